@@ -1,0 +1,85 @@
+#include "physics/relations.h"
+
+#include "physics/floating_point_fault.h"
+
+#include <cmath>
+
+namespace {
+
+// The exponents, each rounded once to extended precision.
+constexpr long double kFiveThirds = 5.0L / 3.0L;
+constexpr long double kTwoThirds = 2.0L / 3.0L;
+constexpr long double kOneThird = 1.0L / 3.0L;
+constexpr long double kMinusFourThirds = -4.0L / 3.0L;
+constexpr long double kMinusOneThird = -1.0L / 3.0L;
+constexpr long double kThreeHalves = 3.0L / 2.0L;
+constexpr long double kMinusSevenHalves = -7.0L / 2.0L;
+
+long double meanMotion(long double periodHours)
+{
+    const long double pb = periodHours * constants::SecondsPerHour;
+    return constants::TwoPi / pb;
+}
+
+} // namespace
+
+long double Power(long double base, long double exponent)
+{
+    if (base == 0)
+        return 0;
+    return std::exp(exponent * std::log(base));
+}
+
+long double TotalMassFromAdvance(long double periodHours, long double eccentricity,
+                                 long double advanceDegPerYear)
+{
+    ClearFloatingPointFlags();
+    const long double n = meanMotion(periodHours);
+    long double d = Power(n, kFiveThirds) * constants::AdvanceFactor;
+    d = Power(constants::SunMassTime, kTwoThirds) * d;
+    const long double q = ((1 - eccentricity * eccentricity) * advanceDegPerYear) / d; // M^(2/3)
+    const long double totalMass = Power(q, kThreeHalves);
+    ThrowIfFloatingPointFault();
+    return totalMass;
+}
+
+long double TimeDilationThreshold(long double gammaMs, long double periodHours,
+                                  long double eccentricity)
+{
+    ClearFloatingPointFlags();
+    const long double pb = periodHours * constants::SecondsPerHour;
+    long double kGamma = Power(pb / constants::TwoPi, kOneThird)
+                         * (eccentricity * constants::GammaUnitFactor);
+    kGamma = Power(constants::SunMassTime, kTwoThirds) * kGamma;
+    const long double g = gammaMs / kGamma;
+    ThrowIfFloatingPointFault();
+    return g;
+}
+
+long double TimeDilationFunction(long double m1, long double m2)
+{
+    return Power(m1 + m2, kMinusFourThirds) * ((m2 * 2 + m1) * m2);
+}
+
+long double PeriodDecayThreshold(long double target, long double periodHours,
+                                 long double eccentricity)
+{
+    ClearFloatingPointFlags();
+    const long double n = meanMotion(periodHours);
+    long double k = Power(n, kFiveThirds) * constants::PeriodDecayFactor;
+    const long double s = eccentricity * eccentricity;
+    long double p = (s * 73) / 24 + 1;
+    const long double q = s * 37;
+    p = (s * q) / 96 + p; // 1 + 73/24 e^2 + 37/96 e^4
+    k = p * k;
+    k = Power(1 - s, kMinusSevenHalves) * k;
+    k = Power(constants::SunMassTime, kFiveThirds) * k;
+    const long double t = target / k;
+    ThrowIfFloatingPointFault();
+    return t;
+}
+
+long double PeriodDecayFunction(long double m1, long double m2)
+{
+    return Power(m1 + m2, kMinusOneThird) * (m1 * m2);
+}

@@ -1,0 +1,45 @@
+#include "physics/stepping_reference.h"
+
+#include "physics/relations.h"
+#include "physics/sampled_curve.h"
+
+namespace stepping {
+
+SearchResult SolveTimeDilationMass(long double m1, long double threshold)
+{
+    SearchResult r{constants::TimeDilationSearchStart, 0};
+    for (;;) {
+        r.m2 = r.m2 + constants::SearchStep;
+        ++r.steps;
+        if (TimeDilationFunction(m1, r.m2) - threshold > 0)
+            return r;
+    }
+}
+
+SearchResult SolvePeriodDecayMass(long double m1, long double threshold)
+{
+    SearchResult r{constants::PeriodDecaySearchStart, 0};
+    for (;;) {
+        r.m2 = r.m2 + constants::SearchStep;
+        ++r.steps;
+        if (PeriodDecayFunction(m1, r.m2) - threshold >= 0)
+            return r;
+    }
+}
+
+DiagramCurve TraceTimeDilationCurve(const BinaryParameters& p)
+{
+    const long double g = TimeDilationThreshold(p.gammaMs, p.periodHours, p.eccentricity);
+    return TraceSampledCurve(TimeDilationColour, TimeDilationSampleStart, TimeDilationSampleStep,
+                             [g](long double m1) { return SolveTimeDilationMass(m1, g).m2; });
+}
+
+DiagramCurve TracePeriodDecayCurve(const BinaryParameters& p)
+{
+    const long double t = PeriodDecayThreshold(p.periodDecay - GalacticCorrection, p.periodHours,
+                                               p.eccentricity);
+    return TraceSampledCurve(PeriodDecayColour, PeriodDecaySampleStart, PeriodDecaySampleStep,
+                             [t](long double m1) { return SolvePeriodDecayMass(m1, t).m2; });
+}
+
+} // namespace stepping
