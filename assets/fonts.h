@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The program's faces are free, metric-compatible stand-ins for the classic
+// Windows faces, bundled so that every machine draws the same pixels.
+inline const QString SansFamily = QStringLiteral("Liberation Sans");
+inline const QString MonoFamily = QStringLiteral("Liberation Mono");
+inline const QString SerifFamily = QStringLiteral("Liberation Serif");
+
+// Registers the bundled fonts with the application's font database; needs a
+// QGuiApplication. Safe to call more than once.
+void LoadBundledFonts();
