@@ -35,3 +35,8 @@ void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve);
 // line; read gamma and draw the red curve; read the decay and draw the green
 // curve; then show. A FloatingPointFault ends it at once (nothing shown).
 void RedrawDiagram(QImage& plotBitmap, const QuantityReader& read, const ChartPresenter& show);
+
+// The chart panel as it shows on screen: the frame picture, with the plot
+// surface's content over the chart area (columns 40 to 594, rows 5 to 559).
+// A null plotSurface means the surface shows nothing of its own.
+QImage ComposeChartPanel(const QImage& plotSurface);
