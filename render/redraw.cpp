@@ -28,3 +28,17 @@ QImage ComposeChartPanel(const QImage& plotSurface)
     (void)plotSurface;
     return panel;
 }
+
+#include "render/chart_pictures.h"
+
+QImage GridPicture()
+{
+    QImage grid(PlotSize, PlotSize, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    return grid;
+}
+
+QImage FramePicture()
+{
+    return ComposeChartPanel(QImage());
+}
