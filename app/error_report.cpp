@@ -1,0 +1,70 @@
+#include "app/error_report.h"
+
+#include "app/widgets/digit_spinner.h"
+#include "physics/floating_point_fault.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+void ShowMessageBox(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orbelin"), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+ErrorReporter& CurrentReporter()
+{
+    static ErrorReporter reporter = ShowMessageBox;
+    return reporter;
+}
+
+QString FaultMessage(FaultKind kind)
+{
+    switch (kind) {
+    case FaultKind::DivisionByZero: return QStringLiteral("Gleitkommadivision durch Null.");
+    case FaultKind::InvalidOperation: return QStringLiteral("Ungültige Gleitkommaoperation.");
+    case FaultKind::Overflow: return QStringLiteral("Gleitkommaüberlauf.");
+    }
+    return QStringLiteral("Gleitkommafehler.");
+}
+
+} // namespace
+
+QString ErrorMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const FloatingPointFault& fault) {
+        return FaultMessage(fault.kind());
+    } catch (const ClipboardError&) {
+        return QStringLiteral("Die Zwischenablage kann nicht geöffnet werden.");
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Zu wenig Arbeitsspeicher.");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler.");
+    }
+}
+
+ErrorReporter SetErrorReporter(ErrorReporter reporter)
+{
+    ErrorReporter previous = std::move(CurrentReporter());
+    CurrentReporter() = reporter ? std::move(reporter) : ErrorReporter(ShowMessageBox);
+    return previous;
+}
+
+void ReportError(std::exception_ptr error)
+{
+    DigitSpinner::CancelHeldArrow();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    ClearFloatingPointFlags();
+    CurrentReporter()(ErrorMessage(error));
+    ClearFloatingPointFlags();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+// Raised when the clipboard does not take the exported chart.
+class ClipboardError : public std::runtime_error {
+public:
+    ClipboardError() : std::runtime_error("clipboard unavailable") {}
+};
+
+// The German message that the error report shows for an exception.
+QString ErrorMessage(std::exception_ptr error);
+
+// Shows a report to the user. The standard one is a modal message box (error
+// icon, one OK button, caption "Orbelin"); tests put an observer in its place.
+using ErrorReporter = std::function<void(const QString& message)>;
+
+// Replaces the reporter and returns the previous one.
+ErrorReporter SetErrorReporter(ErrorReporter reporter);
+
+// Reports an exception that escaped a handler, then leaves the program ready
+// to go on: a held spinner arrow is let go, the mouse is released and no
+// floating-point condition stays pending.
+void ReportError(std::exception_ptr error);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/quantity_fields.h"
+#include "render/redraw.h"
+
+#include <QScrollArea>
+
+#include <array>
+#include <functional>
+
+class BevelPanel;
+class PlotSurface;
+class QPushButton;
+
+// The one window of the program. Its controls carry the names of the stored
+// layout (objectName "Panel1", "Edit1", "UpDown13", ...); all behaviour lies
+// in the handlers below, which the constructor binds to the controls.
+class TForm1 : public QScrollArea {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void Button1Click();  // Start
+    void Button2Click();  // Info
+    void Button3Click();  // Ende
+    void Button4Click();  // Clipboard
+    void Button5Click();  // Zum Programm
+    void Button6Click();  // reset T
+    void Button7Click();  // reset e
+    void Button8Click();  // reset gamma
+    void Button9Click();  // reset omega dot
+    void Button10Click(); // reset period decay
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+    void UpDown4Click();
+
+    // The chart redraw, reading the quantities off the spinners.
+    void RedrawDiagram();
+    long double ReadQuantity(QuantityId q);
+    void ResetToMeasured(QuantityId q);
+
+    QString decimalSeparator() const { return separator_; }
+    const QImage& PlotBitmap() const { return rasters_.plotBitmap; }
+    const QImage& ExportBitmap() const { return rasters_.exportBitmap; }
+
+    // Where the Clipboard command puts its bitmap; it throws when the
+    // clipboard does not take it. Replaceable so tests can watch it.
+    using ClipboardSink = std::function<void(const QImage&)>;
+    void SetClipboardSink(ClipboardSink sink) { clipboardSink_ = std::move(sink); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildChartPanel(QWidget* client);
+    void BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2);
+    void BuildCommandBar(QWidget* client);
+    void BuildInfoPanel(QWidget* client);
+    void SetTabOrder();
+    void UpdateClientExtent();
+
+    QWidget* client_ = nullptr;
+    PlotSurface* paintBox1_ = nullptr;
+    BevelPanel* panel11_ = nullptr;
+    std::array<DigitGroup, AllQuantities.size()> groups_{};
+    std::array<QPushButton*, 10> buttons_{}; // Button1 .. Button10
+    QString separator_;
+    ChartRasters rasters_;
+    ClipboardSink clipboardSink_;
+};
+
+// Puts the image on the system clipboard; throws ClipboardError if the
+// clipboard does not hold it afterwards.
+void PlaceOnClipboard(const QImage& image);

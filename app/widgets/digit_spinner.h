@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// A stand-alone up-down spinner holding one decimal digit, 0 to 9, without
+// wrapping. The upper arrow steps up, the lower arrow down; holding an arrow
+// repeats steps of 1. `clicked` is emitted once after every step that changed
+// the position (with its direction), never for a step against either end and
+// never when the program sets the position. Takes no keyboard focus.
+class DigitSpinner : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Minimum = 0;
+    static constexpr int Maximum = 9;
+
+    explicit DigitSpinner(QWidget* parent);
+
+    int position() const { return position_; }
+    // Shows the new digit; emits nothing. Values outside 0..9 are clamped.
+    void setPosition(int position);
+
+    // Stops the repeat of a held arrow, in whichever spinner it runs. Called
+    // before a modal report opens, which takes the mouse from the spinner.
+    static void CancelHeldArrow();
+
+signals:
+    void clicked(bool up);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    enum class Arrow { None, Up, Down };
+    Arrow ArrowAt(const QPoint& pos) const;
+    QRect ArrowRect(Arrow arrow) const;
+    void Press(Arrow arrow);
+    void Release();
+    void Step();
+    void Repeat();
+
+    int position_ = 0;
+    Arrow held_ = Arrow::None;
+    QTimer repeat_;
+    static DigitSpinner* holding_;
+};
