@@ -1,0 +1,45 @@
+#include "render/redraw.h"
+#include "render/segment_clip.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <vector>
+
+namespace {
+
+// Qt's raster engine works in 16.16 fixed point and misdraws or drops
+// segments whose ends lie tens of thousands of pixels away, and the traced
+// curves reach rows of -185000 and far beyond. So every segment is cut to
+// the raster, with a margin wider than the pen and its square cap, before
+// Qt sees it; the cut ends then lie where no pixel is drawn.
+constexpr long double ClipMargin = 8;
+constexpr ClipRect PlotClip{-ClipMargin, -ClipMargin, PlotSize - 1 + ClipMargin,
+                            PlotSize - 1 + ClipMargin};
+
+} // namespace
+
+void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve)
+{
+    std::vector<QLineF> visible;
+    visible.reserve(curve.points.size());
+    for (std::size_t i = 1; i < curve.points.size(); ++i) {
+        const PixelPoint& from = curve.points[i - 1];
+        const PixelPoint& to = curve.points[i];
+        // A line to the pen's own position draws nothing.
+        if (from == to)
+            continue;
+        if (const auto line = ClipSegment(from, to, PlotClip))
+            visible.push_back(*line);
+    }
+    if (visible.empty())
+        return;
+
+    QPainter painter(&plotBitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Square caps close the joints between the separately drawn segments.
+    painter.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(curve.colour)), 2, Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
+    painter.drawLines(visible.data(), static_cast<int>(visible.size()));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "physics/curves.h"
+
+#include <QLineF>
+
+#include <optional>
+
+// An axis-parallel rectangle in pixel coordinates, edges included.
+struct ClipRect {
+    long double left;
+    long double top;
+    long double right;
+    long double bottom;
+};
+
+// The part of the segment a–b that lies in the rectangle, or nothing if none
+// does. The cut is computed in extended precision from whichever end point
+// lies nearer the cut, so the visible part of a segment stays on the same
+// line however far outside (rows of -2e14 and beyond) its ends lie.
+std::optional<QLineF> ClipSegment(PixelPoint a, PixelPoint b, const ClipRect& rect);
