@@ -1,0 +1,348 @@
+// Sets the info picture, a German textbook page on the binary pulsar, and
+// writes it as a PNG. The stored PNG is what the program shows; run this only
+// to change the page:  orbelin_make_info_picture assets/info/info.png
+
+#include "assets/fonts.h"
+#include "assets/tools/typeset.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int PageWidth = 1000;
+constexpr int PageHeight = 625;
+constexpr qreal LeftColumn = 13, RightColumn = 524, ColumnWidth = 461;
+constexpr qreal Pitch = 20;
+const QColor FormulaBlue(0, 0, 255);
+
+QFont Face(const QString& family, int pixelSize, bool italic = false, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setKerning(true);
+    return font;
+}
+
+// The formula style at one size: italic variables, upright digits and
+// operators, scripts about two thirds as large.
+struct Formula {
+    QFont upright, italic, script, scriptItalic;
+    qreal axis;  // height of the fraction bars and the minus sign
+
+    explicit Formula(int size, int scriptSize)
+        : upright(Face(SerifFamily, size)), italic(Face(SerifFamily, size, true)),
+          script(Face(SerifFamily, scriptSize)), scriptItalic(Face(SerifFamily, scriptSize, true))
+    {
+        axis = -QFontMetricsF(upright).tightBoundingRect(QStringLiteral("\u2212")).center().y();
+    }
+
+    Box U(const QString& s) const { return Text(upright, s); }
+    Box I(const QString& s) const { return Text(italic, s); }
+    Box S(const QString& s) const { return Text(script, s); }
+    Box SI(const QString& s) const { return Text(scriptItalic, s); }
+    // A binary operator or relation with its surrounding space.
+    Box Op(const QString& s, qreal around = 4) const { return Row({Space(around), U(s), Space(around)}); }
+    Box Thin() const { return Space(upright.pixelSize() * 0.17); }
+
+    // Scripts: exponent baseline raised about 0.4 em (more over tall bases),
+    // indices lowered about 0.2 em.
+    Box Pow(const Box& base, const Box& exponent, qreal kern = 0.5) const
+    {
+        const qreal raise = std::max(upright.pixelSize() * 0.42, base.ascent - exponent.ascent - 1);
+        return Sup(base, exponent, raise, kern);
+    }
+    Box Index(const Box& base, const Box& index, qreal kern = 0) const
+    {
+        return Sub(base, index, upright.pixelSize() * 0.22, kern);
+    }
+
+    Box Var(const QString& name) const { return I(name); }
+    Box Mass(const QString& which) const { return Index(I(QStringLiteral("m")), SI(which), 0); }
+    Box SunTime() const { return Index(I(QStringLiteral("T")), Sun(script.pixelSize() * 0.62), -0.5); }
+    Box SunTimePow(const QString& exponent) const
+    {
+        return SubSup(I(QStringLiteral("T")), Sun(script.pixelSize() * 0.62), S(exponent),
+                      upright.pixelSize() * 0.22, upright.pixelSize() * 0.42);
+    }
+    Box SunMass() const { return Index(I(QStringLiteral("M")), Sun(script.pixelSize() * 0.62), -1); }
+    Box TDot() const { return DotAbove(I(QStringLiteral("T")), upright.pixelSize() * 0.36); }
+    Box OmegaDot() const { return DotAbove(I(QStringLiteral("\u03c9")), upright.pixelSize() * 0.30); }
+    Box TOver2Pi() const
+    {
+        return Parens(Frac(I(QStringLiteral("T")), Row({U(QStringLiteral("2")), I(QStringLiteral("\u03c0"))}), axis), axis);
+    }
+    Box SumOfMasses() const
+    {
+        return Row({Mass(QStringLiteral("P")), Op(QStringLiteral("+"), 3), Mass(QStringLiteral("C"))});
+    }
+};
+
+void Centred(QPainter& painter, const QFont& font, const QString& text, qreal baseline)
+{
+    const Box box = Text(font, text);
+    box.paint(painter, QPointF(std::round((PageWidth - box.width) / 2), baseline));
+}
+
+// Places a display formula so that its ink lies inside the rows given.
+qreal BaselineForRows(const Box& box, qreal top, qreal bottom)
+{
+    return std::round((top + bottom) / 2 + (box.ascent - box.descent) / 2);
+}
+
+void Report(const char* what, const Box& box, qreal x, qreal baseline)
+{
+    std::fprintf(stderr, "%s: x %.0f..%.0f, rows %.0f..%.0f\n", what, x, x + box.width,
+                 baseline - box.ascent, baseline + box.descent);
+}
+
+struct Page {
+    QPainter& painter;
+    QFont body, bold, slanted;
+    Formula text;     // formula pieces inside the running text
+    Formula display;  // the display formulas
+    std::map<QString, Box> symbols;
+    bool failed = false;
+
+    explicit Page(QPainter& p)
+        : painter(p), body(Face(SansFamily, 16)), bold(Face(SansFamily, 16, false, true)),
+          slanted(Face(SansFamily, 16, true)), text(17, 12), display(18, 13)
+    {
+        const Formula& f = text;
+        symbols = {
+            {QStringLiteral("T"), f.I(QStringLiteral("T"))},
+            {QStringLiteral("e"), f.I(QStringLiteral("e"))},
+            {QStringLiteral("om"), f.I(QStringLiteral("\u03c9"))},
+            {QStringLiteral("wdot"), f.OmegaDot()},
+            {QStringLiteral("g"), f.I(QStringLiteral("\u03b3"))},
+            {QStringLiteral("mP"), f.Mass(QStringLiteral("P"))},
+            {QStringLiteral("mC"), f.Mass(QStringLiteral("C"))},
+            {QStringLiteral("Tdot"), f.TDot()},
+            {QStringLiteral("Tmess"), f.Index(f.TDot(), f.S(QStringLiteral("Messung")), 0.5)},
+            {QStringLiteral("Tgacc"), f.Index(f.TDot(), f.S(QStringLiteral("gacc")), 0.5)},
+            {QStringLiteral("=") , f.Op(QStringLiteral("="), 3.5)},
+            {QStringLiteral("-"), f.U(QStringLiteral("\u2212"))},
+            {QStringLiteral("e-12"), f.Pow(f.U(QStringLiteral("10")), f.S(QStringLiteral("\u221212")))},
+            {QStringLiteral("cdot"), f.Op(QStringLiteral("\u00b7"), 1.5)},
+        };
+    }
+
+    std::vector<Token> Tokens(const QString& markup) const { return Parse(markup, body, text.upright, symbols); }
+
+    void Paragraph(const QString& markup, qreal left, int lines, qreal firstBaseline)
+    {
+        std::fprintf(stderr, "paragraph at %.0f, %.0f:\n", left, firstBaseline);
+        const LineFrame frame{[left](int) { return left; }, [](int) { return ColumnWidth; },
+                              [firstBaseline](int line) { return firstBaseline + line * Pitch; }};
+        if (!SetParagraph(painter, Tokens(markup), frame, lines, body)) {
+            std::fprintf(stderr, "cannot set in %d lines (%.2f lines long): %s\n", lines,
+                         NaturalLength(Tokens(markup), body) / ColumnWidth, qPrintable(markup));
+            failed = true;
+        }
+    }
+
+    // Text that begins on the line of a display formula, right of it, and
+    // goes on in full lines from `nextBaseline` on.
+    void AfterFormula(const QString& markup, qreal formulaRight, qreal left, int lines, qreal formulaBaseline,
+                      qreal nextBaseline)
+    {
+        std::fprintf(stderr, "text after formula at %.0f:\n", formulaBaseline);
+        const qreal indent = formulaRight + 14 - left;
+        const LineFrame frame{[=](int line) { return line == 0 ? left + indent : left; },
+                              [=](int line) { return line == 0 ? ColumnWidth - indent : ColumnWidth; },
+                              [=](int line) { return line == 0 ? formulaBaseline : nextBaseline + (line - 1) * Pitch; }};
+        if (!SetParagraph(painter, Tokens(markup), frame, lines, body)) {
+            std::fprintf(stderr, "cannot set in %d lines (%.2f lines long): %s\n", lines,
+                         NaturalLength(Tokens(markup), body) / ColumnWidth, qPrintable(markup));
+            failed = true;
+        }
+    }
+
+    // Draws a box in the given colour with its ink inside rows top..bottom;
+    // returns its right end.
+    qreal Display(const char* what, const Box& box, qreal x, qreal top, qreal bottom, const QColor& colour,
+                  qreal* baselineOut = nullptr)
+    {
+        const qreal baseline = BaselineForRows(box, top, bottom);
+        painter.setPen(colour);
+        box.paint(painter, QPointF(x, baseline));
+        painter.setPen(Qt::black);
+        Report(what, box, x, baseline);
+        if (baselineOut)
+            *baselineOut = baseline;
+        return x + box.width;
+    }
+};
+
+Box PeriastronAdvance(const Formula& f)
+{
+    return Row({f.OmegaDot(), f.Op(QStringLiteral("=")), f.U(QStringLiteral("3")), f.Thin(),
+                f.Pow(f.TOver2Pi(), f.S(QStringLiteral("\u22125/3"))), f.Thin(),
+                f.SunTimePow(QStringLiteral("2/3")), f.Thin(),
+                Frac(f.U(QStringLiteral("1")),
+                     Row({f.U(QStringLiteral("1")), f.Op(QStringLiteral("\u2212"), 3),
+                          f.Pow(f.I(QStringLiteral("e")), f.S(QStringLiteral("2")))}),
+                     f.axis),
+                f.Thin(),
+                f.Pow(Parens(f.SumOfMasses(), f.axis), f.S(QStringLiteral("2/3")))});
+}
+
+Box TimeDilation(const Formula& f)
+{
+    const Box numerator = Row({f.Mass(QStringLiteral("C")), f.Thin(), f.U(QStringLiteral("(")),
+                               f.Mass(QStringLiteral("P")), f.Op(QStringLiteral("+"), 3),
+                               f.U(QStringLiteral("2")), f.Mass(QStringLiteral("C")), f.U(QStringLiteral(")"))});
+    const Box denominator = f.Pow(Parens(f.SumOfMasses(), f.axis), f.S(QStringLiteral("4/3")));
+    return Row({f.I(QStringLiteral("\u03b3")), f.Op(QStringLiteral("=")), f.I(QStringLiteral("e")), f.Thin(),
+                f.Pow(f.TOver2Pi(), f.S(QStringLiteral("1/3"))), f.Thin(),
+                f.SunTimePow(QStringLiteral("2/3")), f.Thin(),
+                Frac(numerator, denominator, f.axis)});
+}
+
+Box SunAsTime(const Formula& f)
+{
+    return Row({f.SunTime(), f.Op(QStringLiteral("=")),
+                Frac(Row({f.I(QStringLiteral("G")), f.SunMass()}),
+                     f.Pow(f.I(QStringLiteral("c")), f.S(QStringLiteral("3"))), f.axis)});
+}
+
+Box PeriodDecay(const Formula& f)
+{
+    const Box massTerm = Frac(Row({f.Mass(QStringLiteral("P")), f.Thin(), f.Mass(QStringLiteral("C"))}),
+                              f.Pow(Parens(f.SumOfMasses(), f.axis), f.S(QStringLiteral("1/3"))), f.axis);
+    return Row({f.TDot(), f.Op(QStringLiteral("=")), f.U(QStringLiteral("\u2212")),
+                Frac(Row({f.U(QStringLiteral("192")), f.I(QStringLiteral("\u03c0"))}), f.U(QStringLiteral("5")), f.axis),
+                f.Thin(), f.Pow(f.TOver2Pi(), f.S(QStringLiteral("\u22125/3"))), f.Thin(),
+                f.SunTimePow(QStringLiteral("5/3")), f.Thin(), massTerm, f.Thin(),
+                f.I(QStringLiteral("f")), f.U(QStringLiteral("(")), f.I(QStringLiteral("e")), f.U(QStringLiteral(")")),
+                f.Op(QStringLiteral("+")),
+                f.Index(f.TDot(), f.S(QStringLiteral("gacc")), 0.5)});
+}
+
+Box EccentricityFactor(const Formula& f, const QFont& body)
+{
+    const Box e2 = f.Pow(f.I(QStringLiteral("e")), f.S(QStringLiteral("2")));
+    const Box e4 = f.Pow(f.I(QStringLiteral("e")), f.S(QStringLiteral("4")));
+    const Box series = Parens(Row({f.U(QStringLiteral("1")), f.Op(QStringLiteral("+")),
+                                   Frac(f.U(QStringLiteral("73")), f.U(QStringLiteral("24")), f.axis, 2), e2,
+                                   f.Op(QStringLiteral("+")),
+                                   Frac(f.U(QStringLiteral("37")), f.U(QStringLiteral("96")), f.axis, 2), e4}),
+                              f.axis, 0, 1.5);
+    const Box shrink = Parens(Row({f.U(QStringLiteral("1")), f.Op(QStringLiteral("\u2212"), 3), e2}), f.axis,
+                              series.ascent - f.axis - 1.5, 1.5);
+    return Row({Text(body, QStringLiteral("mit")), Space(7), f.I(QStringLiteral("f")), f.U(QStringLiteral("(")),
+                f.I(QStringLiteral("e")), f.U(QStringLiteral(")")), f.Op(QStringLiteral("=")), series, f.Thin(),
+                f.Pow(shrink, f.S(QStringLiteral("\u22127/2")))});
+}
+
+bool SetPage(QPainter& painter)
+{
+    Page page(painter);
+    painter.setPen(Qt::black);
+
+    Centred(painter, page.bold,
+            QStringLiteral("Orbelin \u2013 das Massendiagramm des Doppelpulsars PSR\u00a01913+16"), 34);
+    Centred(painter, page.slanted,
+            QStringLiteral("(Ein Test der Allgemeinen Relativit\u00e4tstheorie mit Periastrondrehung, "
+                           "Zeitdilatation und Bahnzerfall)"),
+            68);
+
+    // Left column.
+    const qreal L = LeftColumn;
+    page.Paragraph(QStringLiteral(
+        "Das Sys|tem PSR~1913+16, rund 21\u202f000 Licht|jahre von uns ent|fernt, be|steht aus zwei "
+        "Neu|tro|nen|ster|nen, die ein|an|der auf stark el|lip|ti|schen Bah|nen um|krei|sen. Einer der "
+        "beiden ist ein Pul|sar, dessen Sig|na|le auf der Erde emp|fan|gen werden (Puls|fre|quenz "
+        "etwa 17~Hz); sein Be|glei|ter ist stumm."),
+        L, 5, 102);
+    page.Paragraph(QStringLiteral(
+        "Die Um|lauf|zeit @T@ und die Ex|zen|tri|zi|tät @e@ der Bah|nen wurden bald nach der "
+        "Ent|de|ckung des Sys|tems aus Mes|sun|gen der Radial|ge|schwin|dig|kei|ten be|stimmt, "
+        "also aus der Doppler|ver|schie|bung der Pul|se: "
+        "@T@@=@{7,752}~Stunden und @e@@=@{0,6171}."),
+        L, 4, 202);
+    page.Paragraph(QStringLiteral(
+        "Die Mas|sen der beiden Kom|po|nen|ten lassen sich aus mess|ba|ren re|la|ti|vis|ti|schen "
+        "Ef|fek|ten er|mit|teln: aus der Peri|astron|dre|hung, also der Dre|hung der Bahn|el|lip|se, "
+        "und aus der gra|vi|ta|ti|ven und ge|schwin|dig|keits|ab|hän|gi|gen "
+        "Zeit|di|la|ta|ti|on. Für die zeit|li|che Än|de|rung der Lage der El|lip|se, des "
+        "Peri|as|tron|win|kels @om@, gilt nach der Re|la|ti|vi|täts|the|o|rie"),
+        L, 6, 282);
+    qreal baseline = 0;
+    const qreal advanceRight = page.Display("advance", PeriastronAdvance(page.display), L, 394, 438,
+                                            FormulaBlue, &baseline);
+    page.AfterFormula(QStringLiteral(
+        "Für die re|la|ti|vis|ti|sche Zeit|di|la|ta|ti|on, die sich in den "
+        "Ankunfts|zei|ten der Pul|se zeigt, gilt"),
+        advanceRight, L, 2, baseline, 459);
+    const qreal dilationRight = page.Display("dilation", TimeDilation(page.display), L, 471, 528, FormulaBlue);
+    page.Display("sun", Row({Text(page.body, QStringLiteral("mit")), Space(6), SunAsTime(page.display)}),
+                 dilationRight + 18, 471, 528, Qt::black);
+    page.Paragraph(QStringLiteral(
+        "Dabei sind @mP@ und @mC@ die Mas|sen des Pul|sars und seines Be|glei|ters, an|ge|ge|ben in "
+        "Ein|hei|ten der Sonnen|mas|se. Die Größen @wdot@ und @g@ wurden im Laufe der Jahre aus "
+        "Mes|sun|gen der Ankunfts|zei|ten der Pul|se be|stimmt."),
+        L, 4, 552);
+
+    // Right column.
+    const qreal R = RightColumn;
+    page.Paragraph(QStringLiteral(
+        "Die Mes|sun|gen er|ge|ben @wdot@@=@{4,227}~Grad/Jahr und @g@@=@{4,2992~ms}. Da @T@ und @e@ "
+        "be|kannt sind, blei|ben in den beiden Glei|chun|gen oben nur die Mas|sen @mP@ und @mC@ "
+        "un|be|kannt. Man fin|det sie, "
+        "indem man beide Glei|chun|gen in einem @mP@–@mC@-Dia|gramm als Kur|ven zeich|net: Der "
+        "Schnitt|punkt der beiden Gra|phen lie|fert die Mas|sen beider Kom|po|nen|ten."),
+        R, 6, 102);
+    page.Paragraph(QStringLiteral(
+        "Durch die Ab|strah|lung von Gra|vi|ta|ti|ons|wel|len ver|liert das Sys|tem stän|dig Ener|gie; "
+        "da|durch ver|kürzt sich die Um|lauf|zeit. Ge|mes|sen wird eine Ab|nah|me "
+        "um {2,423}@cdot@@e-12@~s pro Se|kun|de, also @Tmess@@=@@-@{2,423}@cdot@@e-12@. Aus der "
+        "Re|la|ti|vi|täts|the|o|rie folgt da|für, er|gänzt um einen klei|nen Kor|rek|tur|term @Tgacc@ "
+        "für die Be|schleu|ni|gung des Sys|tems in der Milch|stra|ße,"),
+        R, 6, 242);
+    page.Display("decay", PeriodDecay(page.display), R, 366, 423, FormulaBlue);
+    page.Display("factor", EccentricityFactor(page.display, page.body), R, 433, 470, Qt::black);
+    page.Paragraph(QStringLiteral(
+        "Auch die For|mel für @Tdot@ lässt sich als Kur|ve im @mP@–@mC@-Dia|gramm dar|stel|len. Setzt "
+        "man für die Ab|nah|me der Um|lauf|zeit den Mess|wert {2,423}@cdot@@e-12@ ein, so sollte diese "
+        "Kur|ve durch den ge|mein|sa|men Schnitt|punkt der beiden an|de|ren gehen. Genau das zeigt das "
+        "Dia|gramm: eine wei|te|re Be|stä|ti|gung der Ef|fek|te, die die All|ge|mei|ne "
+        "Re|la|ti|vi|täts|the|o|rie vor|her|sagt."),
+        R, 6, 502);
+    return !page.failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    LoadBundledFonts();
+
+    QImage picture(PageWidth, PageHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    bool complete = false;
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        complete = SetPage(painter);
+    }
+    // Eight bits per channel, no alpha: the info screen shows a plain 24-bit picture.
+    if (!picture.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return complete ? 0 : 1;
+}

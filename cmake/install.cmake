@@ -1,0 +1,39 @@
+# Installing Orbelin like any desktop program, and packaging it for Debian:
+#   cmake --install build --prefix /usr     or     (cd build && cpack -G DEB)
+include(GNUInstallDirs)
+
+foreach(program orbelin orbelin-chart)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+install(FILES ${PROJECT_SOURCE_DIR}/assets/orbelin.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/${size}x${size}/apps/orbelin.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/assets/orbelin-chart.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Debian package: the dependencies on the Qt runtime libraries come from
+# dpkg-shlibdeps, which reads them off the installed binaries.
+set(CPACK_PACKAGE_NAME orbelin)
+set(CPACK_PACKAGE_VENDOR "Orbelin")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mass-mass diagram of the binary pulsar PSR 1913+16")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Orbelin is a small program for teaching astrophysics. From the orbital period, the
+eccentricity and three relativistic effects of the binary pulsar PSR 1913+16
+(periastron advance, time dilation, orbital period decay) it draws the three
+curves of the mass-mass diagram, whose common crossing gives the masses of both
+neutron stars. The user interface is German. orbelin-chart writes the same
+chart, or its curves as CSV, without a window.")
+set(CPACK_PACKAGE_CONTACT "Orbelin maintainers <orbelin@example.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orbelin maintainers <orbelin@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+include(CPack)

@@ -1,0 +1,47 @@
+#!/bin/sh
+# Builds the Debian package into a scratch directory and checks what it holds:
+# both programs, the desktop entry (which must validate), the icons in every
+# size and the man page, and dependencies on the Qt runtime libraries.
+# Usage: package_test.sh BUILD_DIR SCRATCH_DIR
+set -eu
+build=$1
+scratch=$2
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1 || {
+  cat "$scratch/cpack.log"
+  echo "FAIL: cpack could not build the package"
+  exit 1
+}
+deb=$(ls "$scratch"/orbelin_*.deb)
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+dpkg-deb -c "$deb" | awk '{print $NF}' >"$scratch/contents"
+for path in \
+  ./usr/bin/orbelin \
+  ./usr/bin/orbelin-chart \
+  ./usr/share/applications/orbelin.desktop \
+  ./usr/share/icons/hicolor/16x16/apps/orbelin.png \
+  ./usr/share/icons/hicolor/32x32/apps/orbelin.png \
+  ./usr/share/icons/hicolor/48x48/apps/orbelin.png \
+  ./usr/share/icons/hicolor/64x64/apps/orbelin.png \
+  ./usr/share/icons/hicolor/128x128/apps/orbelin.png \
+  ./usr/share/icons/hicolor/256x256/apps/orbelin.png \
+  ./usr/share/man/man1/orbelin-chart.1; do
+  grep -qxF "$path" "$scratch/contents" || fail "package lacks $path"
+done
+
+[ "$(dpkg-deb -f "$deb" Package)" = orbelin ] || fail "package name is not orbelin"
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+  echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
+done
+
+dpkg-deb -x "$deb" "$scratch/root"
+desktop-file-validate "$scratch/root/usr/share/applications/orbelin.desktop" || fail "desktop entry does not validate"
+grep -qx 'Icon=orbelin' "$scratch/root/usr/share/applications/orbelin.desktop" || fail "desktop entry names another icon"
+
+[ $status -eq 0 ] && echo "package $(basename "$deb") is complete"
+exit $status
