@@ -49,25 +49,33 @@ QByteArray pngOf(const QImage& image)
     return png;
 }
 
+// The offscreen platform has no session directory to offer; its complaint
+// about that is noise for a command-line tool.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedOptions options = ParseChartOptions(arguments);
+    if (!options.request) {
+        std::fprintf(options.exitCode == 0 ? stdout : stderr, "%s\n", qPrintable(options.message.trimmed()));
+        return options.exitCode;
+    }
+
     // Painting needs a GUI application, but never a display.
+    qInstallMessageHandler(quietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("orbelin-chart"));
-
-    const ParsedOptions options = ParseChartOptions(QGuiApplication::arguments());
-    if (!options.request) {
-        if (options.exitCode == 0) {
-            std::fputs(qPrintable(options.message), stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "%s\n", qPrintable(options.message));
-        return options.exitCode;
-    }
     const ChartRequest& request = *options.request;
 
     // Everything is computed before anything is written.

@@ -1,0 +1,131 @@
+// Runs the real orbelin-chart binary as a user would.
+#include "params/quantity.h"
+#include "physics/stepping_reference.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct ChartRun {
+    int exitCode;
+    QByteArray out, err;
+};
+
+ChartRun runChart(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ORBELIN_CHART), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Reads the CSV back into curves; masses round-trip through 21 digits.
+std::map<std::string, DiagramCurve> readCurves(const QByteArray& csv)
+{
+    std::map<std::string, DiagramCurve> curves;
+    QList<QByteArray> lines = csv.split('\n');
+    EXPECT_EQ(lines.front(), "curve,index,m1,m2,x,y");
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QList<QByteArray> f = lines[i].split(',');
+        EXPECT_EQ(f.size(), 6);
+        DiagramCurve& c = curves[f[0].toStdString()];
+        EXPECT_EQ(f[1].toLongLong(), static_cast<qlonglong>(c.points.size()));
+        c.masses.push_back({std::strtold(f[2].constData(), nullptr), std::strtold(f[3].constData(), nullptr)});
+        c.points.push_back({f[4].toLongLong(), f[5].toLongLong()});
+    }
+    return curves;
+}
+
+TEST(OrbelinChart, PrintsTheCurvesOfTheSteppingSearches)
+{
+    const ChartRun run = runChart({"--points", "-", "--gamma", "4.3", "--decay", "2.5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    auto curves = readCurves(run.out);
+
+    BinaryParameters p = MeasuredParameters();
+    p.gammaMs = ComposeQuantity(QuantityId::TimeDilation, 4, 3, 0, 0);
+    p.periodDecay = ComposeQuantity(QuantityId::PeriodDecay, 2, 5, 0, 0);
+    const DiagramCurve advance = TraceAdvanceLine(p);
+    const DiagramCurve red = stepping::TraceTimeDilationCurve(p);
+    const DiagramCurve green = stepping::TracePeriodDecayCurve(p);
+    EXPECT_EQ(curves["advance"].points, advance.points);
+    EXPECT_EQ(curves["advance"].masses, advance.masses);
+    EXPECT_EQ(curves["time-dilation"].points, red.points);
+    EXPECT_EQ(curves["time-dilation"].masses, red.masses);
+    EXPECT_EQ(curves["period-decay"].points, green.points);
+    EXPECT_EQ(curves["period-decay"].masses, green.masses);
+}
+
+struct FailureCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* messagePart;
+};
+
+class OrbelinChartFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(OrbelinChartFailureTest, ExitsWithItsCodeAndWritesNothing)
+{
+    const FailureCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("points.csv"));
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QStringLiteral("CSV"), csv);
+    arguments.replaceInStrings(QStringLiteral("PNG"), png);
+
+    const ChartRun run = runChart(arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_TRUE(run.out.isEmpty());
+    const QList<QByteArray> lines = run.err.trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.messagePart)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(csv));
+    EXPECT_FALSE(QFile::exists(png));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, OrbelinChartFailureTest, testing::Values(
+    FailureCase{"NotANumber", {"--period", "abc", "--points", "CSV"}, 2, "--period"},
+    FailureCase{"TooManyDecimals", {"--eccentricity", "0.61715", "-o", "PNG"}, 2, "--eccentricity"},
+    FailureCase{"Negative", {"--decay", "-2.423", "--points", "CSV"}, 2, "--decay"},
+    FailureCase{"PeriodZero", {"--period", "0", "--points", "CSV", "-o", "PNG"}, 3, "division by zero"},
+    FailureCase{"EccentricityZero", {"--eccentricity", "0.0000", "--points", "CSV", "-o", "PNG"}, 3, "division by zero"},
+    FailureCase{"EccentricityAndGammaZero", {"--eccentricity", "0", "--gamma", "0", "-o", "PNG"}, 3, "invalid operation"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OrbelinChart, NamesAPathItCannotWrite)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/chart.png"));
+    const ChartRun run = runChart({"-o", missing});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(missing.toUtf8())) << run.err.toStdString();
+}
+
+TEST(OrbelinChart, WritesPngImagesOfBothSizes)
+{
+    QTemporaryDir dir;
+    const QString chart = dir.filePath(QStringLiteral("chart.png"));
+    const QString plot = dir.filePath(QStringLiteral("plot.png"));
+    ASSERT_EQ(runChart({"-o", chart}).exitCode, 0);
+    ASSERT_EQ(runChart({"-o", plot, "--plot-only"}).exitCode, 0);
+    EXPECT_EQ(QImage(chart).size(), QSize(600, 600));
+    EXPECT_EQ(QImage(plot).size(), QSize(555, 555));
+    // The frame's chart area is the plot raster.
+    EXPECT_EQ(QImage(chart).convertToFormat(QImage::Format_RGB32).copy(40, 5, 555, 555),
+              QImage(plot).convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace
