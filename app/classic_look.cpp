@@ -2,6 +2,9 @@
 
 #include "assets/fonts.h"
 
+#include <QApplication>
+#include <QStyleFactory>
+
 namespace ClassicLook {
 
 QPalette Palette()
@@ -38,6 +41,14 @@ static QFont Font(const QString& family, int pixels, bool bold)
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::NoFontMerging);
     return f;
+}
+
+void ApplyClassicLook()
+{
+    LoadBundledFonts();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setPalette(Palette());
+    QApplication::setFont(FormFont());
 }
 
 QFont FormFont() { return Font(SansFamily, 11, false); }

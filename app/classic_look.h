@@ -16,6 +16,10 @@ inline const QColor BtnShadow{0x80, 0x80, 0x80};      // dark bevel lines
 inline const QColor WindowFrame{0x00, 0x00, 0x00};    // group box frames, edit borders
 inline const QColor WindowText{0x00, 0x00, 0x00};
 
+// Gives the application the bundled fonts, the built-in "Windows" style,
+// the classic palette and the form font. Needs a QApplication.
+void ApplyClassicLook();
+
 // The classic Windows system colours, for the "Windows" style.
 QPalette Palette();
 

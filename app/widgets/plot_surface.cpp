@@ -12,6 +12,7 @@ void PlotSurface::Draw(const QImage& raster)
     shown_ = raster.copy();
     setAttribute(Qt::WA_OpaquePaintEvent, shown_.rect().contains(rect()));
     repaint();
+    emit drawn();
 }
 
 void PlotSurface::paintEvent(QPaintEvent*)

@@ -17,6 +17,10 @@ public:
     // What the surface shows: the last copy, or a null image before the first.
     const QImage& Shown() const { return shown_; }
 
+signals:
+    // After every copy onto the surface.
+    void drawn();
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

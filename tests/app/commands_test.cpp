@@ -1,0 +1,365 @@
+// The window's commands as a user gives them: Start, digit changes, resets,
+// the Clipboard command, Ende, and the floating-point faults they can hit.
+// The expected field texts are the document's own, with a comma; the test is
+// run under a German and an English locale and told which separator to expect.
+#include "form_fixture.h"
+#include "render/chart_pictures.h"
+#include "render/redraw.h"
+#include "widget_test_main.h"
+
+#include <QClipboard>
+
+namespace {
+
+QString Sep()
+{
+    return qEnvironmentVariable("ORBELIN_EXPECTED_SEPARATOR", QStringLiteral("."));
+}
+
+// A field text as the document gives it (with a comma), in the separator in effect.
+QString Field(const char* withComma)
+{
+    return QString::fromLatin1(withComma).replace(QLatin1Char(','), Sep());
+}
+
+const QRgb Blue = qRgb(0, 0, 255), Red = qRgb(255, 0, 0), Green = qRgb(0, 128, 0);
+
+} // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+    FormFixture f;
+private slots:
+    void init() { f.SetUp(); }
+    void cleanup() { f.TearDown(); }
+
+    void startFillsEveryFieldAndDrawsTheChart();
+    void digitChangesRedrawOncePerChange();
+    void resets_data();
+    void resets();
+    void fieldTexts_data();
+    void fieldTexts();
+    void typedTextIsNeverRead();
+    void separatorFollowsLocaleChange();
+    void faultWithPeriodZero();
+    void faultWithEccentricityZero();
+    void faultReportStopsAHeldArrow();
+    void clipboardCapturesThePanelAsShown();
+    void clipboardFailureIsReported();
+    void clipboardHoldsTheImage();
+    void endeClosesTheWindow();
+};
+
+void CommandsTest::startFillsEveryFieldAndDrawsTheChart()
+{
+    for (const char* e : {"Edit1", "Edit2", "Edit4", "Edit5", "Edit6"})
+        QVERIFY2(f.Text(e).isEmpty(), e);
+    QCOMPARE(f.form->PlotBitmap(), GridPicture());
+
+    f.Press("Button1");
+    QCOMPARE(f.Text("Edit1"), Field("7,752"));
+    QCOMPARE(f.Text("Edit2"), Field("0,6171"));
+    QCOMPARE(f.Text("Edit4"), Field("5,000"));
+    QCOMPARE(f.Text("Edit5"), Field("5,000"));
+    QCOMPARE(f.Text("Edit6"), Field("-5,000"));
+    QCOMPARE(f.copies->size(), 1);
+    QCOMPARE(f.Surface()->Shown(), f.form->PlotBitmap());
+    const QImage first = f.form->PlotBitmap();
+    QVERIFY(CountColour(first, Blue) > 500);
+    QVERIFY(CountColour(first, Red) > 500);
+    QVERIFY(CountColour(first, Green) > 500);
+
+    // The panel on screen: the frame picture with the chart over its chart area.
+    const QImage panel = f.ChartPanelOnScreen();
+    QCOMPARE(panel.copy(40, 5, PlotSize, PlotSize), first);
+    QImage outside = panel;
+    QImage frame = FramePicture().convertToFormat(QImage::Format_RGB32);
+    for (QImage* img : {&outside, &frame})
+        for (int y = 5; y < 560; ++y)
+            for (int x = 40; x < 595; ++x)
+                img->setPixel(x, y, 0);
+    QCOMPARE(outside, frame);
+
+    f.Press("Button1");
+    QCOMPARE(f.copies->size(), 2);
+    QCOMPARE(f.form->PlotBitmap(), first);
+    QVERIFY(f.reports.isEmpty());
+}
+
+void CommandsTest::digitChangesRedrawOncePerChange()
+{
+    f.Arrow("UpDown2", true); // omega dot 5.000 -> 5.100
+    QCOMPARE(f.copies->size(), 1);
+    QCOMPARE(f.Text("Edit4"), Field("5,100"));
+    QCOMPARE(f.Text("Edit6"), Field("-5,000")); // the redraw reads every quantity
+
+    f.Arrow("UpDown3", false); // at 0: no step, no redraw
+    f.Arrow("UpDown13", true); // 7 -> 8
+    f.Arrow("UpDown13", true); // 8 -> 9
+    f.Arrow("UpDown13", true); // at 9: nothing
+    QCOMPARE(f.copies->size(), 3);
+    QCOMPARE(f.Text("Edit1"), Field("9,752"));
+    QCOMPARE(f.Digits(T_SPINNERS), (QList<int>{9, 7, 5, 2}));
+    QVERIFY(f.reports.isEmpty());
+}
+
+void CommandsTest::resets_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("spinners");
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("measured");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    const QStringList t{"UpDown13", "UpDown14", "UpDown15", "UpDown16"};
+    const QStringList e{"UpDown17", "UpDown18", "UpDown19", "UpDown20"};
+    const QStringList w{"UpDown1", "UpDown2", "UpDown3", "UpDown4"};
+    const QStringList g{"UpDown5", "UpDown6", "UpDown7", "UpDown8"};
+    const QStringList d{"UpDown9", "UpDown10", "UpDown11", "UpDown12"};
+    QTest::addRow("T") << "Button6" << t << QList<int>{8, 1, 0, 3} << QList<int>{7, 7, 5, 2} << "Edit1" << "7,752";
+    QTest::addRow("e") << "Button7" << e << QList<int>{5, 0, 0, 9} << QList<int>{6, 1, 7, 1} << "Edit2" << "0,6171";
+    QTest::addRow("omega dot") << "Button9" << w << QList<int>{5, 0, 0, 0} << QList<int>{4, 2, 2, 7} << "Edit4" << "4,227";
+    QTest::addRow("gamma") << "Button8" << g << QList<int>{5, 0, 0, 0} << QList<int>{4, 2, 9, 9} << "Edit5" << "4,299";
+    QTest::addRow("decay") << "Button10" << d << QList<int>{5, 0, 0, 0} << QList<int>{2, 4, 2, 3} << "Edit6" << "-2,423";
+    QTest::addRow("T already measured") << "Button6" << t << QList<int>{7, 7, 5, 2} << QList<int>{7, 7, 5, 2} << "Edit1" << "7,752";
+    QTest::addRow("omega dot already measured") << "Button9" << w << QList<int>{4, 2, 2, 7} << QList<int>{4, 2, 2, 7} << "Edit4" << "4,227";
+}
+
+void CommandsTest::resets()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, spinners);
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, measured);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+
+    QList<DigitSpinner*> s;
+    QList<QSignalSpy*> spies;
+    for (int i = 0; i < 4; ++i) {
+        s << f.Get<DigitSpinner>(spinners[i].toLatin1().constData());
+        s[i]->setPosition(before[i]);
+        spies << new QSignalSpy(s[i], &DigitSpinner::clicked);
+    }
+    f.Press(button.toLatin1().constData());
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(s[i]->position(), measured[i]);
+        QCOMPARE(spies[i]->size(), 0); // a reset sets digits without spinner clicks
+    }
+    qDeleteAll(spies);
+    QCOMPARE(f.copies->size(), 1); // exactly one redraw, also when nothing changed
+    QCOMPARE(f.Text(field.toLatin1().constData()), Field(text.toLatin1().constData()));
+    for (const char* e : {"Edit1", "Edit2", "Edit4", "Edit5", "Edit6"})
+        QVERIFY2(!f.Text(e).isEmpty(), e);
+    QVERIFY(f.reports.isEmpty());
+}
+
+void CommandsTest::fieldTexts_data()
+{
+    QTest::addColumn<QStringList>("spinners");
+    QTest::addColumn<QList<int>>("digits");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    const QStringList e{"UpDown17", "UpDown18", "UpDown19", "UpDown20"};
+    const QStringList g{"UpDown5", "UpDown6", "UpDown7", "UpDown8"};
+    const QStringList d{"UpDown9", "UpDown10", "UpDown11", "UpDown12"};
+    QTest::addRow("decay zero has no sign") << d << QList<int>{0, 0, 0, 0} << "Edit6" << "0,000";
+    QTest::addRow("decay largest") << d << QList<int>{9, 9, 9, 9} << "Edit6" << "-9,999";
+    QTest::addRow("decay smallest") << d << QList<int>{0, 0, 0, 1} << "Edit6" << "-0,001";
+    QTest::addRow("e largest") << e << QList<int>{9, 9, 9, 9} << "Edit2" << "0,9999";
+    QTest::addRow("e smallest") << e << QList<int>{0, 0, 0, 1} << "Edit2" << "0,0001";
+    QTest::addRow("gamma smallest") << g << QList<int>{0, 0, 0, 1} << "Edit5" << "0,001";
+    QTest::addRow("gamma zero") << g << QList<int>{0, 0, 0, 0} << "Edit5" << "0,000";
+}
+
+void CommandsTest::fieldTexts()
+{
+    QFETCH(QStringList, spinners);
+    QFETCH(QList<int>, digits);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    for (int i = 0; i < 4; ++i)
+        f.Get<DigitSpinner>(spinners[i].toLatin1().constData())->setPosition(digits[i]);
+    f.Press("Button1");
+    QVERIFY2(f.reports.isEmpty(), qPrintable(f.reports.join(QLatin1Char(' '))));
+    QCOMPARE(f.Text(field.toLatin1().constData()), Field(text.toLatin1().constData()));
+}
+
+void CommandsTest::typedTextIsNeverRead()
+{
+    f.Press("Button1");
+    const QImage untouched = f.form->PlotBitmap();
+    auto* edit1 = f.Get<ValueField>("Edit1");
+    edit1->setFocus();
+    edit1->selectAll();
+    QTest::keyClicks(edit1, QStringLiteral("1,234"));
+    QCOMPARE(edit1->text(), QStringLiteral("1,234"));
+    f.Press("Button1");
+    QCOMPARE(edit1->text(), Field("7,752"));
+    QCOMPARE(f.form->PlotBitmap(), untouched);
+}
+
+void CommandsTest::separatorFollowsLocaleChange()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(f.form.get(), &change);
+    f.Press("Button1");
+    QCOMPARE(f.Text("Edit1"), QStringLiteral("7,752"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::sendEvent(f.form.get(), &change);
+    f.Press("Button1");
+    QCOMPARE(f.Text("Edit2"), QStringLiteral("0.6171"));
+    QLocale::setDefault(before);
+}
+
+// T = 0: the fault comes while the blue line is traced. The three quantities
+// read before it show their new texts, the screen keeps the last chart.
+void CommandsTest::faultWithPeriodZero()
+{
+    f.Press("Button1");
+    const QImage shown = f.ChartPanelOnScreen();
+    f.SetDigits(T_SPINNERS, {0, 0, 0, 1});
+    f.SetDigits(ADVANCE_SPINNERS, {4, 0, 0, 0});
+    f.SetDigits(GAMMA_SPINNERS, {4, 0, 0, 0});
+    f.SetDigits(DECAY_SPINNERS, {4, 0, 0, 0});
+    const int copies = f.copies->size();
+
+    f.Arrow("UpDown16", false); // T 0.001 -> 0.000
+    QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
+    QCOMPARE(f.Text("Edit4"), Field("4,000"));
+    QCOMPARE(f.Text("Edit1"), Field("0,000"));
+    QCOMPARE(f.Text("Edit2"), Field("0,6171"));
+    QCOMPARE(f.Text("Edit5"), Field("5,000"));
+    QCOMPARE(f.Text("Edit6"), Field("-5,000"));
+    QCOMPARE(f.form->PlotBitmap(), GridPicture());
+    QCOMPARE(f.copies->size(), copies);
+    QCOMPARE(f.ChartPanelOnScreen(), shown);
+
+    // Every further redraw faults again, once per command.
+    f.Press("Button1");
+    f.Arrow("UpDown1", true);
+    QCOMPARE(f.reports.size(), 3);
+    QCOMPARE(f.Text("Edit4"), Field("5,000"));
+
+    // Once T is back, everything works.
+    f.Press("Button6");
+    QCOMPARE(f.reports.size(), 3);
+    QCOMPARE(f.copies->size(), copies + 1);
+    QCOMPARE(f.Text("Edit1"), Field("7,752"));
+    QCOMPARE(f.Text("Edit6"), Field("-4,000"));
+    QCOMPARE(f.Surface()->Shown(), f.form->PlotBitmap());
+    QVERIFY(CountColour(f.form->PlotBitmap(), Green) > 0);
+}
+
+// e = 0 with T > 0: the blue line is drawn, the fault comes with the red
+// curve; the reset of e then stands even though its redraw faulted before.
+void CommandsTest::faultWithEccentricityZero()
+{
+    f.SetDigits(ADVANCE_SPINNERS, {1, 0, 0, 0}); // keeps the blue line inside the chart
+    f.Press("Button1");
+    const QImage shown = f.ChartPanelOnScreen();
+    f.SetDigits(E_SPINNERS, {0, 0, 0, 0});
+    f.SetDigits(GAMMA_SPINNERS, {3, 0, 0, 0});
+    f.SetDigits(DECAY_SPINNERS, {3, 0, 0, 0});
+
+    f.Press("Button1");
+    QCOMPARE(f.reports.size(), 1);
+    QVERIFY2(f.reports[0] == QStringLiteral("Gleitkommadivision durch Null.")
+                 || f.reports[0] == QStringLiteral("Ungültige Gleitkommaoperation."),
+             qPrintable(f.reports[0]));
+    QCOMPARE(f.Text("Edit2"), Field("0,0000"));
+    QCOMPARE(f.Text("Edit5"), Field("3,000"));
+    QCOMPARE(f.Text("Edit6"), Field("-5,000"));
+    const QImage partial = f.form->PlotBitmap();
+    QVERIFY(CountColour(partial, Blue) > 100);
+    QCOMPARE(CountColour(partial, Red), 0);
+    QCOMPARE(CountColour(partial, Green), 0);
+    QCOMPARE(f.ChartPanelOnScreen(), shown);
+    QCOMPARE(f.copies->size(), 1);
+
+    f.Press("Button7");
+    QCOMPARE(f.reports.size(), 1);
+    QCOMPARE(f.Text("Edit2"), Field("0,6171"));
+    QCOMPARE(f.Text("Edit6"), Field("-3,000"));
+    QCOMPARE(f.copies->size(), 2);
+}
+
+// Holding an arrow whose every step faults: the report takes the mouse, the
+// repeat stops after the first step and reports once.
+void CommandsTest::faultReportStopsAHeldArrow()
+{
+    f.SetDigits(E_SPINNERS, {0, 0, 0, 0});
+    f.SetDigits(GAMMA_SPINNERS, {5, 0, 0, 0});
+    auto* spinner = f.Get<DigitSpinner>("UpDown8");
+    QTest::mousePress(spinner, Qt::LeftButton, {}, QPoint(8, 5));
+    QTest::qWait(1000);
+    QCOMPARE(spinner->position(), 1);
+    QCOMPARE(f.reports.size(), 1);
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, QPoint(8, 5));
+    QCOMPARE(spinner->position(), 1);
+}
+
+// The capture equals the chart panel as it shows on the screen, in each
+// state the surface can be in.
+void CommandsTest::clipboardCapturesThePanelAsShown()
+{
+    QList<QImage> placed;
+    f.form->SetClipboardSink([&](const QImage& i) { placed << i; });
+
+    f.Press("Button5");                          // before any redraw: the frame picture
+    f.Press("Button4");
+    QCOMPARE(placed.size(), 1);
+    QCOMPARE(placed[0].convertToFormat(QImage::Format_RGB32),
+             FramePicture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(placed[0].convertToFormat(QImage::Format_RGB32), f.ChartPanelOnScreen());
+
+    f.Press("Button1");                           // a complete chart
+    f.Press("Button4");
+    QCOMPARE(placed[1].convertToFormat(QImage::Format_RGB32), f.ChartPanelOnScreen());
+    QCOMPARE(placed[1].copy(40, 5, PlotSize, PlotSize).convertToFormat(QImage::Format_RGB32),
+             f.form->PlotBitmap().convertToFormat(QImage::Format_RGB32));
+    f.Press("Button4");                           // unchanged: identical
+    QCOMPARE(placed[2], placed[1]);
+
+    f.SetDigits(E_SPINNERS, {0, 0, 0, 0});        // a faulted redraw: the earlier chart
+    f.Press("Button1");
+    f.Press("Button4");
+    QCOMPARE(placed[3], placed[1]);
+    QCOMPARE(f.form->ExportBitmap(), placed[3]);
+}
+
+void CommandsTest::clipboardFailureIsReported()
+{
+    f.form->SetClipboardSink([](const QImage&) { throw ClipboardError(); });
+    f.Press("Button1");
+    f.Press("Button4");
+    QCOMPARE(f.reports, QStringList{QStringLiteral("Die Zwischenablage kann nicht geöffnet werden.")});
+    QCOMPARE(f.form->ExportBitmap().copy(40, 5, PlotSize, PlotSize).convertToFormat(QImage::Format_RGB32),
+             f.form->PlotBitmap().convertToFormat(QImage::Format_RGB32));
+    f.Press("Button1"); // the program goes on
+    QCOMPARE(f.reports.size(), 1);
+    QCOMPARE(f.copies->size(), 2);
+}
+
+void CommandsTest::clipboardHoldsTheImage()
+{
+    f.Press("Button1");
+    QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+    f.Press("Button4");
+    QVERIFY(f.reports.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             f.ChartPanelOnScreen());
+}
+
+void CommandsTest::endeClosesTheWindow()
+{
+    f.Press("Button3");
+    QVERIFY(!f.form->isVisible());
+    QVERIFY(f.reports.isEmpty());
+}
+
+ORBELIN_WIDGET_TEST_MAIN(CommandsTest)
+#include "commands_test.moc"

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/error_report.h"
+#include "app/form1.h"
+#include "app/widgets/digit_spinner.h"
+#include "app/widgets/plot_surface.h"
+#include "app/widgets/value_field.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <initializer_list>
+#include <memory>
+
+// One freshly built window per test, shown on the offscreen screen, with the
+// error report replaced by a log the test can read.
+struct FormFixture {
+    std::unique_ptr<TForm1> form;
+    QStringList reports;
+    ErrorReporter previousReporter;
+    std::unique_ptr<QSignalSpy> copies; // copies onto the plot surface
+
+    void SetUp()
+    {
+        reports.clear();
+        previousReporter = SetErrorReporter([this](const QString& m) { reports << m; });
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        copies = std::make_unique<QSignalSpy>(Surface(), &PlotSurface::drawn);
+    }
+
+    void TearDown()
+    {
+        copies.reset();
+        form.reset();
+        SetErrorReporter(previousReporter);
+    }
+
+    template <typename T = QWidget>
+    T* Get(const char* name) const
+    {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    PlotSurface* Surface() const { return Get<PlotSurface>("PaintBox1"); }
+    QString Text(const char* field) const { return Get<ValueField>(field)->text(); }
+
+    void Press(const char* button) const { QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton); }
+
+    void Arrow(const char* spinner, bool up) const
+    {
+        QTest::mouseClick(Get<DigitSpinner>(spinner), Qt::LeftButton, {}, QPoint(8, up ? 5 : 27));
+    }
+
+    // Sets digits from code: no click signal, no redraw.
+    void SetDigits(std::initializer_list<const char*> spinners, std::initializer_list<int> digits) const
+    {
+        auto d = digits.begin();
+        for (const char* s : spinners)
+            Get<DigitSpinner>(s)->setPosition(*d++);
+    }
+
+    QList<int> Digits(std::initializer_list<const char*> spinners) const
+    {
+        QList<int> out;
+        for (const char* s : spinners)
+            out << Get<DigitSpinner>(s)->position();
+        return out;
+    }
+
+    // What the chart panel shows on the screen.
+    QImage ChartPanelOnScreen() const
+    {
+        return Get("Panel1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+#define T_SPINNERS {"UpDown13", "UpDown14", "UpDown15", "UpDown16"}
+#define E_SPINNERS {"UpDown17", "UpDown18", "UpDown19", "UpDown20"}
+#define ADVANCE_SPINNERS {"UpDown1", "UpDown2", "UpDown3", "UpDown4"}
+#define GAMMA_SPINNERS {"UpDown5", "UpDown6", "UpDown7", "UpDown8"}
+#define DECAY_SPINNERS {"UpDown9", "UpDown10", "UpDown11", "UpDown12"}
+
+// Pixels of a colour in an image.
+inline int CountColour(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
