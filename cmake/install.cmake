@@ -24,16 +24,17 @@ set(CPACK_PACKAGE_VENDOR "Orbelin")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mass-mass diagram of the binary pulsar PSR 1913+16")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orbelin is a small program for teaching astrophysics. From the orbital period, the
-eccentricity and three relativistic effects of the binary pulsar PSR 1913+16
-(periastron advance, time dilation, orbital period decay) it draws the three
-curves of the mass-mass diagram, whose common crossing gives the masses of both
-neutron stars. The user interface is German. orbelin-chart writes the same
-chart, or its curves as CSV, without a window.")
+    "Orbelin is a small program for teaching astrophysics. From the orbital
+period, the eccentricity and three relativistic effects of the binary pulsar
+PSR 1913+16 (periastron advance, time dilation, orbital period decay) it draws
+the three curves of the mass-mass diagram, whose common crossing gives the
+masses of both neutron stars. The user interface is German. orbelin-chart
+writes the same chart, or its curves as CSV, without a window.")
 set(CPACK_PACKAGE_CONTACT "Orbelin maintainers <orbelin@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orbelin maintainers <orbelin@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)

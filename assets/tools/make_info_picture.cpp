@@ -268,8 +268,8 @@ bool SetPage(QPainter& painter)
         "@T@@=@{7,752}~Stunden und @e@@=@{0,6171}."),
         L, 4, 202);
     page.Paragraph(QStringLiteral(
-        "Die Mas|sen der beiden Kom|po|nen|ten lassen sich aus mess|ba|ren re|la|ti|vis|ti|schen "
-        "Ef|fek|ten er|mit|teln: aus der Peri|astron|dre|hung, also der Dre|hung der Bahn|el|lip|se, "
+        "Die Mas|sen der beiden Kom|po|nen|ten lassen sich aus zwei mess|ba|ren re|la|ti|vis|ti|schen "
+        "Ef|fek|ten be|stim|men: aus der Peri|astron|dre|hung, der Dre|hung der Bahn|el|lip|se, "
         "und aus der gra|vi|ta|ti|ven und ge|schwin|dig|keits|ab|hän|gi|gen "
         "Zeit|di|la|ta|ti|on. Für die zeit|li|che Än|de|rung der Lage der El|lip|se, des "
         "Peri|as|tron|win|kels @om@, gilt nach der Re|la|ti|vi|täts|the|o|rie"),
@@ -300,9 +300,9 @@ bool SetPage(QPainter& painter)
         "Schnitt|punkt der beiden Gra|phen lie|fert die Mas|sen beider Kom|po|nen|ten."),
         R, 6, 102);
     page.Paragraph(QStringLiteral(
-        "Durch die Ab|strah|lung von Gra|vi|ta|ti|ons|wel|len ver|liert das Sys|tem stän|dig Ener|gie; "
-        "da|durch ver|kürzt sich die Um|lauf|zeit. Ge|mes|sen wird eine Ab|nah|me "
-        "um {2,423}@cdot@@e-12@~s pro Se|kun|de, also @Tmess@@=@@-@{2,423}@cdot@@e-12@. Aus der "
+        "Durch die Ab|strah|lung von Gra|vi|ta|ti|ons|wel|len ver|liert das Sys|tem stän|dig Ener|gie, "
+        "wo|durch sich seine Um|lauf|zeit ver|kürzt. Die Mes|sun|gen er|ge|ben eine "
+        "Ab|nah|me um {2,423}@cdot@@e-12@~s pro Se|kun|de, also @Tmess@@=@@-@{2,423}@cdot@@e-12@. Aus der "
         "Re|la|ti|vi|täts|the|o|rie folgt da|für, er|gänzt um einen klei|nen Kor|rek|tur|term @Tgacc@ "
         "für die Be|schleu|ni|gung des Sys|tems in der Milch|stra|ße,"),
         R, 6, 242);
@@ -311,8 +311,8 @@ bool SetPage(QPainter& painter)
     page.Paragraph(QStringLiteral(
         "Auch die For|mel für @Tdot@ lässt sich als Kur|ve im @mP@–@mC@-Dia|gramm dar|stel|len. Setzt "
         "man für die Ab|nah|me der Um|lauf|zeit den Mess|wert {2,423}@cdot@@e-12@ ein, so sollte diese "
-        "Kur|ve durch den ge|mein|sa|men Schnitt|punkt der beiden an|de|ren gehen. Genau das zeigt das "
-        "Dia|gramm: eine wei|te|re Be|stä|ti|gung der Ef|fek|te, die die All|ge|mei|ne "
+        "Kur|ve durch den ge|mein|sa|men Schnitt|punkt der beiden an|de|ren Kur|ven gehen. Genau das zeigt "
+        "das Dia|gramm \u2013 eine wei|te|re Be|stä|ti|gung der Ef|fek|te, die die All|ge|mei|ne "
         "Re|la|ti|vi|täts|the|o|rie vor|her|sagt."),
         R, 6, 502);
     return !page.failed;
