@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The real program on its own X server, used as a person would: mouse clicks
+# and keys with xdotool, the screen read with ImageMagick, the clipboard with
+# xclip. The chart on the screen must equal, pixel for pixel, what the
+# headless orbelin-chart draws for the same digits.
+#
+# usage: window_e2e.sh ORBELIN ORBELIN_CHART WORK_DIR [SCREENSHOT_OUT]
+set -euo pipefail
+
+ORBELIN=$1
+CHART=$2
+WORK=$3
+SCREENSHOT_OUT=${4:-}
+HERE=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$WORK"
+rm -f "$WORK"/*.png
+
+for tool in Xvfb xdotool xclip import compare convert xdpyinfo python3; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (see ./dev)"; exit 1; }
+done
+
+XVFB_PID= APP_PID=
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Our own X server on the first free display number.
+for n in $(seq 91 191); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then DISPLAY_NUMBER=$n; break; fi
+done
+export DISPLAY=:$DISPLAY_NUMBER
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+# A German user: the value fields show decimal commas.
+env -u QT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$ORBELIN" >"$WORK/orbelin.log" 2>&1 &
+APP_PID=$!
+
+# Polls a command until it succeeds, at most $1 seconds.
+wait_for() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+orbelin_windows() { xdotool search --onlyvisible --name '^Orbelin$' 2>/dev/null | wc -l; }
+has_windows() { [ "$(orbelin_windows)" -eq "$1" ]; }
+wait_for 20 has_windows 1 || fail "the window did not open"
+WID=$(xdotool search --onlyvisible --name '^Orbelin$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+WX=$X WY=$Y
+echo "window $WID at $WX,$WY"
+
+# Client coordinates of the window -> screen.
+click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click "${3:-1}"; }
+double_click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click --repeat 2 --delay 60 1; }
+pixel() { # hex colour of client pixel x y
+  import -window root -crop 1x1+$((WX + $1))+$((WY + $2)) +repage "$WORK/pixel.png"
+  convert "$WORK/pixel.png" -format '%[hex:p{0,0}]' info: | cut -c1-6
+}
+shot_chart() { import -window root -crop 555x555+$((WX + 48))+$((WY + 13)) +repage "$1"; }
+differs() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# The chart area must come to equal orbelin-chart's plot for these options.
+expect_chart() {
+  local name=$1; shift
+  "$CHART" --plot-only -o "$WORK/$name-expected.png" "$@" || fail "orbelin-chart $*"
+  chart_matches() { shot_chart "$WORK/$name-screen.png"; [ "$(differs "$WORK/$name-screen.png" "$WORK/$name-expected.png")" = 0 ]; }
+  wait_for 30 chart_matches || fail "$name: chart area differs from orbelin-chart $* in $(differs "$WORK/$name-screen.png" "$WORK/$name-expected.png") pixels"
+  echo "ok: $name"
+}
+
+# Places in the client area (the layout's numbers, centres of the controls).
+ZUM_PROGRAMM=(528 668) START=(61 644) CLIPBOARD=(248 644)
+spinner_arrow() { # group-box x, y of the quantity panel, spinner index 0..3, up|down
+  local x=$(($1 + 292 + 20 * $3 + 8)) y=$(($2 + 8)); [ "$4" = down ] && y=$((y + 16))
+  echo "$x $y"
+}
+T_TOP=$((8 + 32 + 32)) E_TOP=$((8 + 120 + 32)) ADV_TOP=$((272 + 32 + 40))
+RESET_T=(840 88) RESET_E=(848 176) RESET_ADVANCE=(840 368) RESET_GAMMA=(840 464) RESET_DECAY=(824 576)
+
+# 1. At start the info panel covers the window.
+wait_for 10 test "$(pixel 700 690)" = 414141 || fail "info panel not shown at start"
+[ "$(pixel 30 30)" = FFFFFF ] || fail "info picture not shown"
+echo "ok: info panel at start"
+
+# 2. "Zum Programm": the window with the empty grid (the frame picture's).
+click "${ZUM_PROGRAMM[@]}"
+wait_for 10 test "$(pixel 700 690)" = 646464 || fail "info panel still shown"
+[ "$(pixel $((48 + 100)) $((13 + 1)))" = FFFFFF ] || fail "chart area is not the empty grid"
+echo "ok: Zum Programm"
+
+# 3. Start draws the stored digits.
+STORED=(--period 7.752 --eccentricity 0.6171 --advance 5 --gamma 5 --decay 5)
+click "${START[@]}"
+expect_chart start "${STORED[@]}"
+import -window root -crop 1017x673+$WX+$WY +repage "$WORK/window-after-start.png"
+[ -n "$SCREENSHOT_OUT" ] && cp "$WORK/window-after-start.png" "$SCREENSHOT_OUT"
+
+# 4. Spinner arrows and reset buttons.
+click $(spinner_arrow 624 $ADV_TOP 1 up)                       # advance 5.000 -> 5.100
+expect_chart advance-up --period 7.752 --eccentricity 0.6171 --advance 5.1 --gamma 5 --decay 5
+click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}"
+expect_chart measured
+double_click $(spinner_arrow 624 $T_TOP 3 up)                  # a double click is two steps
+expect_chart double-click --period 7.754
+click $(spinner_arrow 624 $T_TOP 0 up); click $(spinner_arrow 624 $T_TOP 0 up)
+click $(spinner_arrow 624 $T_TOP 0 up)                          # 7 -> 9, then against the end
+expect_chart top-end --period 9.754
+click "${RESET_T[@]}"
+expect_chart reset-t
+
+# 5. Clipboard: the 600 x 600 chart panel, as orbelin-chart -o draws it.
+"$CHART" -o "$WORK/clipboard-expected.png" || fail "orbelin-chart -o"
+click "${CLIPBOARD[@]}"
+clipboard_matches() {
+  xclip -selection clipboard -t image/png -o >"$WORK/clipboard.png" 2>/dev/null &&
+    [ "$(differs "$WORK/clipboard.png" "$WORK/clipboard-expected.png")" = 0 ]
+}
+wait_for 20 clipboard_matches || fail "clipboard differs from orbelin-chart -o"
+echo "ok: clipboard"
+
+# 6. All e digits to 0: the error report; the chart keeps the last copy.
+click $(spinner_arrow 624 $E_TOP 1 down)                        # 0.6171 -> 0.6071
+for _ in 1 2 3 4 5 6 7; do click $(spinner_arrow 624 $E_TOP 2 down); done   # -> 0.6001
+click $(spinner_arrow 624 $E_TOP 3 down)                        # -> 0.6000
+for _ in 1 2 3 4 5; do click $(spinner_arrow 624 $E_TOP 0 down); done       # -> 0.1000
+expect_chart e-tenth --eccentricity 0.1
+click $(spinner_arrow 624 $E_TOP 0 down)                        # -> 0: fault
+wait_for 30 has_windows 2 || fail "no error report for e = 0"
+import -window root "$WORK/error-report.png"
+xdotool key Return
+wait_for 10 has_windows 1 || fail "Enter did not dismiss the report"
+echo "ok: error report"
+# The faulted redraw made no copy: the chart of e = 0.1 stays, also where the
+# report covered it.
+expect_chart after-fault --eccentricity 0.1
+click $(spinner_arrow 624 $E_TOP 3 up)                          # e = 0.0001 draws again
+expect_chart e-smallest --eccentricity 0.0001
+click "${RESET_E[@]}"
+expect_chart reset-e
+
+# 7. The close box (WM_DELETE_WINDOW) ends the program with exit code 0.
+python3 "$HERE/wm_delete.py" "$WID"
+exited() { ! kill -0 "$APP_PID" 2>/dev/null; }
+wait_for 10 exited || fail "the program did not end on close"
+set +e; wait "$APP_PID"; status=$?; set -e
+APP_PID=
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "ok: close box, exit code 0"
