@@ -8,14 +8,22 @@
 
 namespace {
 
-// Qt's raster engine works in 16.16 fixed point and misdraws or drops
-// segments whose ends lie tens of thousands of pixels away, and the traced
-// curves reach rows of -185000 and far beyond. So every segment is cut to
-// the raster, with a margin wider than the pen and its square cap, before
-// Qt sees it; the cut ends then lie where no pixel is drawn.
+// Qt's raster engine rasterises in fixed point: depending on the road a
+// stroke takes through it, segments whose ends lie tens of thousands of
+// pixels away come out misplaced or not at all (a polyline from row -185000
+// does), and the traced curves reach rows of -185000 and far beyond. So every
+// segment is cut to the raster, with a margin wider than the pen and its
+// square cap, before Qt sees it; the cut ends then lie where no pixel is drawn.
 constexpr long double ClipMargin = 8;
 constexpr ClipRect PlotClip{-ClipMargin, -ClipMargin, PlotSize - 1 + ClipMargin,
                             PlotSize - 1 + ClipMargin};
+
+// The pen is two pixels wide and hangs to the right of and below the point
+// it stands on: at point (x, y) it covers pixels x and x + 1 of rows y and
+// y + 1. Qt centres a stroke on its line and counts integer coordinates as
+// pixel corners, so the line goes one pixel right and down; a point on row
+// 555, one row below the raster, then leaves the raster untouched.
+constexpr qreal PenOffset = 1;
 
 } // namespace
 
@@ -30,7 +38,7 @@ void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve)
         if (from == to)
             continue;
         if (const auto line = ClipSegment(from, to, PlotClip))
-            visible.push_back(*line);
+            visible.push_back(line->translated(PenOffset, PenOffset));
     }
     if (visible.empty())
         return;

@@ -1,0 +1,348 @@
+// The redraw: grid, then the blue, red and green curves in that order, each
+// quantity read once, the finished raster shown; a fault stops it where it
+// happens.
+#include "render/chart_pictures.h"
+#include "render/redraw.h"
+
+#include "params/quantity.h"
+#include "physics/floating_point_fault.h"
+
+#include "raster_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace colour;
+
+// Reads quantities from a set of digits and records the order of reads; the
+// digits are the measured ones unless a test changes them.
+struct RecordingReader {
+    std::map<QuantityId, Digits> digits;
+    std::vector<QuantityId> reads;
+
+    RecordingReader()
+    {
+        for (QuantityId q : AllQuantities)
+            digits[q] = MeasuredDigits(q);
+    }
+    QuantityReader reader()
+    {
+        return [this](QuantityId q) {
+            reads.push_back(q);
+            return ComposeQuantity(q, digits.at(q));
+        };
+    }
+};
+
+struct RecordingPresenter {
+    int calls = 0;
+    QImage shown;
+    ChartPresenter presenter()
+    {
+        return [this](const QImage& plot) {
+            ++calls;
+            shown = plot.copy();
+        };
+    }
+};
+
+const std::vector<QuantityId> AllReadsInOrder = {
+    QuantityId::PeriastronAdvance, QuantityId::OrbitalPeriod, QuantityId::Eccentricity,
+    QuantityId::TimeDilation, QuantityId::PeriodDecay};
+
+// A raster that holds some earlier chart, so a redraw must replace it.
+QImage usedRaster()
+{
+    QImage raster = CreateChartRasters().plotBitmap;
+    RecordingReader reader;
+    RedrawDiagram(raster, reader.reader(), [](const QImage&) {});
+    return raster;
+}
+
+bool floatingPointFlagsClear()
+{
+    return std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) == 0;
+}
+
+TEST(CreateChartRasters, PlotHoldsTheGridAndExportIsWhite)
+{
+    const ChartRasters rasters = CreateChartRasters();
+    EXPECT_EQ(rasters.plotBitmap.format(), QImage::Format_RGB32);
+    EXPECT_EQ(rasters.plotBitmap, GridPicture());
+    EXPECT_EQ(rasters.exportBitmap.size(), QSize(600, 600));
+    EXPECT_EQ(rasters.exportBitmap.format(), QImage::Format_RGB32);
+    EXPECT_EQ(CountColour(rasters.exportBitmap, White), 600 * 600);
+}
+
+class MeasuredRedraw : public testing::Test {
+protected:
+    void SetUp() override { RedrawDiagram(plot, reader.reader(), presenter.presenter()); }
+
+    QImage plot = usedRaster();
+    RecordingReader reader;
+    RecordingPresenter presenter;
+};
+
+TEST_F(MeasuredRedraw, ReadsEachQuantityOnceInOrderAndShowsTheRaster)
+{
+    EXPECT_EQ(reader.reads, AllReadsInOrder);
+    EXPECT_EQ(presenter.calls, 1);
+    EXPECT_EQ(presenter.shown, plot);
+}
+
+TEST_F(MeasuredRedraw, HoldsOnlyGridAndCurveColours)
+{
+    int counted = 0;
+    for (QRgb c : {White, FineGrey, Black, Blue, Red, Green})
+        counted += CountColour(plot, c);
+    EXPECT_EQ(counted, 555 * 555);
+}
+
+// The advance line runs from (0, 32) towards (555, 587): y = x + 32.
+TEST_F(MeasuredRedraw, BlueLineStartsAtRow32AndLeavesThroughTheBottomNearColumn522)
+{
+    EXPECT_EQ(pixelAt(plot, 0, 32), Blue);
+    EXPECT_NE(pixelAt(plot, 0, 29), Blue);
+    const auto blueOnBottom = [&] {
+        std::vector<int> columns;
+        for (int x = 0; x < 555; ++x)
+            if (pixelAt(plot, x, 554) == Blue)
+                columns.push_back(x);
+        return columns;
+    }();
+    ASSERT_FALSE(blueOnBottom.empty());
+    EXPECT_GE(blueOnBottom.front(), 520);
+    EXPECT_LE(blueOnBottom.back(), 524);
+    // Nothing of the line beyond the raster's right part below row 554.
+    EXPECT_EQ(CountColour(plot, Blue, QRect(526, 0, 29, 555)), 0);
+}
+
+TEST_F(MeasuredRedraw, BlueStaysOnItsLine)
+{
+    for (int y = 0; y < 555; ++y) {
+        for (int x = 0; x < 555; ++x) {
+            if (pixelAt(plot, x, y) == Blue) {
+                ASSERT_LE(std::abs(y - (x + 32)), 3) << x << ", " << y;
+            }
+        }
+    }
+}
+
+// The green curve starts at m1 = 0.65 (column 120) far above the chart and
+// enters through the top edge before it reaches (176, 153).
+TEST_F(MeasuredRedraw, GreenEntersFromTheTop)
+{
+    int firstGreen = -1;
+    for (int x = 0; x < 555 && firstGreen < 0; ++x)
+        if (pixelAt(plot, x, 0) == Green)
+            firstGreen = x;
+    ASSERT_GE(firstGreen, 0) << "no green on the top row";
+    EXPECT_GT(firstGreen, 120);
+    EXPECT_LT(firstGreen, 176);
+    EXPECT_GE(ColourBox(plot, Green).left, 119) << "green left of m1 = 0.65";
+}
+
+struct ReferencePoint {
+    const char* what;
+    int x;
+    int y;
+    QRgb colour;
+};
+
+std::ostream& operator<<(std::ostream& os, const ReferencePoint& p)
+{
+    return os << p.what << " (" << p.x << ", " << p.y << ")";
+}
+
+class MeasuredPoint : public testing::TestWithParam<ReferencePoint> {};
+
+TEST_P(MeasuredPoint, CarriesItsCurveColour)
+{
+    QImage plot = CreateChartRasters().plotBitmap;
+    RecordingReader reader;
+    RedrawDiagram(plot, reader.reader(), [](const QImage&) {});
+    const ReferencePoint& p = GetParam();
+    EXPECT_EQ(pixelAt(plot, p.x, p.y), p.colour);
+}
+
+// Points of the curves at the measured values, worked out from the
+// relations independently of the drawing.
+INSTANTIATE_TEST_SUITE_P(RedrawDiagram, MeasuredPoint, testing::Values(
+    ReferencePoint{"advance line, m1 = 0", 0, 32, Blue},
+    ReferencePoint{"advance line, m1 = 1", 185, 217, Blue},
+    ReferencePoint{"advance line, m1 = 2", 370, 402, Blue},
+    ReferencePoint{"time dilation, point 0", 0, 439, Red},
+    ReferencePoint{"time dilation, point 25", 19, 419, Red},
+    ReferencePoint{"time dilation, point 175", 129, 350, Red},
+    ReferencePoint{"time dilation, point 250", 185, 327, Red},
+    ReferencePoint{"time dilation, point 500", 370, 267, Red},
+    ReferencePoint{"period decay, point 100", 176, 153, Green},
+    ReferencePoint{"period decay, point 500", 398, 378, Green}));
+
+// Where curves cross, the later one lies on top: green over red over blue.
+// Counts the pixels where each pair overlaps, drawing each curve alone for
+// reference, and checks the redrawn raster's colour there.
+struct Overlaps {
+    int greenOverRed = 0;
+    int redOverBlue = 0;
+};
+
+Overlaps checkLaterCurvesOnTop(RecordingReader& reader)
+{
+    QImage plot = CreateChartRasters().plotBitmap;
+    RedrawDiagram(plot, reader.reader(), [](const QImage&) {});
+    BinaryParameters p;
+    for (QuantityId q : AllQuantities)
+        SetQuantity(p, q, ComposeQuantity(q, reader.digits.at(q)));
+    QImage blue(555, 555, QImage::Format_RGB32);
+    blue.fill(White);
+    QImage red = blue.copy();
+    QImage green = blue.copy();
+    DrawCurve(blue, TraceAdvanceLine(p));
+    DrawCurve(red, TraceTimeDilationCurve(p));
+    DrawCurve(green, TracePeriodDecayCurve(p));
+    Overlaps overlaps;
+    for (int y = 0; y < 555; ++y) {
+        for (int x = 0; x < 555; ++x) {
+            const bool b = pixelAt(blue, x, y) == Blue;
+            const bool r = pixelAt(red, x, y) == Red;
+            const bool g = pixelAt(green, x, y) == Green;
+            if (g && r) {
+                ++overlaps.greenOverRed;
+                EXPECT_EQ(pixelAt(plot, x, y), Green) << x << ", " << y;
+            } else if (r && b) {
+                ++overlaps.redOverBlue;
+                EXPECT_EQ(pixelAt(plot, x, y), Red) << x << ", " << y;
+            }
+        }
+    }
+    return overlaps;
+}
+
+TEST(RedrawDiagramOrder, GreenLiesOverRedAtTheMeasuredValues)
+{
+    RecordingReader reader;
+    EXPECT_GT(checkLaterCurvesOnTop(reader).greenOverRed, 0) << "the curves should cross";
+}
+
+// At the measured values the blue line meets the red curve where the green
+// one does too; a smaller advance moves its crossing away from the green.
+TEST(RedrawDiagramOrder, RedLiesOverBlue)
+{
+    RecordingReader reader;
+    reader.digits[QuantityId::PeriastronAdvance] = {3, 0, 0, 0};
+    EXPECT_GT(checkLaterCurvesOnTop(reader).redOverBlue, 0) << "the curves should cross";
+}
+
+// T = 0 faults while the blue line is traced: only the first three reads
+// happen, the raster holds the grid alone, and nothing is shown.
+TEST(RedrawDiagramFault, PeriodZeroLeavesTheGridAlone)
+{
+    QImage plot = usedRaster();
+    RecordingReader reader;
+    reader.digits[QuantityId::OrbitalPeriod] = {0, 0, 0, 0};
+    RecordingPresenter presenter;
+    EXPECT_THROW(RedrawDiagram(plot, reader.reader(), presenter.presenter()), FloatingPointFault);
+    EXPECT_EQ(reader.reads, (std::vector<QuantityId>{QuantityId::PeriastronAdvance,
+                                                     QuantityId::OrbitalPeriod,
+                                                     QuantityId::Eccentricity}));
+    EXPECT_EQ(presenter.calls, 0);
+    EXPECT_EQ(plot, GridPicture());
+    EXPECT_TRUE(floatingPointFlagsClear());
+}
+
+// e = 0 faults while the red curve is traced: four reads, the grid with the
+// blue line, and nothing shown.
+TEST(RedrawDiagramFault, EccentricityZeroLeavesGridAndBlueLine)
+{
+    QImage plot = usedRaster();
+    RecordingReader reader;
+    reader.digits[QuantityId::Eccentricity] = {0, 0, 0, 0};
+    RecordingPresenter presenter;
+    EXPECT_THROW(RedrawDiagram(plot, reader.reader(), presenter.presenter()), FloatingPointFault);
+    EXPECT_EQ(reader.reads, (std::vector<QuantityId>{QuantityId::PeriastronAdvance,
+                                                     QuantityId::OrbitalPeriod,
+                                                     QuantityId::Eccentricity,
+                                                     QuantityId::TimeDilation}));
+    EXPECT_EQ(presenter.calls, 0);
+    EXPECT_TRUE(floatingPointFlagsClear());
+
+    EXPECT_EQ(CountColour(plot, Red), 0);
+    EXPECT_EQ(CountColour(plot, Green), 0);
+    EXPECT_GT(CountColour(plot, Blue), 0);
+    // Apart from the blue line the raster is the grid.
+    const QImage grid = GridPicture();
+    for (int y = 0; y < 555; ++y) {
+        for (int x = 0; x < 555; ++x) {
+            if (pixelAt(plot, x, y) != Blue) {
+                ASSERT_EQ(pixelAt(plot, x, y), pixelAt(grid, x, y)) << x << ", " << y;
+            }
+        }
+    }
+}
+
+// A later redraw after a fault starts from the grid and completes.
+TEST(RedrawDiagramFault, NextRedrawReplacesThePartialRaster)
+{
+    QImage plot = CreateChartRasters().plotBitmap;
+    RecordingReader faulty;
+    faulty.digits[QuantityId::Eccentricity] = {0, 0, 0, 0};
+    EXPECT_THROW(RedrawDiagram(plot, faulty.reader(), [](const QImage&) {}), FloatingPointFault);
+    RecordingReader measured;
+    RecordingPresenter presenter;
+    RedrawDiagram(plot, measured.reader(), presenter.presenter());
+    EXPECT_EQ(plot, usedRaster());
+    EXPECT_EQ(presenter.calls, 1);
+}
+
+QImage redrawWith(QuantityId q, Digits digits)
+{
+    QImage plot = CreateChartRasters().plotBitmap;
+    RecordingReader reader;
+    reader.digits[q] = digits;
+    RedrawDiagram(plot, reader.reader(), [](const QImage&) {});
+    return plot;
+}
+
+// gamma = 0: every red point lies on row 555, one row below the raster.
+TEST(RedrawDiagramEdge, ZeroTimeDilationLeavesNoRed)
+{
+    const QImage plot = redrawWith(QuantityId::TimeDilation, {0, 0, 0, 0});
+    EXPECT_EQ(CountColour(plot, Red), 0);
+    EXPECT_GT(CountColour(plot, Blue), 0);
+    EXPECT_GT(CountColour(plot, Green), 0);
+}
+
+// omega-dot = 0: the blue line runs from (0, 555) to (555, 1110), outside.
+TEST(RedrawDiagramEdge, ZeroAdvanceLeavesNoBlue)
+{
+    const QImage plot = redrawWith(QuantityId::PeriastronAdvance, {0, 0, 0, 0});
+    EXPECT_EQ(CountColour(plot, Blue), 0);
+    EXPECT_GT(CountColour(plot, Red), 0);
+}
+
+// A decay of 0.023 or less: every green point has m2 = 0.101, row
+// 555 - round(18.685) = 536, from column 120 (m1 = 0.65) to the right edge.
+class SmallDecay : public testing::TestWithParam<Digits> {};
+
+TEST_P(SmallDecay, DrawsAHorizontalGreenLineOnRow536)
+{
+    const QImage plot = redrawWith(QuantityId::PeriodDecay, GetParam());
+    const PixelBox green = ColourBox(plot, Green);
+    EXPECT_EQ(green.top, 536);
+    EXPECT_EQ(green.bottom, 537);
+    EXPECT_EQ(green.left, 120);
+    EXPECT_EQ(green.right, 554);
+    EXPECT_EQ(CountColour(plot, Green, QRect(120, 536, 435, 1)), 435) << "gaps in row 536";
+}
+
+// 0.023 exactly, 0.010, 0.
+INSTANTIATE_TEST_SUITE_P(RedrawDiagramEdge, SmallDecay,
+                         testing::Values(Digits{0, 0, 2, 3}, Digits{0, 0, 1, 0}, Digits{0, 0, 0, 0}));
+
+} // namespace
