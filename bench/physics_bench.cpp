@@ -11,12 +11,12 @@ namespace {
 
 BinaryParameters withDigits(Digits period, Digits eccentricity, Digits gamma, Digits decay)
 {
-    BinaryParameters p = MeasuredParameters();
-    p.periodHours = ComposeQuantity(QuantityId::OrbitalPeriod, period);
-    p.eccentricity = ComposeQuantity(QuantityId::Eccentricity, eccentricity);
-    p.gammaMs = ComposeQuantity(QuantityId::TimeDilation, gamma);
-    p.periodDecay = ComposeQuantity(QuantityId::PeriodDecay, decay);
-    return p;
+    ParameterDigits digits = MeasuredParameterDigits();
+    DigitsOf(digits, QuantityId::OrbitalPeriod) = period;
+    DigitsOf(digits, QuantityId::Eccentricity) = eccentricity;
+    DigitsOf(digits, QuantityId::TimeDilation) = gamma;
+    DigitsOf(digits, QuantityId::PeriodDecay) = decay;
+    return ComposeParameters(digits);
 }
 
 void traceFast(benchmark::State& state, BinaryParameters p)

@@ -5,14 +5,6 @@
 
 #include <map>
 
-BinaryParameters ChartRequest::parameters() const
-{
-    BinaryParameters p;
-    for (QuantityId q : AllQuantities)
-        SetQuantity(p, q, ComposeQuantity(q, digits[static_cast<std::size_t>(q)]));
-    return p;
-}
-
 QString QuantityOptionName(QuantityId q)
 {
     switch (q) {
@@ -125,7 +117,7 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         if (!digits)
             return error(QStringLiteral("--%1 must be a number from %2, not \"%3\"")
                              .arg(QuantityOptionName(q), QuantityRangeText(q), text));
-        request.digits[static_cast<std::size_t>(q)] = *digits;
+        DigitsOf(request.digits, q) = *digits;
     }
     request.pointsPath = parser.value(pointsOption);
     request.imagePath = parser.value(imageOption);

@@ -5,17 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 
 // What one run of orbelin-chart is asked to do.
 struct ChartRequest {
-    std::array<Digits, AllQuantities.size()> digits; // by QuantityId
-    QString pointsPath;                               // CSV of the curves; "-" for stdout
-    QString imagePath;                                // PNG of the chart
-    bool plotOnly = false;                            // the bare plot raster, no frame
-
-    BinaryParameters parameters() const;
+    ParameterDigits digits = MeasuredParameterDigits();
+    QString pointsPath;      // CSV of the curves; "-" for stdout
+    QString imagePath;       // PNG of the chart
+    bool plotOnly = false;   // the bare plot raster, no frame
 };
 
 struct ParsedOptions {

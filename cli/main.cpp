@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
     QByteArray points, image;
     try {
         if (!request.pointsPath.isEmpty()) {
-            const BinaryParameters p = request.parameters();
+            const BinaryParameters p = ComposeParameters(request.digits);
             const DiagramCurve advance = TraceAdvanceLine(p);
             const DiagramCurve timeDilation = TraceTimeDilationCurve(p);
             const DiagramCurve periodDecay = TracePeriodDecayCurve(p);
@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
             QImage shown;
             RedrawDiagram(
                 rasters.plotBitmap,
-                [&request](QuantityId q) { return ComposeQuantity(q, request.digits[static_cast<std::size_t>(q)]); },
+                [&request](QuantityId q) { return ComposeQuantity(q, DigitsOf(request.digits, q)); },
                 [&shown](const QImage& plot) { shown = plot.copy(); });
             image = pngOf(request.plotOnly ? shown : ComposeChartPanel(shown));
         }

@@ -92,10 +92,33 @@ void SetQuantity(BinaryParameters& params, QuantityId q, long double value)
     }
 }
 
-BinaryParameters MeasuredParameters()
+ParameterDigits MeasuredParameterDigits()
+{
+    ParameterDigits digits;
+    for (QuantityId q : AllQuantities)
+        DigitsOf(digits, q) = MeasuredDigits(q);
+    return digits;
+}
+
+Digits& DigitsOf(ParameterDigits& digits, QuantityId q)
+{
+    return digits[static_cast<std::size_t>(q)];
+}
+
+const Digits& DigitsOf(const ParameterDigits& digits, QuantityId q)
+{
+    return digits[static_cast<std::size_t>(q)];
+}
+
+BinaryParameters ComposeParameters(const ParameterDigits& digits)
 {
     BinaryParameters params;
     for (QuantityId q : AllQuantities)
-        SetQuantity(params, q, ComposeQuantity(q, MeasuredDigits(q)));
+        SetQuantity(params, q, ComposeQuantity(q, DigitsOf(digits, q)));
     return params;
+}
+
+BinaryParameters MeasuredParameters()
+{
+    return ComposeParameters(MeasuredParameterDigits());
 }

@@ -37,5 +37,12 @@ std::string FormatQuantityText(QuantityId q, long double value, std::string_view
 // Stores a composed value in the member of BinaryParameters that q names.
 void SetQuantity(BinaryParameters& params, QuantityId q, long double value);
 
-// All five quantities composed from their measured digits.
+// The digits of all five quantities, indexed by QuantityId.
+using ParameterDigits = std::array<Digits, AllQuantities.size()>;
+ParameterDigits MeasuredParameterDigits();
+Digits& DigitsOf(ParameterDigits& digits, QuantityId q);
+const Digits& DigitsOf(const ParameterDigits& digits, QuantityId q);
+
+// All five quantities composed from their digits.
+BinaryParameters ComposeParameters(const ParameterDigits& digits);
 BinaryParameters MeasuredParameters();

@@ -53,34 +53,35 @@ std::int64_t firstPassingIndex(std::int64_t guess, std::int64_t last, Passes pas
 
 } // namespace
 
+CompanionMassSolver::CompanionMassSolver(Relation relation, long double threshold, bool strict,
+                                         long double start)
+    : relation_(relation)
+    , threshold_(threshold)
+    , strict_(strict)
+    , steps_(start, constants::SearchStep, SearchMassLimit)
+{
+}
+
+SearchResult CompanionMassSolver::solve(long double m1, std::int64_t expectedSteps) const
+{
+    const std::int64_t k = firstPassingIndex(expectedSteps, steps_.lastIndex(), [&](std::int64_t i) {
+        const long double difference = relation_(m1, steps_.at(i)) - threshold_;
+        return strict_ ? difference > 0 : difference >= 0;
+    });
+    return {steps_.at(k), k};
+}
+
 TimeDilationSolver::TimeDilationSolver(long double gammaMs, long double periodHours,
                                        long double eccentricity)
-    : threshold_(TimeDilationThreshold(gammaMs, periodHours, eccentricity))
-    , steps_(constants::TimeDilationSearchStart, constants::SearchStep, SearchMassLimit)
+    : CompanionMassSolver(TimeDilationFunction, TimeDilationThreshold(gammaMs, periodHours, eccentricity),
+                          true, constants::TimeDilationSearchStart)
 {
 }
 
-SearchResult TimeDilationSolver::solve(long double m1, std::int64_t expectedSteps) const
+PeriodDecaySolver::PeriodDecaySolver(long double target, long double periodHours, long double eccentricity)
+    : CompanionMassSolver(PeriodDecayFunction, PeriodDecayThreshold(target, periodHours, eccentricity),
+                          false, constants::PeriodDecaySearchStart)
 {
-    const std::int64_t k = firstPassingIndex(expectedSteps, steps_.lastIndex(), [&](std::int64_t i) {
-        return TimeDilationFunction(m1, steps_.at(i)) - threshold_ > 0;
-    });
-    return {steps_.at(k), k};
-}
-
-PeriodDecaySolver::PeriodDecaySolver(long double target, long double periodHours,
-                                     long double eccentricity)
-    : threshold_(PeriodDecayThreshold(target, periodHours, eccentricity))
-    , steps_(constants::PeriodDecaySearchStart, constants::SearchStep, SearchMassLimit)
-{
-}
-
-SearchResult PeriodDecaySolver::solve(long double m1, std::int64_t expectedSteps) const
-{
-    const std::int64_t k = firstPassingIndex(expectedSteps, steps_.lastIndex(), [&](std::int64_t i) {
-        return PeriodDecayFunction(m1, steps_.at(i)) - threshold_ >= 0;
-    });
-    return {steps_.at(k), k};
 }
 
 long double SolveTimeDilationMass(long double m1, long double gammaMs, long double periodHours,

@@ -15,38 +15,46 @@ struct SearchResult {
 // and only sets the off-chart end of a segment.
 inline constexpr long double SearchMassLimit = 0x1p40L;
 
-// The companion mass m2 for a pulsar mass m1 on the time-dilation locus: the
-// first accumulated m2 = 0.001, 0.002, ... with TimeDilationFunction - g > 0.
+// The companion mass m2 for a pulsar mass m1: the first accumulated search
+// value m2 = start + 0.001, start + 0.002, ... at which a relation F(m1, m2)
+// passes a threshold.
 //
 // The stepping search needs up to 10^9 evaluations per point. This one
-// returns the very same m2, bit for bit: for a fixed m1 the test is false up
-// to one step index and true from there on, so that index is found by
+// returns the very same m2, bit for bit: for a fixed m1, F grows strictly with
+// m2 and one step moves it far more than rounding does, so the test fails up
+// to one step index and holds from there on. That index is found by
 // galloping from a guess and bisecting, and the m2 at an index comes from
 // AccumulatedSteps. A tracer passes the index it expects (from the previous
 // points), which makes a typical point cost two or three evaluations.
-class TimeDilationSolver {
+class CompanionMassSolver {
 public:
-    // Throws FloatingPointFault for e = 0 (and T = 0).
-    TimeDilationSolver(long double gammaMs, long double periodHours, long double eccentricity);
     SearchResult solve(long double m1, std::int64_t expectedSteps = 1) const;
 
+protected:
+    using Relation = long double (*)(long double m1, long double m2);
+    // strict: the test is F - threshold > 0; otherwise F - threshold >= 0.
+    CompanionMassSolver(Relation relation, long double threshold, bool strict, long double start);
+
 private:
+    Relation relation_;
     long double threshold_;
+    bool strict_;
     AccumulatedSteps steps_;
 };
 
-// The same for the period-decay locus: the first accumulated m2 = 0.101,
-// 0.102, ... with PeriodDecayFunction - t >= 0. The target is the entered
-// decay less the galactic correction.
-class PeriodDecaySolver {
+// The time-dilation locus: m2 = 0.001, 0.002, ... until
+// TimeDilationFunction - g > 0. Throws FloatingPointFault for e = 0 (and T = 0).
+class TimeDilationSolver : public CompanionMassSolver {
 public:
-    // Throws FloatingPointFault for T = 0.
-    PeriodDecaySolver(long double target, long double periodHours, long double eccentricity);
-    SearchResult solve(long double m1, std::int64_t expectedSteps = 1) const;
+    TimeDilationSolver(long double gammaMs, long double periodHours, long double eccentricity);
+};
 
-private:
-    long double threshold_;
-    AccumulatedSteps steps_;
+// The period-decay locus: m2 = 0.101, 0.102, ... until
+// PeriodDecayFunction - t >= 0. The target is the entered decay less the
+// galactic correction. Throws FloatingPointFault for T = 0.
+class PeriodDecaySolver : public CompanionMassSolver {
+public:
+    PeriodDecaySolver(long double target, long double periodHours, long double eccentricity);
 };
 
 long double SolveTimeDilationMass(long double m1, long double gammaMs, long double periodHours,

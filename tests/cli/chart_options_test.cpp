@@ -83,7 +83,7 @@ TEST(ParseChartOptions, DefaultsToTheMeasuredDigits)
     const ParsedOptions parsed = ParseChartOptions({"orbelin-chart", "--points", "-"});
     ASSERT_TRUE(parsed.request.has_value());
     for (QuantityId q : AllQuantities)
-        EXPECT_EQ(parsed.request->digits[static_cast<std::size_t>(q)], MeasuredDigits(q));
+        EXPECT_EQ(DigitsOf(parsed.request->digits, q), MeasuredDigits(q));
 }
 
 } // namespace
