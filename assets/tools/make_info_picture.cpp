@@ -307,14 +307,14 @@ bool SetPage(QPainter& painter)
         "für die Be|schleu|ni|gung des Sys|tems in der Milch|stra|ße,"),
         R, 6, 242);
     page.Display("decay", PeriodDecay(page.display), R, 366, 423, FormulaBlue);
-    page.Display("factor", EccentricityFactor(page.display, page.body), R, 433, 470, Qt::black);
+    page.Display("factor", EccentricityFactor(page.display, page.body), R, 436, 470, Qt::black);
     page.Paragraph(QStringLiteral(
         "Auch die For|mel für @Tdot@ lässt sich als Kur|ve im @mP@–@mC@-Dia|gramm dar|stel|len. Setzt "
         "man für die Ab|nah|me der Um|lauf|zeit den Mess|wert {2,423}@cdot@@e-12@ ein, so sollte diese "
         "Kur|ve durch den ge|mein|sa|men Schnitt|punkt der beiden an|de|ren Kur|ven gehen. Genau das zeigt "
         "das Dia|gramm \u2013 eine wei|te|re Be|stä|ti|gung der Ef|fek|te, die die All|ge|mei|ne "
         "Re|la|ti|vi|täts|the|o|rie vor|her|sagt."),
-        R, 6, 502);
+        R, 6, 512);
     return !page.failed;
 }
 
