@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 
+#include <cfenv>
+
 namespace {
 
 QString Sep()
@@ -34,6 +36,7 @@ private slots:
     void cleanup() { f.TearDown(); }
 
     void startFillsEveryFieldAndDrawsTheChart();
+    void keysPressTheFocusedButton();
     void digitChangesRedrawOncePerChange();
     void resets_data();
     void resets();
@@ -80,10 +83,32 @@ void CommandsTest::startFillsEveryFieldAndDrawsTheChart()
                 img->setPixel(x, y, 0);
     QCOMPARE(outside, frame);
 
+    // A second Start draws the same chart; fields already showing their text
+    // are not written again.
+    QSignalSpy edited(f.Get<ValueField>("Edit1"), &QLineEdit::textChanged);
     f.Press("Button1");
     QCOMPARE(f.copies->size(), 2);
     QCOMPARE(f.form->PlotBitmap(), first);
+    QCOMPARE(edited.size(), 0);
     QVERIFY(f.reports.isEmpty());
+}
+
+// Enter and Space press the focused button; Escape runs nothing.
+void CommandsTest::keysPressTheFocusedButton()
+{
+    auto* start = f.Get<QPushButton>("Button1");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(f.copies->size(), 1);
+    QTest::keyClick(start, Qt::Key_Space);
+    QCOMPARE(f.copies->size(), 2);
+    QTest::keyClick(start, Qt::Key_Escape);
+    QCOMPARE(f.copies->size(), 2);
+    auto* reset = f.Get<QPushButton>("Button10");
+    reset->setFocus();
+    QTest::keyClick(reset, Qt::Key_Enter);
+    QCOMPARE(f.copies->size(), 3);
+    QCOMPARE(f.Text("Edit6"), Field("-2,423"));
 }
 
 void CommandsTest::digitChangesRedrawOncePerChange()
@@ -237,6 +262,7 @@ void CommandsTest::faultWithPeriodZero()
     QCOMPARE(f.form->PlotBitmap(), GridPicture());
     QCOMPARE(f.copies->size(), copies);
     QCOMPARE(f.ChartPanelOnScreen(), shown);
+    QCOMPARE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0); // nothing pending
 
     // Every further redraw faults again, once per command.
     f.Press("Button1");

@@ -265,6 +265,7 @@ void LayoutTest::window()
 {
     QCOMPARE(f.form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Orbelin"));
+    QVERIFY(!f.form->windowIcon().isNull());
     QCOMPARE(f.Get("Form1Client")->palette().color(QPalette::Window), QColor(0x64, 0x64, 0x64));
     // Beyond the controls the window's own colour shows.
     f.form->resize(1200, 800);
