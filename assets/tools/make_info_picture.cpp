@@ -1,8 +1,9 @@
 // Sets the info picture, a German textbook page on the binary pulsar, and
 // writes it as a PNG. The stored PNG is what the program shows; run this only
-// to change the page:  orbelin_make_info_picture assets/info/info.png
+// to change the page:  orbelin_make_info_picture assets/info/info_picture.png
 
 #include "assets/fonts.h"
+#include "assets/tools/info_formulas.h"
 #include "assets/tools/typeset.h"
 
 #include <QFontMetricsF>
@@ -18,71 +19,6 @@ constexpr int PageHeight = 625;
 constexpr qreal LeftColumn = 13, RightColumn = 524, ColumnWidth = 461;
 constexpr qreal Pitch = 20;
 const QColor FormulaBlue(0, 0, 255);
-
-QFont Face(const QString& family, int pixelSize, bool italic = false, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setItalic(italic);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    font.setKerning(true);
-    return font;
-}
-
-// The formula style at one size: italic variables, upright digits and
-// operators, scripts about two thirds as large.
-struct Formula {
-    QFont upright, italic, script, scriptItalic;
-    qreal axis;  // height of the fraction bars and the minus sign
-
-    explicit Formula(int size, int scriptSize)
-        : upright(Face(SerifFamily, size)), italic(Face(SerifFamily, size, true)),
-          script(Face(SerifFamily, scriptSize)), scriptItalic(Face(SerifFamily, scriptSize, true))
-    {
-        axis = -QFontMetricsF(upright).tightBoundingRect(QStringLiteral("\u2212")).center().y();
-    }
-
-    Box U(const QString& s) const { return Text(upright, s); }
-    Box I(const QString& s) const { return Text(italic, s); }
-    Box S(const QString& s) const { return Text(script, s); }
-    Box SI(const QString& s) const { return Text(scriptItalic, s); }
-    // A binary operator or relation with its surrounding space.
-    Box Op(const QString& s, qreal around = 4) const { return Row({Space(around), U(s), Space(around)}); }
-    Box Thin() const { return Space(upright.pixelSize() * 0.17); }
-
-    // Scripts: exponent baseline raised about 0.4 em (more over tall bases),
-    // indices lowered about 0.2 em.
-    Box Pow(const Box& base, const Box& exponent, qreal kern = 0.5) const
-    {
-        const qreal raise = std::max(upright.pixelSize() * 0.42, base.ascent - exponent.ascent - 1);
-        return Sup(base, exponent, raise, kern);
-    }
-    Box Index(const Box& base, const Box& index, qreal kern = 0) const
-    {
-        return Sub(base, index, upright.pixelSize() * 0.22, kern);
-    }
-
-    Box Var(const QString& name) const { return I(name); }
-    Box Mass(const QString& which) const { return Index(I(QStringLiteral("m")), SI(which), 0); }
-    Box SunTime() const { return Index(I(QStringLiteral("T")), Sun(script.pixelSize() * 0.62), -0.5); }
-    Box SunTimePow(const QString& exponent) const
-    {
-        return SubSup(I(QStringLiteral("T")), Sun(script.pixelSize() * 0.62), S(exponent),
-                      upright.pixelSize() * 0.22, upright.pixelSize() * 0.42);
-    }
-    Box SunMass() const { return Index(I(QStringLiteral("M")), Sun(script.pixelSize() * 0.62), -1); }
-    Box TDot() const { return DotAbove(I(QStringLiteral("T")), upright.pixelSize() * 0.36); }
-    Box OmegaDot() const { return DotAbove(I(QStringLiteral("\u03c9")), upright.pixelSize() * 0.30); }
-    Box TOver2Pi() const
-    {
-        return Parens(Frac(I(QStringLiteral("T")), Row({U(QStringLiteral("2")), I(QStringLiteral("\u03c0"))}), axis), axis);
-    }
-    Box SumOfMasses() const
-    {
-        return Row({Mass(QStringLiteral("P")), Op(QStringLiteral("+"), 3), Mass(QStringLiteral("C"))});
-    }
-};
 
 void Centred(QPainter& painter, const QFont& font, const QString& text, qreal baseline)
 {
@@ -179,67 +115,6 @@ struct Page {
         return x + box.width;
     }
 };
-
-Box PeriastronAdvance(const Formula& f)
-{
-    return Row({f.OmegaDot(), f.Op(QStringLiteral("=")), f.U(QStringLiteral("3")), f.Thin(),
-                f.Pow(f.TOver2Pi(), f.S(QStringLiteral("\u22125/3"))), f.Thin(),
-                f.SunTimePow(QStringLiteral("2/3")), f.Thin(),
-                Frac(f.U(QStringLiteral("1")),
-                     Row({f.U(QStringLiteral("1")), f.Op(QStringLiteral("\u2212"), 3),
-                          f.Pow(f.I(QStringLiteral("e")), f.S(QStringLiteral("2")))}),
-                     f.axis),
-                f.Thin(),
-                f.Pow(Parens(f.SumOfMasses(), f.axis), f.S(QStringLiteral("2/3")))});
-}
-
-Box TimeDilation(const Formula& f)
-{
-    const Box numerator = Row({f.Mass(QStringLiteral("C")), f.Thin(), f.U(QStringLiteral("(")),
-                               f.Mass(QStringLiteral("P")), f.Op(QStringLiteral("+"), 3),
-                               f.U(QStringLiteral("2")), f.Mass(QStringLiteral("C")), f.U(QStringLiteral(")"))});
-    const Box denominator = f.Pow(Parens(f.SumOfMasses(), f.axis), f.S(QStringLiteral("4/3")));
-    return Row({f.I(QStringLiteral("\u03b3")), f.Op(QStringLiteral("=")), f.I(QStringLiteral("e")), f.Thin(),
-                f.Pow(f.TOver2Pi(), f.S(QStringLiteral("1/3"))), f.Thin(),
-                f.SunTimePow(QStringLiteral("2/3")), f.Thin(),
-                Frac(numerator, denominator, f.axis)});
-}
-
-Box SunAsTime(const Formula& f)
-{
-    return Row({f.SunTime(), f.Op(QStringLiteral("=")),
-                Frac(Row({f.I(QStringLiteral("G")), f.SunMass()}),
-                     f.Pow(f.I(QStringLiteral("c")), f.S(QStringLiteral("3"))), f.axis)});
-}
-
-Box PeriodDecay(const Formula& f)
-{
-    const Box massTerm = Frac(Row({f.Mass(QStringLiteral("P")), f.Thin(), f.Mass(QStringLiteral("C"))}),
-                              f.Pow(Parens(f.SumOfMasses(), f.axis), f.S(QStringLiteral("1/3"))), f.axis);
-    return Row({f.TDot(), f.Op(QStringLiteral("=")), f.U(QStringLiteral("\u2212")),
-                Frac(Row({f.U(QStringLiteral("192")), f.I(QStringLiteral("\u03c0"))}), f.U(QStringLiteral("5")), f.axis),
-                f.Thin(), f.Pow(f.TOver2Pi(), f.S(QStringLiteral("\u22125/3"))), f.Thin(),
-                f.SunTimePow(QStringLiteral("5/3")), f.Thin(), massTerm, f.Thin(),
-                f.I(QStringLiteral("f")), f.U(QStringLiteral("(")), f.I(QStringLiteral("e")), f.U(QStringLiteral(")")),
-                f.Op(QStringLiteral("+")),
-                f.Index(f.TDot(), f.S(QStringLiteral("gacc")), 0.5)});
-}
-
-Box EccentricityFactor(const Formula& f, const QFont& body)
-{
-    const Box e2 = f.Pow(f.I(QStringLiteral("e")), f.S(QStringLiteral("2")));
-    const Box e4 = f.Pow(f.I(QStringLiteral("e")), f.S(QStringLiteral("4")));
-    const Box series = Parens(Row({f.U(QStringLiteral("1")), f.Op(QStringLiteral("+")),
-                                   Frac(f.U(QStringLiteral("73")), f.U(QStringLiteral("24")), f.axis, 2), e2,
-                                   f.Op(QStringLiteral("+")),
-                                   Frac(f.U(QStringLiteral("37")), f.U(QStringLiteral("96")), f.axis, 2), e4}),
-                              f.axis, 0, 1.5);
-    const Box shrink = Parens(Row({f.U(QStringLiteral("1")), f.Op(QStringLiteral("\u2212"), 3), e2}), f.axis,
-                              series.ascent - f.axis - 1.5, 1.5);
-    return Row({Text(body, QStringLiteral("mit")), Space(7), f.I(QStringLiteral("f")), f.U(QStringLiteral("(")),
-                f.I(QStringLiteral("e")), f.U(QStringLiteral(")")), f.Op(QStringLiteral("=")), series, f.Thin(),
-                f.Pow(shrink, f.S(QStringLiteral("\u22127/2")))});
-}
 
 bool SetPage(QPainter& painter)
 {

@@ -202,17 +202,6 @@ Box Sun(qreal diameter)
     return box;
 }
 
-Box Rule(qreal width, qreal height)
-{
-    Box box;
-    box.width = width;
-    box.ascent = height;
-    box.paint = [width, height](QPainter& painter, QPointF at) {
-        painter.fillRect(QRectF(at.x(), std::round(at.y()) - height, width, 1), Ink(painter));
-    };
-    return box;
-}
-
 std::vector<Token> Parse(const QString& markup, const QFont& body, const QFont& formula,
                          const std::map<QString, Box>& symbols)
 {

@@ -22,15 +22,6 @@ struct Box {
     std::function<void(QPainter&, QPointF)> paint;
 };
 
-// Fonts of one size family: the body face and the formula faces.
-struct FormulaFonts {
-    QFont upright;  // digits, operators, units
-    QFont italic;   // variables
-    QFont greek;    // Greek variables (upright serif reads better at this size)
-    QFont script;   // exponents and indices, upright
-    QFont scriptItalic;
-};
-
 // Formula building blocks.
 Box Text(const QFont& font, const QString& text);
 Box Space(qreal width);
@@ -43,7 +34,6 @@ Box Frac(const Box& numerator, const Box& denominator, qreal axis, qreal gap = 3
 Box Parens(const Box& content, qreal axis, qreal minHalfHeight = 0, qreal clearance = 2.5);
 Box DotAbove(const Box& base, qreal dx, qreal radius = 1.1);
 Box Sun(qreal diameter);
-Box Rule(qreal width, qreal height);  // a centred fraction-bar-like stroke (minus sign)
 
 // One paragraph as a list of tokens: pieces of words, breakable spaces and
 // breakable hyphenation points.
