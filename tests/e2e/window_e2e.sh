@@ -67,6 +67,7 @@ pixel() { # hex colour of client pixel x y
   import -window root -crop 1x1+$((WX + $1))+$((WY + $2)) +repage "$WORK/pixel.png"
   convert "$WORK/pixel.png" -format '%[hex:p{0,0}]' info: | cut -c1-6
 }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 shot_chart() { import -window root -crop 555x555+$((WX + 48))+$((WY + 13)) +repage "$1"; }
 differs() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
@@ -89,13 +90,14 @@ T_TOP=$((8 + 32 + 32)) E_TOP=$((8 + 120 + 32)) ADV_TOP=$((272 + 32 + 40))
 RESET_T=(840 88) RESET_E=(848 176) RESET_ADVANCE=(840 368) RESET_GAMMA=(840 464) RESET_DECAY=(824 576)
 
 # 1. At start the info panel covers the window.
-wait_for 10 test "$(pixel 700 690)" = 414141 || fail "info panel not shown at start"
+wait_for 10 pixel_is 700 690 414141 || fail "info panel not shown at start"
 [ "$(pixel 30 30)" = FFFFFF ] || fail "info picture not shown"
+import -window root -crop 1017x697+$WX+$WY +repage "$WORK/info-at-start.png"
 echo "ok: info panel at start"
 
 # 2. "Zum Programm": the window with the empty grid (the frame picture's).
 click "${ZUM_PROGRAMM[@]}"
-wait_for 10 test "$(pixel 700 690)" = 646464 || fail "info panel still shown"
+wait_for 10 pixel_is 700 690 646464 || fail "info panel still shown"
 [ "$(pixel $((48 + 100)) $((13 + 1)))" = FFFFFF ] || fail "chart area is not the empty grid"
 echo "ok: Zum Programm"
 
