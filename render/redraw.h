@@ -27,7 +27,8 @@ using QuantityReader = std::function<long double(QuantityId)>;
 // Shows the finished plot raster (the window copies it onto the plot surface).
 using ChartPresenter = std::function<void(const QImage& plotBitmap)>;
 
-// Draws one curve onto the plot raster: pen 2 pixels wide, solid, no
+// Draws one curve onto the plot raster: pen 2 pixels wide (at a point (x, y)
+// it covers pixels x and x + 1 of rows y and y + 1), solid, pure colour, no
 // anti-aliasing, segments clipped to the raster however far out they end.
 void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve);
 
