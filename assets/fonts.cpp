@@ -2,6 +2,13 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QtGlobal>
+
+void PreferOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 void LoadBundledFonts()
 {

@@ -8,6 +8,10 @@ inline const QString SansFamily = QStringLiteral("Liberation Sans");
 inline const QString MonoFamily = QStringLiteral("Liberation Mono");
 inline const QString SerifFamily = QStringLiteral("Liberation Serif");
 
+// Painting needs a QGuiApplication but never a display: call before creating
+// one to use Qt's offscreen platform, unless the user chose a platform.
+void PreferOffscreenPlatform();
+
 // Registers the bundled fonts with the application's font database; needs a
 // QGuiApplication. Safe to call more than once.
 void LoadBundledFonts();

@@ -2,6 +2,7 @@
 // reading the five quantities into their value fields, tracing and drawing
 // the three curves) including the copy onto the plot surface and its repaint,
 // on Qt's offscreen platform. The copy alone is measured beside it.
+#include "assets/fonts.h"
 #include "app/classic_look.h"
 #include "app/form1.h"
 #include "app/orbelin_application.h"
@@ -19,8 +20,7 @@ TForm1& Window()
     static std::unique_ptr<OrbelinApplication> app;
     static std::unique_ptr<TForm1> form;
     if (!form) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        PreferOffscreenPlatform();
         static int argc = 1;
         static char name[] = "orbelin_bench";
         static char* argv[] = {name, nullptr};

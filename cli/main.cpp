@@ -1,5 +1,6 @@
 // orbelin-chart: the chart of the window, without a window. Writes the curves
 // as CSV and the chart as PNG for the digits given on the command line.
+#include "assets/fonts.h"
 #include "cli/chart_options.h"
 #include "cli/points_csv.h"
 #include "physics/floating_point_fault.h"
@@ -71,10 +72,8 @@ int main(int argc, char* argv[])
         return options.exitCode;
     }
 
-    // Painting needs a GUI application, but never a display.
     qInstallMessageHandler(quietMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     QGuiApplication app(argc, argv);
     const ChartRequest& request = *options.request;
 

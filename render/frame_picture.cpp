@@ -11,7 +11,7 @@ constexpr QRgb FieldGrey = qRgb(212, 212, 212);
 
 // The anti-aliased axis titles are the one part of the frame that a font
 // draws. They are stored finished (on the frame's light grey field) so that
-// every machine shows the same pixels; assets/chart/make_frame_titles.cpp
+// every machine shows the same pixels; assets/tools/make_frame_titles.cpp
 // renders them.
 QImage titleLayer()
 {

@@ -60,18 +60,6 @@ TEST(FramePicture, ChartAreaIsTheGridPixelForPixel)
     EXPECT_EQ(differing, 0);
 }
 
-struct Probe {
-    const char* what;
-    int x;
-    int y;
-    QRgb colour;
-};
-
-std::ostream& operator<<(std::ostream& os, const Probe& p)
-{
-    return os << p.what << " (" << p.x << ", " << p.y << ")";
-}
-
 class OutlineProbe : public testing::TestWithParam<Probe> {};
 
 TEST_P(OutlineProbe, HasItsColour)

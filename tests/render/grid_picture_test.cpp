@@ -9,18 +9,6 @@
 
 namespace {
 
-struct Probe {
-    const char* what;
-    int x;
-    int y;
-    QRgb colour;
-};
-
-std::ostream& operator<<(std::ostream& os, const Probe& p)
-{
-    return os << p.what << " (" << p.x << ", " << p.y << ")";
-}
-
 class GridProbe : public testing::TestWithParam<Probe> {};
 
 TEST_P(GridProbe, HasItsColour)

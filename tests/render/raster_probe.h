@@ -17,6 +17,19 @@ inline constexpr QRgb Red = qRgb(0xFF, 0x00, 0x00);
 inline constexpr QRgb Green = qRgb(0x00, 0x80, 0x00);
 } // namespace colour
 
+// One pixel and the colour it should have, for tables of cases.
+struct Probe {
+    const char* what;
+    int x;
+    int y;
+    QRgb colour;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Probe& p)
+{
+    return os << p.what << " (" << p.x << ", " << p.y << ")";
+}
+
 // A rectangle of pixels, edges included; empty when nothing was found.
 struct PixelBox {
     int left = 0;

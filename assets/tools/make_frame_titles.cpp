@@ -4,7 +4,7 @@
 // rasterises itself, so the titles look the same on every machine. Run by
 // hand when the titles should change:
 //
-//   QT_QPA_PLATFORM=offscreen orbelin_make_frame_titles assets/chart/frame_titles.png
+//   orbelin_make_frame_titles assets/chart/frame_titles.png
 //
 // It refuses to write a picture whose titles miss their ink boxes.
 #include "assets/fonts.h"
@@ -160,6 +160,7 @@ bool check(const char* what, const Box& got, const Box& want)
 
 int main(int argc, char** argv)
 {
+    PreferOffscreenPlatform();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
