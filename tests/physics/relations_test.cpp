@@ -177,3 +177,27 @@ TEST(Faults, NoOtherDigitsFault)
 }
 
 } // namespace
+
+namespace {
+
+// A redraw at the measured values runs 1 018 208 passes of the time-dilation
+// search (at most 1 797 for one point) and 982 427 of the decay search (at
+// most 3 390).
+TEST(Solvers, StepCountsOfAWholeRedrawMatchThePublishedTotals)
+{
+    const TimeDilationSolver red(measured.gammaMs, measured.periodHours, measured.eccentricity);
+    const PeriodDecaySolver green(decayTarget, measured.periodHours, measured.eccentricity);
+    const auto totals = [](const DiagramCurve& curve, const CompanionMassSolver& solver) {
+        std::int64_t total = 0, most = 0;
+        for (const MassPoint& m : curve.masses) {
+            const std::int64_t steps = solver.solve(m.m1).steps;
+            total += steps;
+            most = std::max(most, steps);
+        }
+        return std::pair{total, most};
+    };
+    EXPECT_EQ(totals(TraceTimeDilationCurve(measured), red), (std::pair<std::int64_t, std::int64_t>{1018208, 1797}));
+    EXPECT_EQ(totals(TracePeriodDecayCurve(measured), green), (std::pair<std::int64_t, std::int64_t>{982427, 3390}));
+}
+
+} // namespace
