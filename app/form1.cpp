@@ -37,12 +37,17 @@ TForm1::TForm1() : separator_(DecimalSeparator(QLocale())), clipboardSink_(Place
 
     // The creation handler runs once the controls exist; a failure there is
     // reported and start-up goes on.
+    RunHandler(&TForm1::FormCreate);
+    groups_[static_cast<std::size_t>(QuantityId::OrbitalPeriod)].field->setFocus();
+}
+
+void TForm1::RunHandler(void (TForm1::*handler)())
+{
     try {
-        FormCreate();
+        (this->*handler)();
     } catch (...) {
         ReportError(std::current_exception());
     }
-    groups_[static_cast<std::size_t>(QuantityId::OrbitalPeriod)].field->setFocus();
 }
 
 void TForm1::FormCreate()

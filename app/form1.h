@@ -62,6 +62,16 @@ private:
     void BuildInfoPanel(QWidget* client);
     void SetTabOrder();
     void UpdateClientExtent();
+    // Binds a control's event to a handler. An exception ends the handler,
+    // not the event that ran it: the report opens right there, and Qt's own
+    // frames, which are built without exception support, are never unwound.
+    template <class Signal>
+    void Bind(const typename QtPrivate::FunctionPointer<Signal>::Object* sender, Signal signal,
+              void (TForm1::*handler)())
+    {
+        connect(sender, signal, this, [this, handler] { RunHandler(handler); });
+    }
+    void RunHandler(void (TForm1::*handler)());
 
     QWidget* client_ = nullptr;
     PlotSurface* paintBox1_ = nullptr;

@@ -97,14 +97,14 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
             auto* spinner = Place(new DigitSpinner(panel), layout.spinners[i],
                                   QRect(QPoint(SpinnerLefts[i], layout.spinnerTop), SpinnerSize));
             spinner->setPosition(initial[i]);
-            connect(spinner, &DigitSpinner::clicked, this, digitHandlers[i]);
+            Bind(spinner, &DigitSpinner::clicked, digitHandlers[i]);
             group.spinners[i] = spinner;
         }
         if (layout.swatch)
             Place(new BevelPanel(layout.swatchColour, panel), layout.swatch, QRect(layout.swatchPos, SwatchSize));
 
         auto* reset = Place(new PushButton(QString(), panel), layout.reset, QRect(layout.resetPos, ResetSize));
-        connect(reset, &QPushButton::clicked, this, resetHandlers[static_cast<std::size_t>(layout.quantity)]);
+        Bind(reset, &QPushButton::clicked, resetHandlers[static_cast<std::size_t>(layout.quantity)]);
         buttons_[QString::fromLatin1(layout.reset).mid(6).toInt() - 1] = reset;
     }
 }
@@ -120,7 +120,7 @@ void TForm1::BuildCommandBar(QWidget* client)
         const CommandLayout& c = CommandButtons()[i];
         auto* button = Place(new PushButton(QString::fromUtf8(c.caption), bar), c.name, c.geometry);
         button->setFont(ClassicLook::CaptionFont());
-        connect(button, &QPushButton::clicked, this, handlers[i]);
+        Bind(button, &QPushButton::clicked, handlers[i]);
         buttons_[i] = button;
     }
 }
@@ -136,7 +136,7 @@ void TForm1::BuildInfoPanel(QWidget* client)
     label12->move(Label12Pos);
     auto* button5 = Place(new PushButton(QStringLiteral("Zum Programm"), panel11_), Button5.name, Button5.geometry);
     button5->setFont(ClassicLook::CaptionFont());
-    connect(button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    Bind(button5, &QPushButton::clicked, &TForm1::Button5Click);
     buttons_[4] = button5;
 }
 

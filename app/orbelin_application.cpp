@@ -2,7 +2,13 @@
 
 #include "app/error_report.h"
 
-OrbelinApplication::OrbelinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+OrbelinApplication::OrbelinApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The window speaks German whatever the user's locale; only the decimal
+    // separator follows the locale.
+    if (germanQtTexts_.load(QStringLiteral(":/translations/qtbase_de.qm")))
+        installTranslator(&germanQtTexts_);
+}
 
 bool OrbelinApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
-// The application object. Every event goes through notify: an exception that
-// escapes the handling of one event is reported there and the event loop
-// goes on with the next, as the classic toolkits do.
+// The application object. The window's handlers report their own exceptions;
+// notify is the last resort for anything else that escapes the handling of
+// an event: it is reported there and the event loop goes on with the next.
 class OrbelinApplication : public QApplication {
 public:
     OrbelinApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QTranslator germanQtTexts_;
 };

@@ -65,7 +65,11 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         "Each quantity must lie on the grid of its four digits; the defaults are the\n"
         "measured values. Exit codes: 0 done, 1 a file could not be written,\n"
         "2 invalid options, 3 floating-point fault (orbital period or eccentricity 0)."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Our own help option: the one Qt adds also offers --help-all, which lists
+    // the options of a GUI application this tool does not have.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays this help."));
+    parser.addOption(helpOption);
 
     const std::map<QuantityId, const char*> descriptions = {
         {QuantityId::OrbitalPeriod, "Orbital period T in hours"},
@@ -105,8 +109,13 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     };
     if (!parser.parse(arguments))
         return error(parser.errorText());
-    if (parser.isSet(helpOption))
-        return {std::nullopt, parser.helpText(), 0};
+    if (parser.isSet(helpOption)) {
+        // Options are parsed before Qt starts, so the parser cannot know the
+        // program's name itself.
+        QString help = parser.helpText();
+        help.replace(QLatin1String("<executable_name>"), QStringLiteral("orbelin-chart"));
+        return {std::nullopt, help, 0};
+    }
     if (!parser.positionalArguments().isEmpty())
         return error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
 

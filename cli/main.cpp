@@ -45,8 +45,8 @@ QByteArray pngOf(const QImage& image)
 {
     QByteArray png;
     QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
     return png;
 }
 
@@ -95,6 +95,8 @@ int main(int argc, char* argv[])
                 [&request](QuantityId q) { return ComposeQuantity(q, DigitsOf(request.digits, q)); },
                 [&shown](const QImage& plot) { shown = plot.copy(); });
             image = pngOf(request.plotOnly ? shown : ComposeChartPanel(shown));
+            if (image.isEmpty())
+                return fail(1, QStringLiteral("cannot encode the chart as PNG"));
         }
     } catch (const FloatingPointFault& fault) {
         return fail(3, QStringLiteral("%1 (the orbital period and the eccentricity must not be 0)")

@@ -20,6 +20,12 @@ DigitSpinner::DigitSpinner(QWidget* parent) : QWidget(parent)
     connect(&repeat_, &QTimer::timeout, this, &DigitSpinner::Repeat);
 }
 
+DigitSpinner::~DigitSpinner()
+{
+    if (holding_ == this)
+        holding_ = nullptr;
+}
+
 void DigitSpinner::setPosition(int position)
 {
     position = qBound(Minimum, position, Maximum);
@@ -77,9 +83,13 @@ void DigitSpinner::Press(Arrow arrow)
         return;
     held_ = arrow;
     holding_ = this;
-    repeat_.start(FirstRepeatDelayMs);
     update();
     Step();
+    // The delay counts from the end of the step's redraw, so a slow redraw
+    // never turns one click into two steps. A step whose redraw faulted has
+    // released the arrow already.
+    if (held_ != Arrow::None)
+        repeat_.start(FirstRepeatDelayMs);
 }
 
 void DigitSpinner::Release()

@@ -15,6 +15,7 @@ public:
     static constexpr int Maximum = 9;
 
     explicit DigitSpinner(QWidget* parent);
+    ~DigitSpinner() override;
 
     int position() const { return position_; }
     // Shows the new digit; emits nothing. Values outside 0..9 are clamped.

@@ -2,12 +2,16 @@
 // the Clipboard command, Ende, and the floating-point faults they can hit.
 // The expected field texts are the document's own, with a comma; the test is
 // run under a German and an English locale and told which separator to expect.
+#include "app/error_report.h"
 #include "form_fixture.h"
+#include "physics/floating_point_fault.h"
 #include "render/chart_pictures.h"
 #include "render/redraw.h"
 #include "widget_test_main.h"
 
 #include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
 
 #include <cfenv>
 
@@ -47,6 +51,9 @@ private slots:
     void faultWithPeriodZero();
     void faultWithEccentricityZero();
     void faultReportStopsAHeldArrow();
+    void contextMenuOfAValueFieldIsGerman();
+    void faultMessagesNameTheirKind_data();
+    void faultMessagesNameTheirKind();
     void clipboardCapturesThePanelAsShown();
     void clipboardFailureIsReported();
     void clipboardHoldsTheImage();
@@ -293,9 +300,7 @@ void CommandsTest::faultWithEccentricityZero()
 
     f.Press("Button1");
     QCOMPARE(f.reports.size(), 1);
-    QVERIFY2(f.reports[0] == QStringLiteral("Gleitkommadivision durch Null.")
-                 || f.reports[0] == QStringLiteral("Ungültige Gleitkommaoperation."),
-             qPrintable(f.reports[0]));
+    QCOMPARE(f.reports[0], QStringLiteral("Gleitkommadivision durch Null.")); // gamma / 0
     QCOMPARE(f.Text("Edit2"), Field("0,0000"));
     QCOMPARE(f.Text("Edit5"), Field("3,000"));
     QCOMPARE(f.Text("Edit6"), Field("-5,000"));
@@ -378,6 +383,33 @@ void CommandsTest::clipboardHoldsTheImage()
     QVERIFY(f.reports.isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              f.ChartPanelOnScreen());
+}
+
+void CommandsTest::contextMenuOfAValueFieldIsGerman()
+{
+    std::unique_ptr<QMenu> menu(f.Get<QLineEdit>("Edit1")->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0); // without the shortcut
+    QVERIFY2(texts.contains(QStringLiteral("&Rückgängig")), qPrintable(texts.join(u' ')));
+    QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(u' ')));
+}
+
+void CommandsTest::faultMessagesNameTheirKind_data()
+{
+    QTest::addColumn<FaultKind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("division by zero") << FaultKind::DivisionByZero << QStringLiteral("Gleitkommadivision durch Null.");
+    QTest::addRow("invalid operation") << FaultKind::InvalidOperation << QStringLiteral("Ungültige Gleitkommaoperation.");
+    QTest::addRow("overflow") << FaultKind::Overflow << QStringLiteral("Gleitkommaüberlauf.");
+}
+
+void CommandsTest::faultMessagesNameTheirKind()
+{
+    QFETCH(FaultKind, kind);
+    QFETCH(QString, message);
+    QCOMPARE(ErrorMessage(std::make_exception_ptr(FloatingPointFault(kind))), message);
 }
 
 void CommandsTest::endeClosesTheWindow()

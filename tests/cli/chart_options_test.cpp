@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"UnknownOption", {"--colour", "red"}, 2, "colour"},
     OptionsCase{"NothingToWrite", {"--period", "7.752"}, 2, "nothing to write"},
     OptionsCase{"PlotOnlyWithoutImage", {"--plot-only", "--points", "-"}, 2, "--plot-only"},
-    OptionsCase{"Help", {"--help"}, 0, "--points"}),
+    OptionsCase{"Help", {"--help"}, 0, "Usage: orbelin-chart [options]"},
+    OptionsCase{"NoQtHelpAll", {"--help-all"}, 2, "help-all"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseChartOptions, DefaultsToTheMeasuredDigits)
