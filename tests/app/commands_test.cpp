@@ -40,6 +40,7 @@ private slots:
     void cleanup() { f.TearDown(); }
 
     void startFillsEveryFieldAndDrawsTheChart();
+    void chartSurvivesRepaints();
     void keysPressTheFocusedButton();
     void digitChangesRedrawOncePerChange();
     void resets_data();
@@ -98,6 +99,21 @@ void CommandsTest::startFillsEveryFieldAndDrawsTheChart()
     QCOMPARE(f.form->PlotBitmap(), first);
     QCOMPARE(edited.size(), 0);
     QVERIFY(f.reports.isEmpty());
+}
+
+// The plot surface keeps its last copy: a window that was hidden (minimised,
+// covered) and shown again still shows the chart, not the empty grid.
+void CommandsTest::chartSurvivesRepaints()
+{
+    f.Press("Button1");
+    const QImage chart = f.form->PlotBitmap();
+    f.form->hide();
+    QCoreApplication::processEvents();
+    f.form->show();
+    f.Get("Panel1")->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.ChartPanelOnScreen().copy(40, 5, PlotSize, PlotSize), chart);
+    QCOMPARE(f.copies->size(), 1); // shown again without a redraw
 }
 
 // Enter and Space press the focused button; Escape runs nothing.
