@@ -7,7 +7,7 @@
 //   orbelin_make_frame_titles assets/chart/frame_titles.png
 //
 // It refuses to write a picture whose titles miss their ink boxes.
-#include "assets/fonts.h"
+#include "assets/tools/generator.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -156,18 +156,8 @@ bool check(const char* what, const Box& got, const Box& want)
     return false;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int writeFrameTitles(const QString& path)
 {
-    PreferOffscreenPlatform();
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
-        return 2;
-    }
-    LoadBundledFonts();
-
     // Below the chart: ink on columns 245 to 390 (centred on the chart's
     // middle column 317), rows 576 to 592, baseline under row 589.
     const Box pulsarBox{245, 576, 390, 592};
@@ -198,9 +188,16 @@ int main(int argc, char** argv)
     ok = check("vertical title", inkBox(frame, QRect(0, 0, 35, 565)), partnerBox) && ok;
     if (!ok)
         return 1;
-    if (!frame.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!frame.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunGenerator(argc, argv, "OUTPUT.png", writeFrameTitles);
 }

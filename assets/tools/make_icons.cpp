@@ -6,7 +6,7 @@
 // sizes are drawn pixel by pixel in pure black and white so they stay sharp;
 // from 48 pixels on, the lettering is set in the bundled bold sans face.
 
-#include "assets/fonts.h"
+#include "assets/tools/generator.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -98,18 +98,9 @@ QImage Drawn(int size)
     return image;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int writeIcons(const QString& path)
 {
-    PreferOffscreenPlatform();
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s ICON_DIRECTORY\n", argv[0]);
-        return 2;
-    }
-    LoadBundledFonts();
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QDir root(path);
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QImage icon = size == 16 ? Pixel16() : size == 32 ? Pixel32() : Drawn(size);
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
@@ -124,4 +115,11 @@ int main(int argc, char** argv)
         }
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunGenerator(argc, argv, "ICON_DIRECTORY", writeIcons);
 }

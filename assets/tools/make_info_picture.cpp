@@ -2,7 +2,7 @@
 // writes it as a PNG. The stored PNG is what the program shows; run this only
 // to change the page:  orbelin_make_info_picture assets/info/info_picture.png
 
-#include "assets/fonts.h"
+#include "assets/tools/generator.h"
 #include "assets/tools/info_formulas.h"
 #include "assets/tools/typeset.h"
 
@@ -193,18 +193,8 @@ bool SetPage(QPainter& painter)
     return !page.failed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int writeInfoPicture(const QString& path)
 {
-    PreferOffscreenPlatform();
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
-        return 2;
-    }
-    LoadBundledFonts();
-
     QImage picture(PageWidth, PageHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     bool complete = false;
@@ -214,9 +204,16 @@ int main(int argc, char** argv)
         complete = SetPage(painter);
     }
     // Eight bits per channel, no alpha: the info screen shows a plain 24-bit picture.
-    if (!picture.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
     return complete ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunGenerator(argc, argv, "OUTPUT.png", writeInfoPicture);
 }

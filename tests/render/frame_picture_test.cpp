@@ -35,8 +35,12 @@ std::vector<QPoint> ringAround(const PixelBox& b)
     return ring;
 }
 
-void expectFieldAround(const QImage& frame, const PixelBox& box)
+// The ink found within a few pixels of the box is exactly the box, and the
+// pixels just outside it are the field colour.
+void expectInkFillsExactly(const QImage& frame, const PixelBox& box, int search)
 {
+    const PixelBox around{box.left - search, box.top - search, box.right + search, box.bottom + search};
+    EXPECT_EQ(InkBox(frame, boxRect(around), FieldGrey), box);
     for (const QPoint& p : ringAround(box))
         EXPECT_EQ(pixelAt(frame, p.x(), p.y()), FieldGrey) << "at (" << p.x() << ", " << p.y() << ")";
 }
@@ -108,11 +112,7 @@ class TickLabelBox : public testing::TestWithParam<TickLabel> {};
 
 TEST_P(TickLabelBox, InkFillsExactlyTheBox)
 {
-    const QImage frame = FramePicture();
-    const PixelBox& box = GetParam().box;
-    const PixelBox around{box.left - 3, box.top - 3, box.right + 3, box.bottom + 3};
-    EXPECT_EQ(InkBox(frame, boxRect(around), FieldGrey), box);
-    expectFieldAround(frame, box);
+    expectInkFillsExactly(FramePicture(), GetParam().box, 3);
 }
 
 TEST_P(TickLabelBox, IsBlackWithoutAntiAliasing)
@@ -187,11 +187,7 @@ class AxisTitleBox : public testing::TestWithParam<AxisTitle> {};
 
 TEST_P(AxisTitleBox, InkFillsExactlyTheBox)
 {
-    const QImage frame = FramePicture();
-    const PixelBox& box = GetParam().box;
-    const PixelBox around{box.left - 4, box.top - 4, box.right + 4, box.bottom + 4};
-    EXPECT_EQ(InkBox(frame, boxRect(around), FieldGrey), box);
-    expectFieldAround(frame, box);
+    expectInkFillsExactly(FramePicture(), GetParam().box, 4);
 }
 
 TEST_P(AxisTitleBox, IsAntiAliasedNeutralGrey)
