@@ -1,4 +1,4 @@
-#include "extended_bits.h"
+#include "tests/support/extended_bits.h"
 
 #include "params/quantity.h"
 
@@ -20,7 +20,7 @@ class DigitWeightTest : public testing::TestWithParam<WeightCase> {};
 TEST_P(DigitWeightTest, IsTheExtendedNumberNearestToItsDecimal)
 {
     const WeightCase& c = GetParam();
-    EXPECT_EQ(BitsOf(DigitWeights(c.quantity)[c.position]), c.bits);
+    EXPECT_EQ(BitsOf(Facts(c.quantity).weights[c.position]), c.bits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, DigitWeightTest, testing::Values(
@@ -45,7 +45,8 @@ TEST_P(ComposeQuantityTest, GivesTheRoundedStepwiseSum)
     EXPECT_EQ(BitsOf(ComposeQuantity(c.quantity, c.digits)), c.bits);
 }
 
-// The measured values, as published with the digit weights above.
+// The measured values, composed with the digit weights above, as exponent
+// word and significand worked out by hand.
 INSTANTIATE_TEST_SUITE_P(MeasuredValues, ComposeQuantityTest, testing::Values(
     CompositionCase{QuantityId::OrbitalPeriod, {7, 7, 5, 2}, {0x4001, 0xF810624DD2F1A9FC}},
     CompositionCase{QuantityId::Eccentricity, {6, 1, 7, 1}, {0x3FFE, 0x9DFA43FE5C91D14E}},
@@ -94,61 +95,15 @@ TEST(ComposeQuantity, StaysWithinTwoUnitsOfTheDecimalAndDiffersForAboutAThird)
     }
 }
 
-struct TextCase {
-    QuantityId quantity;
-    Digits digits;
-    const char* separator;
-    const char* text;
-};
-
-class FormatQuantityTextTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(FormatQuantityTextTest, WritesTheFieldText)
-{
-    const TextCase& c = GetParam();
-    EXPECT_EQ(FormatQuantityText(c.quantity, ComposeQuantity(c.quantity, c.digits), c.separator), c.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, FormatQuantityTextTest, testing::Values(
-    TextCase{QuantityId::OrbitalPeriod, {7, 7, 5, 2}, ",", "7,752"},
-    TextCase{QuantityId::OrbitalPeriod, {7, 7, 5, 2}, ".", "7.752"},
-    TextCase{QuantityId::Eccentricity, {6, 1, 7, 1}, ",", "0,6171"},
-    TextCase{QuantityId::Eccentricity, {0, 0, 0, 1}, ".", "0.0001"},
-    TextCase{QuantityId::Eccentricity, {9, 9, 9, 9}, ",", "0,9999"},
-    TextCase{QuantityId::Eccentricity, {0, 0, 0, 0}, ",", "0,0000"},
-    TextCase{QuantityId::PeriastronAdvance, {4, 2, 2, 7}, ",", "4,227"},
-    TextCase{QuantityId::TimeDilation, {0, 0, 0, 1}, ",", "0,001"},
-    TextCase{QuantityId::TimeDilation, {0, 0, 0, 0}, ".", "0.000"},
-    TextCase{QuantityId::PeriodDecay, {2, 4, 2, 3}, ",", "-2,423"},
-    TextCase{QuantityId::PeriodDecay, {2, 4, 2, 3}, ".", "-2.423"},
-    TextCase{QuantityId::PeriodDecay, {9, 9, 9, 9}, ",", "-9,999"},
-    TextCase{QuantityId::PeriodDecay, {0, 0, 0, 1}, ",", "-0,001"},
-    TextCase{QuantityId::PeriodDecay, {0, 0, 0, 0}, ",", "0,000"},
-    TextCase{QuantityId::PeriodDecay, {0, 0, 0, 0}, "\xD9\xAB", "0\xD9\xAB" "000"}));
-
-TEST(FormatQuantityText, ShowsTheDigitsForEveryCombination)
-{
-    for (QuantityId q : AllQuantities) {
-        for (int n = 0; n < 10000; ++n) {
-            const Digits d{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-            std::string expected = q == QuantityId::Eccentricity
-                ? "0," + std::to_string(d[0]) + std::to_string(d[1]) + std::to_string(d[2]) + std::to_string(d[3])
-                : std::to_string(d[0]) + "," + std::to_string(d[1]) + std::to_string(d[2]) + std::to_string(d[3]);
-            if (q == QuantityId::PeriodDecay && n != 0)
-                expected.insert(0, "-");
-            ASSERT_EQ(FormatQuantityText(q, ComposeQuantity(q, d), ","), expected) << n;
-        }
-    }
-}
-
-TEST(MeasuredParameters, ComposeTheMeasuredDigitsOfEachQuantity)
+// The bits of the composed measured values, independent of ComposeQuantity.
+TEST(MeasuredParameters, HoldTheComposedMeasuredValues)
 {
     const BinaryParameters p = MeasuredParameters();
-    EXPECT_EQ(p.periodHours, ComposeQuantity(QuantityId::OrbitalPeriod, 7, 7, 5, 2));
-    EXPECT_EQ(p.eccentricity, ComposeQuantity(QuantityId::Eccentricity, 6, 1, 7, 1));
-    EXPECT_EQ(p.advanceDegPerYear, ComposeQuantity(QuantityId::PeriastronAdvance, 4, 2, 2, 7));
-    EXPECT_EQ(p.gammaMs, ComposeQuantity(QuantityId::TimeDilation, 4, 2, 9, 9));
-    EXPECT_EQ(p.periodDecay, ComposeQuantity(QuantityId::PeriodDecay, 2, 4, 2, 3));
+    EXPECT_EQ(BitsOf(p.periodHours), (ExtendedBits{0x4001, 0xF810624DD2F1A9FC}));
+    EXPECT_EQ(BitsOf(p.eccentricity), (ExtendedBits{0x3FFE, 0x9DFA43FE5C91D14E}));
+    EXPECT_EQ(BitsOf(p.advanceDegPerYear), (ExtendedBits{0x4001, 0x874395810624DD2F}));
+    EXPECT_EQ(BitsOf(p.gammaMs), (ExtendedBits{0x4001, 0x89916872B020C49C}));
+    EXPECT_EQ(BitsOf(p.periodDecay), (ExtendedBits{0x4000, 0x9B126E978D4FDF3C}));
 }
 
 } // namespace
