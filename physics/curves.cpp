@@ -4,28 +4,23 @@
 #include "physics/relations.h"
 #include "physics/sampled_curve.h"
 
-#include <cmath>
+#include <algorithm>
+#include <stdexcept>
 
-PixelPoint MassToPixel(long double m1, long double m2)
-{
-    // llrint rounds in the current mode: to nearest, ties to even.
-    return {std::llrint(m1 * PixelsPerSolarMass),
-            ChartSize - std::llrint(m2 * PixelsPerSolarMass)};
-}
+namespace {
 
-DiagramCurve TraceAdvanceLine(const BinaryParameters& p)
+// The locus m1 + m2 = M is a straight line, drawn from m1 = 0 to m1 = 3 and
+// not clipped beforehand: for M < 3 its second point lies below the raster.
+DiagramCurve advanceLocus(const BinaryParameters& p)
 {
     const long double totalMass = TotalMassFromAdvance(p.periodHours, p.eccentricity, p.advanceDegPerYear);
     DiagramCurve line;
-    line.colour = AdvanceColour;
     for (long double m1 : {0.0L, 3.0L}) {
         line.points.push_back(MassToPixel(m1, totalMass - m1));
         line.masses.push_back({m1, totalMass - m1});
     }
     return line;
 }
-
-namespace {
 
 // Follows the curve: the next point's step index is expected where the last
 // two points' indices point to.
@@ -41,18 +36,52 @@ auto followingSolver(const Solver& solver)
     };
 }
 
-} // namespace
-
-DiagramCurve TraceTimeDilationCurve(const BinaryParameters& p)
+DiagramCurve timeDilationLocus(const BinaryParameters& p)
 {
     const TimeDilationSolver solver(p.gammaMs, p.periodHours, p.eccentricity);
-    return TraceSampledCurve(TimeDilationColour, TimeDilationSampleStart, TimeDilationSampleStep,
-                             followingSolver(solver));
+    return TraceSampledCurve(TimeDilationSampleStart, TimeDilationSampleStep, followingSolver(solver));
 }
 
-DiagramCurve TracePeriodDecayCurve(const BinaryParameters& p)
+DiagramCurve periodDecayLocus(const BinaryParameters& p)
 {
     const PeriodDecaySolver solver(p.periodDecay - GalacticCorrection, p.periodHours, p.eccentricity);
-    return TraceSampledCurve(PeriodDecayColour, PeriodDecaySampleStart, PeriodDecaySampleStep,
-                             followingSolver(solver));
+    return TraceSampledCurve(PeriodDecaySampleStart, PeriodDecaySampleStep, followingSolver(solver));
 }
+
+using enum QuantityId;
+constexpr QuantityId AdvanceReads[] = {PeriastronAdvance, OrbitalPeriod, Eccentricity};
+constexpr QuantityId TimeDilationReads[] = {OrbitalPeriod, Eccentricity, TimeDilation};
+constexpr QuantityId PeriodDecayReads[] = {OrbitalPeriod, Eccentricity, PeriodDecay};
+
+} // namespace
+
+const std::array<ChartCurve, 3>& ChartCurves()
+{
+    static const std::array<ChartCurve, 3> curves{{
+        {"advance", PeriastronAdvance, AdvanceReads, 0x0000FF, advanceLocus},
+        {"time-dilation", TimeDilation, TimeDilationReads, 0xFF0000, timeDilationLocus},
+        {"period-decay", PeriodDecay, PeriodDecayReads, 0x008000, periodDecayLocus},
+    }};
+    return curves;
+}
+
+const ChartCurve& CurveOf(QuantityId q)
+{
+    const auto& curves = ChartCurves();
+    const auto found = std::find_if(curves.begin(), curves.end(),
+                                    [q](const ChartCurve& c) { return c.quantity == q; });
+    if (found == curves.end())
+        throw std::invalid_argument("no chart curve plots this quantity");
+    return *found;
+}
+
+DiagramCurve TraceChartCurve(const ChartCurve& curve, const BinaryParameters& params)
+{
+    DiagramCurve traced = curve.traceLocus(params);
+    traced.colour = curve.colour;
+    return traced;
+}
+
+DiagramCurve TraceAdvanceLine(const BinaryParameters& p) { return TraceChartCurve(CurveOf(PeriastronAdvance), p); }
+DiagramCurve TraceTimeDilationCurve(const BinaryParameters& p) { return TraceChartCurve(CurveOf(TimeDilation), p); }
+DiagramCurve TracePeriodDecayCurve(const BinaryParameters& p) { return TraceChartCurve(CurveOf(PeriodDecay), p); }

@@ -1,50 +1,40 @@
 #pragma once
 
-#include "params/binary_parameters.h"
+#include "params/quantity.h"
+#include "physics/diagram_curve.h"
 
-#include <cstdint>
-#include <vector>
-
-// Chart scale: 185 pixels per solar mass on both axes, 0 to 3 solar masses.
-inline constexpr int PixelsPerSolarMass = 185;
-inline constexpr int ChartSize = 555;
+#include <array>
+#include <span>
 
 // The part of the measured decay not due to gravitational radiation.
 inline constexpr long double GalacticCorrection = 0.023L;
 
-// Curve colours, 0xRRGGBB.
-inline constexpr std::uint32_t AdvanceColour = 0x0000FF;
-inline constexpr std::uint32_t TimeDilationColour = 0xFF0000;
-inline constexpr std::uint32_t PeriodDecayColour = 0x008000;
-
-// A raster point; rows far above the chart can be very negative.
-struct PixelPoint {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    bool operator==(const PixelPoint&) const = default;
+// One curve of the chart: the locus of one quantity's measured value.
+struct ChartCurve {
+    const char* name;       // as orbelin-chart's CSV names it
+    QuantityId quantity;    // whose locus it is: its legend swatch, its band
+    // Every quantity the tracer uses, in the order a redraw reads them; a
+    // redraw reads each quantity once, before the first curve that uses it.
+    std::span<const QuantityId> reads;
+    std::uint32_t colour;   // 0xRRGGBB
+    // Points and masses of the locus; throws FloatingPointFault before
+    // producing any point when the relations fault.
+    DiagramCurve (*traceLocus)(const BinaryParameters& params);
 };
 
-struct MassPoint {
-    long double m1 = 0;
-    long double m2 = 0;
-    bool operator==(const MassPoint&) const = default;
-};
+// The chart's curves in drawing order: the blue advance line, the red
+// time-dilation curve, the green decay curve. A later curve lies on top of
+// an earlier one where they cross. Adding a curve is one row and its tracer.
+const std::array<ChartCurve, 3>& ChartCurves();
 
-// A pen colour and a polyline: the first point is a move-to, every further
-// point a line-to. masses[i] is the mass pair that gave points[i].
-struct DiagramCurve {
-    std::uint32_t colour = 0;
-    std::vector<PixelPoint> points;
-    std::vector<MassPoint> masses;
-};
+// The chart curve that is the locus of q.
+const ChartCurve& CurveOf(QuantityId q);
 
-// x = round(185 m1), y = 555 - round(185 m2), rounding to nearest, ties to
-// even; points outside the raster are passed on unchanged.
-PixelPoint MassToPixel(long double m1, long double m2);
+// The curve's locus in the curve's colour.
+DiagramCurve TraceChartCurve(const ChartCurve& curve, const BinaryParameters& params);
 
-// The three loci. Each throws FloatingPointFault before producing any point
-// when the relations fault (T = 0 for the advance line, e = 0 for the
-// time-dilation curve).
+// The three loci, each in its colour. T = 0 faults in the advance line and
+// e = 0 in the time-dilation curve (FloatingPointFault).
 DiagramCurve TraceAdvanceLine(const BinaryParameters& params);
 DiagramCurve TraceTimeDilationCurve(const BinaryParameters& params);
 DiagramCurve TracePeriodDecayCurve(const BinaryParameters& params);

@@ -23,7 +23,8 @@ inline constexpr long double PeriodDecaySearchStart = 0.1L;
 } // namespace constants
 
 // b^x as expl(x logl b) in extended precision, with 0^x = 0 for x > 0. This form,
-// not powl, is what the published curves were computed with.
+// not powl, is what the chart's reference curves are defined with: powl can
+// differ in the last bit and move a search result by one step.
 long double Power(long double base, long double exponent);
 
 // Total mass M = m1 + m2 from the periastron advance:

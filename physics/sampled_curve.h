@@ -1,17 +1,16 @@
 #pragma once
 
-#include "physics/curves.h"
+#include "physics/chart_geometry.h"
+#include "physics/diagram_curve.h"
 
 // Samples a locus at m1 = start, start + step, ... (the sum accumulated in
 // extended precision) until the first m1 that is not below 3, solving for m2
 // at each. Accumulation, not k * step, decides which pixel column the
 // samples that lie exactly halfway between two columns fall into.
 template <class SolveAt>
-DiagramCurve TraceSampledCurve(std::uint32_t colour, long double m1Start, long double m1Step,
-                               SolveAt solveAt)
+DiagramCurve TraceSampledCurve(long double m1Start, long double m1Step, SolveAt solveAt)
 {
     DiagramCurve curve;
-    curve.colour = colour;
     const auto append = [&](long double m1) {
         const long double m2 = solveAt(m1);
         curve.points.push_back(MassToPixel(m1, m2));
@@ -22,7 +21,7 @@ DiagramCurve TraceSampledCurve(std::uint32_t colour, long double m1Start, long d
     do {
         m1 = m1 + m1Step;
         append(m1);
-    } while (m1 < 3);
+    } while (m1 < chart::MaxSolarMasses);
     return curve;
 }
 

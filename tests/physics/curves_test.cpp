@@ -55,7 +55,7 @@ void expectPoints(const DiagramCurve& curve, std::initializer_list<PointCase> ex
         EXPECT_EQ(curve.points.at(c.index), c.point) << "point " << c.index;
 }
 
-TEST(TraceTimeDilationCurve, PassesThroughThePublishedPoints)
+TEST(TraceTimeDilationCurve, PassesThroughTheReferencePoints)
 {
     const DiagramCurve red = TraceTimeDilationCurve(measured);
     EXPECT_EQ(red.colour, 0xFF0000u);
@@ -67,7 +67,7 @@ TEST(TraceTimeDilationCurve, PassesThroughThePublishedPoints)
     EXPECT_LT(red.masses[749].m1, 3);
 }
 
-TEST(TracePeriodDecayCurve, PassesThroughThePublishedPoints)
+TEST(TracePeriodDecayCurve, PassesThroughTheReferencePoints)
 {
     const DiagramCurve green = TracePeriodDecayCurve(measured);
     EXPECT_EQ(green.colour, 0x008000u);

@@ -3,7 +3,7 @@
 #include "physics/floating_point_fault.h"
 #include "physics/mass_solvers.h"
 #include "physics/relations.h"
-#include "physics/stepping_reference.h"
+#include "tests/support/stepping_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +15,24 @@ namespace {
 const BinaryParameters measured = MeasuredParameters();
 const long double decayTarget = measured.periodDecay - GalacticCorrection;
 
-// Published values are given to 17 significant digits.
-void expectPublished(long double actual, long double published)
+// Reference values are given to 17 significant digits.
+void expectReference(long double actual, long double reference)
 {
-    EXPECT_LE(std::fabs(actual - published), std::fabs(published) * 1e-16L)
-        << static_cast<double>(actual) << " vs " << static_cast<double>(published);
+    EXPECT_LE(std::fabs(actual - reference), std::fabs(reference) * 1e-16L)
+        << static_cast<double>(actual) << " vs " << static_cast<double>(reference);
 }
 
-TEST(Relations, ReproduceThePublishedIntermediatesAtTheMeasuredValues)
+TEST(Relations, ReproduceTheReferenceIntermediatesAtTheMeasuredValues)
 {
-    expectPublished(TotalMassFromAdvance(measured.periodHours, measured.eccentricity,
+    expectReference(TotalMassFromAdvance(measured.periodHours, measured.eccentricity,
                                          measured.advanceDegPerYear),
                     2.8291203431576576L);
     const long double g = TimeDilationThreshold(measured.gammaMs, measured.periodHours, measured.eccentricity);
-    expectPublished(g, 1.4639741775112688L);
-    expectPublished(measured.gammaMs / g, 2.9365272052190339L); // k gamma
+    expectReference(g, 1.4639741775112688L);
+    expectReference(measured.gammaMs / g, 2.9365272052190339L); // k gamma
     const long double t = PeriodDecayThreshold(decayTarget, measured.periodHours, measured.eccentricity);
-    expectPublished(t, 1.4126564697257928L);
-    expectPublished(decayTarget / t, 1.6989268455804106L); // k
+    expectReference(t, 1.4126564697257928L);
+    expectReference(decayTarget / t, 1.6989268455804106L); // k
 }
 
 TEST(Relations, PowerOfZeroIsZero)
@@ -45,12 +45,12 @@ struct SolverCase {
     bool timeDilation; // else period decay
     long double m1;
     long double m2;
-    std::int64_t steps; // 0 where no count is published
+    std::int64_t steps; // 0 where no reference count is given
 };
 
 class SolverTest : public testing::TestWithParam<SolverCase> {};
 
-TEST_P(SolverTest, SteppingAndFastSearchReturnThePublishedMass)
+TEST_P(SolverTest, SteppingAndFastSearchReturnTheReferenceMass)
 {
     const SolverCase& c = GetParam();
     SearchResult stepped, fast;
@@ -68,8 +68,9 @@ TEST_P(SolverTest, SteppingAndFastSearchReturnThePublishedMass)
                   stepped.m2);
     }
     EXPECT_NEAR(static_cast<double>(stepped.m2), static_cast<double>(c.m2), 1e-9);
-    if (c.steps != 0)
+    if (c.steps != 0) {
         EXPECT_EQ(stepped.steps, c.steps);
+    }
     EXPECT_EQ(fast.m2, stepped.m2);
     EXPECT_EQ(fast.steps, stepped.steps);
 }
@@ -183,7 +184,7 @@ namespace {
 // A redraw at the measured values runs 1 018 208 passes of the time-dilation
 // search (at most 1 797 for one point) and 982 427 of the decay search (at
 // most 3 390).
-TEST(Solvers, StepCountsOfAWholeRedrawMatchThePublishedTotals)
+TEST(Solvers, StepCountsOfAWholeRedrawMatchTheReferenceTotals)
 {
     const TimeDilationSolver red(measured.gammaMs, measured.periodHours, measured.eccentricity);
     const PeriodDecaySolver green(decayTarget, measured.periodHours, measured.eccentricity);

@@ -1,7 +1,8 @@
 #include "params/quantity.h"
 #include "physics/curves.h"
 #include "physics/relations.h"
-#include "physics/stepping_reference.h"
+#include "tests/support/digit_sets.h"
+#include "tests/support/stepping_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,7 @@ struct DigitSet {
     std::string name;
     Digits period, eccentricity, gamma, decay;
 
-    BinaryParameters parameters() const
-    {
-        ParameterDigits digits = MeasuredParameterDigits();
-        DigitsOf(digits, QuantityId::OrbitalPeriod) = period;
-        DigitsOf(digits, QuantityId::Eccentricity) = eccentricity;
-        DigitsOf(digits, QuantityId::TimeDilation) = gamma;
-        DigitsOf(digits, QuantityId::PeriodDecay) = decay;
-        return ComposeParameters(digits);
-    }
+    BinaryParameters parameters() const { return ParametersWithDigits(period, eccentricity, gamma, decay); }
 };
 
 std::ostream& operator<<(std::ostream& os, const DigitSet& d) { return os << d.name; }

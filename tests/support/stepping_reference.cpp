@@ -1,4 +1,4 @@
-#include "physics/stepping_reference.h"
+#include "tests/support/stepping_reference.h"
 
 #include "physics/relations.h"
 #include "physics/sampled_curve.h"
@@ -30,16 +30,20 @@ SearchResult SolvePeriodDecayMass(long double m1, long double threshold)
 DiagramCurve TraceTimeDilationCurve(const BinaryParameters& p)
 {
     const long double g = TimeDilationThreshold(p.gammaMs, p.periodHours, p.eccentricity);
-    return TraceSampledCurve(TimeDilationColour, TimeDilationSampleStart, TimeDilationSampleStep,
-                             [g](long double m1) { return SolveTimeDilationMass(m1, g).m2; });
+    DiagramCurve curve = TraceSampledCurve(TimeDilationSampleStart, TimeDilationSampleStep,
+                                           [g](long double m1) { return SolveTimeDilationMass(m1, g).m2; });
+    curve.colour = CurveOf(QuantityId::TimeDilation).colour;
+    return curve;
 }
 
 DiagramCurve TracePeriodDecayCurve(const BinaryParameters& p)
 {
     const long double t = PeriodDecayThreshold(p.periodDecay - GalacticCorrection, p.periodHours,
                                                p.eccentricity);
-    return TraceSampledCurve(PeriodDecayColour, PeriodDecaySampleStart, PeriodDecaySampleStep,
-                             [t](long double m1) { return SolvePeriodDecayMass(m1, t).m2; });
+    DiagramCurve curve = TraceSampledCurve(PeriodDecaySampleStart, PeriodDecaySampleStep,
+                                           [t](long double m1) { return SolvePeriodDecayMass(m1, t).m2; });
+    curve.colour = CurveOf(QuantityId::PeriodDecay).colour;
+    return curve;
 }
 
 } // namespace stepping
