@@ -1,17 +1,40 @@
 #include "assets/pictures.h"
 
-// Both pictures are stored finished (made by the generators in assets/tools)
+#include <QFile>
+
+// The pictures are stored finished (made by the generators in assets/tools)
 // and compiled in, so every machine shows the same pixels.
+
+namespace {
+
+QImage loadPicture(const QString& resource, QSize size)
+{
+    const QImage picture(resource);
+    if (picture.size() != size)
+        throw MissingPicture("the picture resource " + resource.toStdString() + " is missing or damaged");
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
 
 QImage InfoPicture()
 {
-    return QImage(QStringLiteral(":/pictures/info/info_picture.png")).convertToFormat(QImage::Format_RGB32);
+    return loadPicture(QStringLiteral(":/pictures/info/info_picture.png"), QSize(1000, 625));
+}
+
+QImage FrameTitlesPicture()
+{
+    return loadPicture(QStringLiteral(":/chart/frame_titles.png"), QSize(600, 600));
 }
 
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icons/hicolor/%1x%1/apps/orbelin.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/pictures/icons/hicolor/%1x%1/apps/orbelin.png").arg(size);
+        if (!QFile::exists(file))
+            throw MissingPicture("the icon resource " + file.toStdString() + " is missing");
+        icon.addFile(file, QSize(size, size));
+    }
     return icon;
 }

@@ -1,17 +1,10 @@
-#include "render/redraw.h"
+#include "render/chart_panel.h"
 
+#include "physics/chart_geometry.h"
 #include "render/chart_pictures.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-// Top-left corner of the chart area in the frame picture.
-constexpr int ChartLeft = 40;
-constexpr int ChartTop = 5;
-
-} // namespace
 
 QImage ComposeChartPanel(const QImage& plotSurface)
 {
@@ -22,10 +15,10 @@ QImage ComposeChartPanel(const QImage& plotSurface)
     // The surface covers exactly the chart area; anything larger is cut off
     // there, as the panel clips its child.
     const QImage surface = plotSurface.convertToFormat(QImage::Format_RGB32);
-    const int width = std::min(surface.width(), PlotSize);
-    const int height = std::min(surface.height(), PlotSize);
+    const int width = std::min(surface.width(), chart::PlotSize);
+    const int height = std::min(surface.height(), chart::PlotSize);
     for (int y = 0; y < height; ++y)
-        std::memcpy(panel.scanLine(ChartTop + y) + ChartLeft * sizeof(QRgb), surface.constScanLine(y),
-                    static_cast<std::size_t>(width) * sizeof(QRgb));
+        std::memcpy(panel.scanLine(chart::PlotTop + y) + chart::PlotLeft * sizeof(QRgb),
+                    surface.constScanLine(y), static_cast<std::size_t>(width) * sizeof(QRgb));
     return panel;
 }

@@ -1,4 +1,5 @@
-#include "render/redraw.h"
+#include "render/draw_curve.h"
+
 #include "render/segment_clip.h"
 
 #include <QPainter>
@@ -15,15 +16,13 @@ namespace {
 // segment is cut to the raster, with a margin wider than the pen and its
 // square cap, before Qt sees it; the cut ends then lie where no pixel is drawn.
 constexpr long double ClipMargin = 8;
-constexpr ClipRect PlotClip{-ClipMargin, -ClipMargin, PlotSize - 1 + ClipMargin,
-                            PlotSize - 1 + ClipMargin};
+constexpr ClipRect PlotClip{-ClipMargin, -ClipMargin, chart::PlotSize - 1 + ClipMargin,
+                            chart::PlotSize - 1 + ClipMargin};
 
-// The pen is two pixels wide and hangs to the right of and below the point
-// it stands on: at point (x, y) it covers pixels x and x + 1 of rows y and
-// y + 1. Qt centres a stroke on its line and counts integer coordinates as
-// pixel corners, so the line goes one pixel right and down; a point on row
-// 555, one row below the raster, then leaves the raster untouched.
-constexpr qreal PenOffset = 1;
+// Qt centres a stroke on its line and counts integer coordinates as pixel
+// corners; shifting the line by half the pen's width puts the pen where the
+// chart's footprint has it, to the right of and below its point.
+constexpr qreal PenOffset = chart::PenWidth / 2.0;
 
 } // namespace
 
@@ -47,7 +46,7 @@ void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Square caps close the joints between the separately drawn segments.
-    painter.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(curve.colour)), 2, Qt::SolidLine,
+    painter.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(curve.colour)), chart::PenWidth, Qt::SolidLine,
                         Qt::SquareCap, Qt::MiterJoin));
     painter.drawLines(visible.data(), static_cast<int>(visible.size()));
 }

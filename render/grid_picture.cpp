@@ -1,8 +1,8 @@
 // The chart's background, generated from its layout rather than stored: the
 // same code that knows the scale draws the lines, so they cannot drift apart.
 #include "render/chart_pictures.h"
-#include "render/redraw.h"
 
+#include "physics/chart_geometry.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ constexpr QRgb Black = qRgb(0, 0, 0);
 
 // One fine line every 0.2 solar masses (37 pixels); the whole masses carry
 // the black major lines instead.
-constexpr int FineSpacing = PixelsPerSolarMass / 5;
-constexpr int Last = PlotSize - 1;
+constexpr int FineSpacing = chart::PixelsPerSolarMass / 5;
+constexpr int Last = chart::PlotSize - 1;
 
 void fillBlock(QImage& image, int x0, int x1, int y0, int y1, QRgb colour)
 {
@@ -26,11 +26,11 @@ void fillBlock(QImage& image, int x0, int x1, int y0, int y1, QRgb colour)
 
 QImage buildGridPicture()
 {
-    QImage grid(PlotSize, PlotSize, QImage::Format_RGB32);
+    QImage grid(chart::PlotSize, chart::PlotSize, QImage::Format_RGB32);
     grid.fill(White);
 
     for (int p = FineSpacing; p < Last; p += FineSpacing) {
-        if (p % PixelsPerSolarMass == 0)
+        if (p % chart::PixelsPerSolarMass == 0)
             continue;
         fillBlock(grid, p, p, 1, Last - 1, FineGrey);
         fillBlock(grid, 1, Last - 1, p, p, FineGrey);
@@ -41,7 +41,7 @@ QImage buildGridPicture()
     fillBlock(grid, 0, 0, 0, Last, Black);
     fillBlock(grid, Last, Last, 0, Last, Black);
 
-    for (int p = PixelsPerSolarMass; p < Last; p += PixelsPerSolarMass) {
+    for (int p = chart::PixelsPerSolarMass; p < Last; p += chart::PixelsPerSolarMass) {
         fillBlock(grid, p, p, 0, Last, Black);
         fillBlock(grid, 0, Last, p, p, Black);
         // Tick marks thicken the ends of each major line to three pixels:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/curves.h"
+#include "physics/chart_geometry.h"
 
 #include <QLineF>
 

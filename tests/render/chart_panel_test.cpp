@@ -1,11 +1,13 @@
 // The chart panel as the clipboard and the PNG export take it: the frame
 // picture with the plot surface's content over the chart area.
 #include "render/chart_pictures.h"
+#include "render/chart_panel.h"
+#include "render/chart_rasters.h"
 #include "render/redraw.h"
 
 #include "params/quantity.h"
 
-#include "raster_probe.h"
+#include "tests/support/raster_probe.h"
 
 #include <gtest/gtest.h>
 

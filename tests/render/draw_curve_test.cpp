@@ -1,9 +1,10 @@
 // Drawing a curve: a solid pen two pixels wide in the pure curve colour, no
 // anti-aliasing, and segments whose ends lie far outside the raster drawn
 // exactly like the same segments with near ends.
-#include "render/redraw.h"
+#include "render/draw_curve.h"
 
-#include "raster_probe.h"
+#include "tests/support/line_distance.h"
+#include "tests/support/raster_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -93,16 +94,6 @@ std::ostream& operator<<(std::ostream& os, const FarSegment& s)
 
 class FarOut : public testing::TestWithParam<FarSegment> {};
 
-// Distance of pixel (x, y) from the line through a and b, in extended
-// precision from the integer end points.
-long double distanceFromLine(PixelPoint a, PixelPoint b, int x, int y)
-{
-    const long double dx = static_cast<long double>(b.x - a.x);
-    const long double dy = static_cast<long double>(b.y - a.y);
-    const long double cross = (x - static_cast<long double>(a.x)) * dy - (y - static_cast<long double>(a.y)) * dx;
-    return std::fabs(cross) / std::hypot(dx, dy);
-}
-
 TEST_P(FarOut, DrawsLikeTheNearSegment)
 {
     const FarSegment& s = GetParam();
@@ -118,7 +109,7 @@ TEST_P(FarOut, StaysOnItsLineAndIsTwoPixelsThick)
     int strays = 0;
     for (int y = 0; y < 555; ++y)
         for (int x = 0; x < 555; ++x)
-            strays += pixelAt(far, x, y) == Blue && distanceFromLine(s.farA, s.farB, x, y) > 2;
+            strays += pixelAt(far, x, y) == Blue && DistanceFromLine(s.farA, s.farB, x, y) > 2;
     EXPECT_EQ(strays, 0);
     for (int i = s.thickFrom; i <= s.thickTo; ++i) {
         const QRect line = s.alongRows ? QRect(0, i, 555, 1) : QRect(i, 0, 1, 555);

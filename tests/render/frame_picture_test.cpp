@@ -3,7 +3,7 @@
 // two anti-aliased axis titles in theirs, and light grey everywhere else.
 #include "render/chart_pictures.h"
 
-#include "raster_probe.h"
+#include "tests/support/raster_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,6 @@
 namespace {
 
 using namespace colour;
-
-const QRect ChartArea(40, 5, 555, 555); // columns 40..594, rows 5..559
 
 QRect boxRect(const PixelBox& b)
 {

@@ -3,7 +3,7 @@
 // 185 and 370, and 3-pixel tick marks at their ends.
 #include "render/chart_pictures.h"
 
-#include "raster_probe.h"
+#include "tests/support/raster_probe.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,16 @@
 // quantity read once, the finished raster shown; a fault stops it where it
 // happens.
 #include "render/chart_pictures.h"
+#include "render/chart_rasters.h"
+#include "render/draw_curve.h"
 #include "render/redraw.h"
 
 #include "params/quantity.h"
+#include "physics/curves.h"
 #include "physics/floating_point_fault.h"
+#include "tests/support/stepping_reference.h"
 
-#include "raster_probe.h"
+#include "tests/support/raster_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +31,8 @@ struct RecordingReader {
 
     RecordingReader()
     {
-        for (QuantityId q : AllQuantities)
-            digits[q] = MeasuredDigits(q);
+        for (const QuantityFacts& facts : Quantities)
+            digits[facts.id] = facts.measuredDigits;
     }
     QuantityReader reader()
     {
@@ -81,11 +85,12 @@ TEST(CreateChartRasters, PlotHoldsTheGridAndExportIsWhite)
 
 class MeasuredRedraw : public testing::Test {
 protected:
-    void SetUp() override { RedrawDiagram(plot, reader.reader(), presenter.presenter()); }
+    void SetUp() override { traced = RedrawDiagram(plot, reader.reader(), presenter.presenter()); }
 
     QImage plot = usedRaster();
     RecordingReader reader;
     RecordingPresenter presenter;
+    std::vector<DiagramCurve> traced;
 };
 
 TEST_F(MeasuredRedraw, ReadsEachQuantityOnceInOrderAndShowsTheRaster)
@@ -93,6 +98,24 @@ TEST_F(MeasuredRedraw, ReadsEachQuantityOnceInOrderAndShowsTheRaster)
     EXPECT_EQ(reader.reads, AllReadsInOrder);
     EXPECT_EQ(presenter.calls, 1);
     EXPECT_EQ(presenter.shown, plot);
+}
+
+// What orbelin-chart writes as CSV: the curves the redraw drew, blue, red,
+// green, each as the literal stepping searches trace it.
+TEST_F(MeasuredRedraw, HandsBackTheCurvesItDrew)
+{
+    const BinaryParameters p = MeasuredParameters();
+    ASSERT_EQ(traced.size(), 3u);
+    EXPECT_EQ(traced[0].colour, 0x0000FFu);
+    EXPECT_EQ(traced[0].points, (std::vector<PixelPoint>{{0, 32}, {555, 587}}));
+    const DiagramCurve red = stepping::TraceTimeDilationCurve(p);
+    EXPECT_EQ(traced[1].colour, 0xFF0000u);
+    EXPECT_EQ(traced[1].points, red.points);
+    EXPECT_EQ(traced[1].masses, red.masses);
+    const DiagramCurve green = stepping::TracePeriodDecayCurve(p);
+    EXPECT_EQ(traced[2].colour, 0x008000u);
+    EXPECT_EQ(traced[2].points, green.points);
+    EXPECT_EQ(traced[2].masses, green.masses);
 }
 
 TEST_F(MeasuredRedraw, HoldsOnlyGridAndCurveColours)
@@ -197,8 +220,8 @@ Overlaps checkLaterCurvesOnTop(RecordingReader& reader)
     QImage plot = CreateChartRasters().plotBitmap;
     RedrawDiagram(plot, reader.reader(), [](const QImage&) {});
     BinaryParameters p;
-    for (QuantityId q : AllQuantities)
-        SetQuantity(p, q, ComposeQuantity(q, reader.digits.at(q)));
+    for (const QuantityFacts& facts : Quantities)
+        ValueOf(p, facts.id) = ComposeQuantity(facts.id, reader.digits.at(facts.id));
     QImage blue(555, 555, QImage::Format_RGB32);
     blue.fill(White);
     QImage red = blue.copy();
@@ -239,42 +262,39 @@ TEST(RedrawDiagramOrder, RedLiesOverBlue)
     EXPECT_GT(checkLaterCurvesOnTop(reader).redOverBlue, 0) << "the curves should cross";
 }
 
-// T = 0 faults while the blue line is traced: only the first three reads
-// happen, the raster holds the grid alone, and nothing is shown.
-TEST(RedrawDiagramFault, PeriodZeroLeavesTheGridAlone)
+// A fault ends the redraw where it happens: T = 0 while the blue line is
+// traced, after three reads, leaving the grid alone; e = 0 while the red
+// curve is traced, after four reads, leaving the grid and the blue line.
+// Nothing is shown and no floating-point flag stays pending.
+struct FaultCase {
+    const char* name;
+    QuantityId zeroed;
+    std::vector<QuantityId> reads;
+    bool blueDrawn;
+};
+
+std::ostream& operator<<(std::ostream& os, const FaultCase& c)
 {
-    QImage plot = usedRaster();
-    RecordingReader reader;
-    reader.digits[QuantityId::OrbitalPeriod] = {0, 0, 0, 0};
-    RecordingPresenter presenter;
-    EXPECT_THROW(RedrawDiagram(plot, reader.reader(), presenter.presenter()), FloatingPointFault);
-    EXPECT_EQ(reader.reads, (std::vector<QuantityId>{QuantityId::PeriastronAdvance,
-                                                     QuantityId::OrbitalPeriod,
-                                                     QuantityId::Eccentricity}));
-    EXPECT_EQ(presenter.calls, 0);
-    EXPECT_EQ(plot, GridPicture());
-    EXPECT_TRUE(floatingPointFlagsClear());
+    return os << c.name;
 }
 
-// e = 0 faults while the red curve is traced: four reads, the grid with the
-// blue line, and nothing shown.
-TEST(RedrawDiagramFault, EccentricityZeroLeavesGridAndBlueLine)
+class RedrawDiagramFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(RedrawDiagramFault, StopsWhereTheFaultHappens)
 {
+    const FaultCase& c = GetParam();
     QImage plot = usedRaster();
     RecordingReader reader;
-    reader.digits[QuantityId::Eccentricity] = {0, 0, 0, 0};
+    reader.digits[c.zeroed] = {0, 0, 0, 0};
     RecordingPresenter presenter;
     EXPECT_THROW(RedrawDiagram(plot, reader.reader(), presenter.presenter()), FloatingPointFault);
-    EXPECT_EQ(reader.reads, (std::vector<QuantityId>{QuantityId::PeriastronAdvance,
-                                                     QuantityId::OrbitalPeriod,
-                                                     QuantityId::Eccentricity,
-                                                     QuantityId::TimeDilation}));
+    EXPECT_EQ(reader.reads, c.reads);
     EXPECT_EQ(presenter.calls, 0);
     EXPECT_TRUE(floatingPointFlagsClear());
 
     EXPECT_EQ(CountColour(plot, Red), 0);
     EXPECT_EQ(CountColour(plot, Green), 0);
-    EXPECT_GT(CountColour(plot, Blue), 0);
+    EXPECT_EQ(CountColour(plot, Blue) > 0, c.blueDrawn);
     // Apart from the blue line the raster is the grid.
     const QImage grid = GridPicture();
     for (int y = 0; y < 555; ++y) {
@@ -285,6 +305,13 @@ TEST(RedrawDiagramFault, EccentricityZeroLeavesGridAndBlueLine)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RedrawDiagram, RedrawDiagramFault, testing::Values(
+    FaultCase{"period zero", QuantityId::OrbitalPeriod,
+              {QuantityId::PeriastronAdvance, QuantityId::OrbitalPeriod, QuantityId::Eccentricity}, false},
+    FaultCase{"eccentricity zero", QuantityId::Eccentricity,
+              {QuantityId::PeriastronAdvance, QuantityId::OrbitalPeriod, QuantityId::Eccentricity,
+               QuantityId::TimeDilation}, true}));
 
 // A later redraw after a fault starts from the grid and completes.
 TEST(RedrawDiagramFault, NextRedrawReplacesThePartialRaster)
@@ -309,22 +336,29 @@ QImage redrawWith(QuantityId q, Digits digits)
     return plot;
 }
 
-// gamma = 0: every red point lies on row 555, one row below the raster.
-TEST(RedrawDiagramEdge, ZeroTimeDilationLeavesNoRed)
+// A zero quantity puts its curve wholly outside the raster: gamma = 0 every
+// red point on row 555, one row below; omega-dot = 0 the blue line from
+// (0, 555) to (555, 1110). The other curves are drawn as usual.
+struct ZeroCase {
+    QuantityId zeroed;
+    QRgb absent;
+    std::vector<QRgb> present;
+};
+
+class ZeroQuantity : public testing::TestWithParam<ZeroCase> {};
+
+TEST_P(ZeroQuantity, LeavesItsCurveOutsideTheRaster)
 {
-    const QImage plot = redrawWith(QuantityId::TimeDilation, {0, 0, 0, 0});
-    EXPECT_EQ(CountColour(plot, Red), 0);
-    EXPECT_GT(CountColour(plot, Blue), 0);
-    EXPECT_GT(CountColour(plot, Green), 0);
+    const ZeroCase& c = GetParam();
+    const QImage plot = redrawWith(c.zeroed, {0, 0, 0, 0});
+    EXPECT_EQ(CountColour(plot, c.absent), 0);
+    for (QRgb colour : c.present)
+        EXPECT_GT(CountColour(plot, colour), 0);
 }
 
-// omega-dot = 0: the blue line runs from (0, 555) to (555, 1110), outside.
-TEST(RedrawDiagramEdge, ZeroAdvanceLeavesNoBlue)
-{
-    const QImage plot = redrawWith(QuantityId::PeriastronAdvance, {0, 0, 0, 0});
-    EXPECT_EQ(CountColour(plot, Blue), 0);
-    EXPECT_GT(CountColour(plot, Red), 0);
-}
+INSTANTIATE_TEST_SUITE_P(RedrawDiagramEdge, ZeroQuantity, testing::Values(
+    ZeroCase{QuantityId::TimeDilation, Red, {Blue, Green}},
+    ZeroCase{QuantityId::PeriastronAdvance, Blue, {Red, Green}}));
 
 // A decay of 0.023 or less: every green point has m2 = 0.101, row
 // 555 - round(18.685) = 536, from column 120 (m1 = 0.65) to the right edge.

@@ -1,6 +1,7 @@
 // Cutting segments to a rectangle: the cut ends lie on the rectangle and on
 // the original line, however far outside the segment's ends lie.
 #include "render/segment_clip.h"
+#include "tests/support/line_distance.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,6 @@ std::ostream& operator<<(std::ostream& os, const ClipCase& c)
 
 class Clip : public testing::TestWithParam<ClipCase> {};
 
-// Distance of a point from the infinite line through a and b, from the
-// integer end points in extended precision.
-long double distanceFromLine(PixelPoint a, PixelPoint b, QPointF p)
-{
-    const long double dx = static_cast<long double>(b.x - a.x);
-    const long double dy = static_cast<long double>(b.y - a.y);
-    const long double cross = (p.x() - static_cast<long double>(a.x)) * dy
-                              - (p.y() - static_cast<long double>(a.y)) * dx;
-    return std::fabs(cross) / std::hypot(dx, dy);
-}
-
 TEST_P(Clip, CutsAtTheRectangleOnTheLine)
 {
     const ClipCase& c = GetParam();
@@ -49,7 +39,7 @@ TEST_P(Clip, CutsAtTheRectangleOnTheLine)
     EXPECT_NEAR(line->y2(), c.expected.y2(), 1e-6);
     for (const QPointF p : {line->p1(), line->p2()}) {
         if (!(c.a == c.b)) {
-            EXPECT_LE(distanceFromLine(c.a, c.b, p), 1e-6L) << p.x() << ", " << p.y();
+            EXPECT_LE(DistanceFromLine(c.a, c.b, p.x(), p.y()), 1e-6L) << p.x() << ", " << p.y();
         }
         EXPECT_TRUE(p.x() >= -8 && p.x() <= 562 && p.y() >= -8 && p.y() <= 562)
             << p.x() << ", " << p.y();

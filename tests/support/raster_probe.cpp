@@ -1,13 +1,17 @@
-#include "raster_probe.h"
+#include "tests/support/raster_probe.h"
 
 #include <algorithm>
 
-PixelBox InkBox(const QImage& image, const QRect& area, QRgb background)
+namespace {
+
+// The box around the pixels of the area for which the predicate holds.
+template <class Predicate>
+PixelBox boxWhere(const QImage& image, const QRect& area, Predicate holds)
 {
     PixelBox box{1 << 30, 1 << 30, -1, -1};
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (pixelAt(image, x, y) == background)
+            if (!holds(pixelAt(image, x, y)))
                 continue;
             box.left = std::min(box.left, x);
             box.right = std::max(box.right, x);
@@ -18,20 +22,16 @@ PixelBox InkBox(const QImage& image, const QRect& area, QRgb background)
     return box.right < 0 ? PixelBox{} : box;
 }
 
+} // namespace
+
+PixelBox InkBox(const QImage& image, const QRect& area, QRgb background)
+{
+    return boxWhere(image, area, [background](QRgb p) { return p != background; });
+}
+
 PixelBox ColourBox(const QImage& image, QRgb colour)
 {
-    PixelBox box{1 << 30, 1 << 30, -1, -1};
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (pixelAt(image, x, y) != colour)
-                continue;
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y);
-        }
-    }
-    return box.right < 0 ? PixelBox{} : box;
+    return boxWhere(image, image.rect(), [colour](QRgb p) { return p == colour; });
 }
 
 int CountColour(const QImage& image, QRgb colour, const QRect& area)
