@@ -4,10 +4,9 @@
 #include <QFontDatabase>
 #include <QtGlobal>
 
-void PreferOffscreenPlatform()
+void UseOffscreenPlatform()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 void LoadBundledFonts()

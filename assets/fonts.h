@@ -9,8 +9,9 @@ inline const QString MonoFamily = QStringLiteral("Liberation Mono");
 inline const QString SerifFamily = QStringLiteral("Liberation Serif");
 
 // Painting needs a QGuiApplication but never a display: call before creating
-// one to use Qt's offscreen platform, unless the user chose a platform.
-void PreferOffscreenPlatform();
+// one to use Qt's offscreen platform, whatever QT_QPA_PLATFORM says, so a
+// headless run cannot fail for want of a display or of a platform plugin.
+void UseOffscreenPlatform();
 
 // Registers the bundled fonts with the application's font database; needs a
 // QGuiApplication. Safe to call more than once.

@@ -1,61 +1,33 @@
 #include "cli/chart_options.h"
 
+#include "cli/output_files.h"
+#include "cli/raw_arguments.h"
+#include "params/quantity_text.h"
+
 #include <QCommandLineParser>
-#include <QRegularExpression>
 
-#include <map>
+#include <vector>
 
-QString QuantityOptionName(QuantityId q)
+namespace {
+
+QString decimalText(QuantityId q, const Digits& digits)
 {
-    switch (q) {
-    case QuantityId::OrbitalPeriod: return QStringLiteral("period");
-    case QuantityId::Eccentricity: return QStringLiteral("eccentricity");
-    case QuantityId::PeriastronAdvance: return QStringLiteral("advance");
-    case QuantityId::TimeDilation: return QStringLiteral("gamma");
-    case QuantityId::PeriodDecay: return QStringLiteral("decay");
-    }
-    return {};
+    return QString::fromStdString(FormatDecimal(q, ComposeQuantity(q, digits), "."));
 }
 
-QString QuantityRangeText(QuantityId q)
+// "0 to 9.999 in steps of 0.001", from the quantity's digit grid.
+QString rangeText(QuantityId q)
 {
-    return q == QuantityId::Eccentricity ? QStringLiteral("0 to 0.9999 in steps of 0.0001")
-                                         : QStringLiteral("0 to 9.999 in steps of 0.001");
+    return QStringLiteral("0 to %1 in steps of %2")
+        .arg(decimalText(q, {9, 9, 9, 9}), decimalText(q, {0, 0, 0, 1}));
 }
 
-std::optional<Digits> ParseQuantityDigits(QuantityId q, const QString& text)
+QString optionName(QuantityId q)
 {
-    static const QRegularExpression decimal(QStringLiteral("^([0-9]*)(?:[.,]([0-9]*))?$"));
-    const QRegularExpressionMatch match = decimal.match(text);
-    if (!match.hasMatch() || text.isEmpty() || text == QLatin1String(".") || text == QLatin1String(","))
-        return std::nullopt;
-
-    // Leading zeros of the integer part and trailing zeros of the fraction
-    // do not move a value off the grid.
-    QString whole = match.captured(1);
-    while (whole.size() > 1 && whole.front() == u'0')
-        whole.remove(0, 1);
-    QString fraction = match.captured(2);
-    while (!fraction.isEmpty() && fraction.back() == u'0')
-        fraction.chop(1);
-
-    const bool eccentricity = q == QuantityId::Eccentricity;
-    const int decimals = eccentricity ? 4 : 3;
-    if (whole.size() > 1 || fraction.size() > decimals)
-        return std::nullopt;
-    const int units = whole.isEmpty() ? 0 : whole.front().digitValue();
-    if (eccentricity && units != 0)
-        return std::nullopt;
-
-    fraction = fraction.leftJustified(decimals, u'0');
-    Digits d{};
-    int i = 0;
-    if (!eccentricity)
-        d[i++] = units;
-    for (QChar c : fraction)
-        d[i++] = c.digitValue();
-    return d;
+    return QString::fromLatin1(Facts(q).optionName);
 }
+
+} // namespace
 
 ParsedOptions ParseChartOptions(const QStringList& arguments)
 {
@@ -71,24 +43,14 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                                         QStringLiteral("Displays this help."));
     parser.addOption(helpOption);
 
-    const std::map<QuantityId, const char*> descriptions = {
-        {QuantityId::OrbitalPeriod, "Orbital period T in hours"},
-        {QuantityId::Eccentricity, "Eccentricity e"},
-        {QuantityId::PeriastronAdvance, "Periastron advance in degrees per year"},
-        {QuantityId::TimeDilation, "Time-dilation parameter gamma in milliseconds"},
-        {QuantityId::PeriodDecay, "Magnitude of the orbital period decay in 1e-12 s per s"},
-    };
-    std::map<QuantityId, QCommandLineOption> quantityOptions;
-    for (QuantityId q : AllQuantities) {
-        const Digits measured = MeasuredDigits(q);
-        const QString measuredText = FormatQuantityText(q, ComposeQuantity(q, measured), ".").c_str();
-        const QString defaultText = q == QuantityId::PeriodDecay ? measuredText.mid(1) : measuredText;
-        QCommandLineOption option(QuantityOptionName(q),
-                                  QStringLiteral("%1, %2 (default %3).")
-                                      .arg(QLatin1String(descriptions.at(q)), QuantityRangeText(q), defaultText),
-                                  QStringLiteral("value"), defaultText);
-        parser.addOption(option);
-        quantityOptions.emplace(q, option);
+    std::vector<QCommandLineOption> quantityOptions;
+    for (const QuantityFacts& facts : Quantities) {
+        const QString defaultText = decimalText(facts.id, facts.measuredDigits);
+        quantityOptions.emplace_back(optionName(facts.id),
+                                     QStringLiteral("%1, %2 (default %3).")
+                                         .arg(QLatin1String(facts.description), rangeText(facts.id), defaultText),
+                                     QStringLiteral("value"), defaultText);
+        parser.addOption(quantityOptions.back());
     }
     const QCommandLineOption pointsOption(
         QStringLiteral("points"),
@@ -96,7 +58,8 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         QStringLiteral("file"));
     const QCommandLineOption imageOption(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the 600 x 600 chart with its frame, tick labels and axis titles as PNG to <file>."),
+        QStringLiteral("Write the 600 x 600 chart with its frame, tick labels and axis titles as PNG to <file>; "
+                       "- for standard output."),
         QStringLiteral("file"));
     const QCommandLineOption plotOnlyOption(
         QStringLiteral("plot-only"), QStringLiteral("With -o: write only the 555 x 555 plot area."));
@@ -120,22 +83,27 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         return error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
 
     ChartRequest request;
-    for (QuantityId q : AllQuantities) {
-        const QString text = parser.value(quantityOptions.at(q));
-        const std::optional<Digits> digits = ParseQuantityDigits(q, text);
+    for (std::size_t i = 0; i < Quantities.size(); ++i) {
+        const QuantityId q = Quantities[i].id;
+        const QString text = parser.value(quantityOptions[i]);
+        const std::optional<Digits> digits = ParseQuantityDigits(q, EncodeArgument(text));
         if (!digits)
             return error(QStringLiteral("--%1 must be a number from %2, not \"%3\"")
-                             .arg(QuantityOptionName(q), QuantityRangeText(q), text));
+                             .arg(optionName(q), rangeText(q), text));
         DigitsOf(request.digits, q) = *digits;
     }
-    request.pointsPath = parser.value(pointsOption);
-    request.imagePath = parser.value(imageOption);
+    request.pointsPath = EncodeArgument(parser.value(pointsOption));
+    request.imagePath = EncodeArgument(parser.value(imageOption));
     request.plotOnly = parser.isSet(plotOnlyOption);
-    if (request.plotOnly && request.imagePath.isEmpty())
+    for (const auto& [option, path] : {std::pair{&pointsOption, &request.pointsPath}, {&imageOption, &request.imagePath}})
+        if (parser.isSet(*option) && path->empty())
+            return error(QStringLiteral("--%1 needs a file name").arg(option->names().back()));
+    if (request.plotOnly && request.imagePath.empty())
         return error(QStringLiteral("--plot-only needs -o <file>"));
-    if (request.pointsPath.isEmpty() && request.imagePath.isEmpty())
+    if (request.pointsPath.empty() && request.imagePath.empty())
         return error(QStringLiteral("nothing to write: give --points <file> and/or -o <file> (see --help)"));
-    if (request.imagePath == QLatin1String("-"))
-        return error(QStringLiteral("-o needs a file name; the PNG is not written to standard output"));
+    if (parser.isSet(pointsOption) && parser.isSet(imageOption) && SameOutput(request.pointsPath, request.imagePath))
+        return error(QStringLiteral("--points and -o name the same file \"%1\"; give each its own")
+                         .arg(parser.value(imageOption)));
     return {request, {}, 0};
 }

@@ -1,6 +1,9 @@
 #include "cli/points_csv.h"
 
+#include "physics/curves.h"
+
 #include <charconv>
+#include <stdexcept>
 
 namespace {
 
@@ -31,12 +34,13 @@ void appendCurve(std::string& out, const char* name, const DiagramCurve& curve)
 
 } // namespace
 
-std::string PointsCsv(const DiagramCurve& advance, const DiagramCurve& timeDilation,
-                      const DiagramCurve& periodDecay)
+std::string PointsCsv(const std::vector<DiagramCurve>& traced)
 {
+    const auto& curves = ChartCurves();
+    if (traced.size() != curves.size())
+        throw std::invalid_argument("PointsCsv needs one traced curve per chart curve");
     std::string out = "curve,index,m1,m2,x,y\n";
-    appendCurve(out, "advance", advance);
-    appendCurve(out, "time-dilation", timeDilation);
-    appendCurve(out, "period-decay", periodDecay);
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        appendCurve(out, curves[i].name, traced[i]);
     return out;
 }

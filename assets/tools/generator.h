@@ -13,7 +13,7 @@
 template <class Generate>
 int RunGenerator(int argc, char** argv, const char* pathName, Generate generate)
 {
-    PreferOffscreenPlatform();
+    UseOffscreenPlatform();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s %s\n", argv[0], pathName);

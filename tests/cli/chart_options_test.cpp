@@ -1,55 +1,9 @@
 #include "cli/chart_options.h"
+#include "cli/raw_arguments.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct DigitsCase {
-    QuantityId quantity;
-    const char* text;
-    std::optional<Digits> digits;
-};
-
-class ParseQuantityDigitsTest : public testing::TestWithParam<DigitsCase> {};
-
-TEST_P(ParseQuantityDigitsTest, AcceptsOnlyValuesOnTheDigitGrid)
-{
-    const DigitsCase& c = GetParam();
-    EXPECT_EQ(ParseQuantityDigits(c.quantity, QString::fromUtf8(c.text)), c.digits) << c.text;
-}
-
-constexpr auto T = QuantityId::OrbitalPeriod;
-constexpr auto E = QuantityId::Eccentricity;
-constexpr auto D = QuantityId::PeriodDecay;
-
-INSTANTIATE_TEST_SUITE_P(Texts, ParseQuantityDigitsTest, testing::Values(
-    DigitsCase{T, "7.752", Digits{7, 7, 5, 2}},
-    DigitsCase{T, "7,752", Digits{7, 7, 5, 2}},
-    DigitsCase{T, "7.75", Digits{7, 7, 5, 0}},
-    DigitsCase{T, "7", Digits{7, 0, 0, 0}},
-    DigitsCase{T, "07.7520", Digits{7, 7, 5, 2}},
-    DigitsCase{T, ".001", Digits{0, 0, 0, 1}},
-    DigitsCase{T, "0", Digits{0, 0, 0, 0}},
-    DigitsCase{T, "9.999", Digits{9, 9, 9, 9}},
-    DigitsCase{E, "0.6171", Digits{6, 1, 7, 1}},
-    DigitsCase{E, ".0001", Digits{0, 0, 0, 1}},
-    DigitsCase{E, "0.99990", Digits{9, 9, 9, 9}},
-    DigitsCase{D, "2.423", Digits{2, 4, 2, 3}},
-    // off the grid, out of range or not a plain decimal
-    DigitsCase{T, "7.7521", std::nullopt},
-    DigitsCase{T, "10", std::nullopt},
-    DigitsCase{T, "10.0", std::nullopt},
-    DigitsCase{T, "-1", std::nullopt},
-    DigitsCase{D, "-2.423", std::nullopt},
-    DigitsCase{T, "+7.752", std::nullopt},
-    DigitsCase{T, "7.752e0", std::nullopt},
-    DigitsCase{T, "seven", std::nullopt},
-    DigitsCase{T, "", std::nullopt},
-    DigitsCase{T, ".", std::nullopt},
-    DigitsCase{T, " 7.752", std::nullopt},
-    DigitsCase{T, "7..752", std::nullopt},
-    DigitsCase{E, "1", std::nullopt},
-    DigitsCase{E, "0.61711", std::nullopt}));
 
 struct OptionsCase {
     const char* name;
@@ -72,9 +26,15 @@ TEST_P(ParseChartOptionsTest, RejectsWithAClearMessage)
 INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"OffGrid", {"--gamma", "4.2991", "--points", "-"}, 2, "--gamma must be a number from 0 to 9.999 in steps of 0.001"},
     OptionsCase{"EccentricityRange", {"--eccentricity", "1.5", "--points", "-"}, 2, "0 to 0.9999 in steps of 0.0001"},
+    OptionsCase{"TrailingNewline", {"--gamma", "4.3\n", "--points", "-"}, 2, "--gamma must be a number"},
+    OptionsCase{"OnlyANewline", {"--period", "\n", "--points", "-"}, 2, "--period must be a number"},
     OptionsCase{"UnknownOption", {"--colour", "red"}, 2, "colour"},
     OptionsCase{"NothingToWrite", {"--period", "7.752"}, 2, "nothing to write"},
+    OptionsCase{"EmptyFileName", {"--points", "", "-o", "chart.png"}, 2, "--points needs a file name"},
     OptionsCase{"PlotOnlyWithoutImage", {"--plot-only", "--points", "-"}, 2, "--plot-only"},
+    OptionsCase{"SameFileTwice", {"--points", "out", "-o", "out"}, 2, "the same file"},
+    OptionsCase{"SameFileSpelledTwoWays", {"--points", "out", "-o", "./out"}, 2, "the same file"},
+    OptionsCase{"BothOnStandardOutput", {"--points", "-", "-o", "-"}, 2, "the same file"},
     OptionsCase{"Help", {"--help"}, 0, "Usage: orbelin-chart [options]"},
     OptionsCase{"NoQtHelpAll", {"--help-all"}, 2, "help-all"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -83,8 +43,46 @@ TEST(ParseChartOptions, DefaultsToTheMeasuredDigits)
 {
     const ParsedOptions parsed = ParseChartOptions({"orbelin-chart", "--points", "-"});
     ASSERT_TRUE(parsed.request.has_value());
-    for (QuantityId q : AllQuantities)
-        EXPECT_EQ(DigitsOf(parsed.request->digits, q), MeasuredDigits(q));
+    EXPECT_EQ(DigitsOf(parsed.request->digits, QuantityId::OrbitalPeriod), (Digits{7, 7, 5, 2}));
+    EXPECT_EQ(DigitsOf(parsed.request->digits, QuantityId::Eccentricity), (Digits{6, 1, 7, 1}));
+    EXPECT_EQ(DigitsOf(parsed.request->digits, QuantityId::PeriastronAdvance), (Digits{4, 2, 2, 7}));
+    EXPECT_EQ(DigitsOf(parsed.request->digits, QuantityId::TimeDilation), (Digits{4, 2, 9, 9}));
+    EXPECT_EQ(DigitsOf(parsed.request->digits, QuantityId::PeriodDecay), (Digits{2, 4, 2, 3}));
+}
+
+// Paths are the bytes given: two names that differ only in bytes that are
+// not UTF-8 stay two names.
+TEST(ParseChartOptions, KeepsTheBytesOfFileNames)
+{
+    const QString a = DecodeArgument("a\xff.png");
+    const QString b = DecodeArgument("a\xfe.png");
+    const ParsedOptions parsed = ParseChartOptions({"orbelin-chart", "--points", a, "-o", b});
+    ASSERT_TRUE(parsed.request.has_value()) << parsed.message.toStdString();
+    EXPECT_EQ(parsed.request->pointsPath, "a\xff.png");
+    EXPECT_EQ(parsed.request->imagePath, "a\xfe.png");
+}
+
+class RawArgumentTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(RawArgumentTest, RoundTripsEveryByte)
+{
+    EXPECT_EQ(EncodeArgument(DecodeArgument(GetParam())), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, RawArgumentTest, testing::Values(
+    std::string("chart.png"),
+    std::string("Zeitdehnung-\xc3\xa4\xc3\xb6\xc3\xbc.csv"),   // UTF-8 umlauts
+    std::string("\xf0\x9f\x93\x88.png"),                       // outside the BMP
+    std::string("latin1-\xe4.png"),                            // not UTF-8
+    std::string("\xff\xfe"),
+    std::string("\xc3"),                                       // cut-off sequence
+    std::string("\xc0\xaf"),                                   // overlong slash
+    std::string("\xed\xb3\xbf"),                               // an encoded surrogate
+    std::string("\xf4\x90\x80\x80")));                         // above U+10FFFF
+
+TEST(RawArguments, DecodeValidUtf8AsText)
+{
+    EXPECT_EQ(DecodeArgument("\xc3\xa4\xf0\x9f\x93\x88"), QStringLiteral("ä📈"));
 }
 
 } // namespace

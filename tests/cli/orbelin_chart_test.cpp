@@ -1,6 +1,6 @@
 // Runs the real orbelin-chart binary as a user would.
 #include "params/quantity.h"
-#include "physics/stepping_reference.h"
+#include "tests/support/stepping_reference.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,12 +26,40 @@ struct ChartRun {
     QByteArray out, err;
 };
 
-ChartRun runChart(const QStringList& arguments)
+ChartRun finish(QProcess& process)
+{
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed";
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+ChartRun runChart(const QStringList& arguments, const QString& workingDirectory = {})
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(ORBELIN_CHART), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return finish(process);
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The names in a folder as the bytes the file system holds.
+std::set<std::string> rawNamesIn(const QString& folder)
+{
+    std::set<std::string> names;
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.insert(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
 }
 
 // Reads the CSV back into curves; masses round-trip through 21 digits.
@@ -126,6 +161,102 @@ TEST(OrbelinChart, WritesPngImagesOfBothSizes)
     // The frame's chart area is the plot raster.
     EXPECT_EQ(QImage(chart).convertToFormat(QImage::Format_RGB32).copy(40, 5, 555, 555),
               QImage(plot).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(OrbelinChart, WritesThePngToStandardOutput)
+{
+    QTemporaryDir dir;
+    const QString chart = dir.filePath(QStringLiteral("chart.png"));
+    ASSERT_EQ(runChart({"-o", chart}).exitCode, 0);
+    const ChartRun run = runChart({"-o", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, contentsOf(chart));
+}
+
+// A FIFO is written into, never replaced by a regular file.
+TEST(OrbelinChart, WritesIntoAFifoAndLeavesItOne)
+{
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("curves")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QProcess process;
+    process.start(QStringLiteral(ORBELIN_CHART), {"--points", QFile::decodeName(fifo)});
+
+    QByteArray received;
+    const int fd = ::open(fifo.constData(), O_RDONLY); // waits for the writer
+    ASSERT_GE(fd, 0);
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, n);
+    ::close(fd);
+
+    const ChartRun run = finish(process);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(received.startsWith("curve,index,m1,m2,x,y\nadvance,0,")) << received.left(80).toStdString();
+    EXPECT_TRUE(received.contains("\nperiod-decay,784,"));
+    struct stat st;
+    ASSERT_EQ(::stat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(rawNamesIn(dir.path()), (std::set<std::string>{"curves"}));
+}
+
+// When one output cannot be written, the other is not replaced either.
+TEST(OrbelinChart, ReplacesNoFileWhenAnOutputFails)
+{
+    QTemporaryDir dir;
+    const QString keep = dir.filePath(QStringLiteral("keep.csv"));
+    QFile file(keep);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("earlier curves\n");
+    file.close();
+
+    const ChartRun run = runChart({"--points", keep, "-o", dir.filePath(QStringLiteral("nodir/x.png"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("nodir/x.png")) << run.err.toStdString();
+    EXPECT_EQ(contentsOf(keep), "earlier curves\n");
+    EXPECT_EQ(rawNamesIn(dir.path()), (std::set<std::string>{"keep.csv"})) << "a temporary file was left";
+}
+
+// Qt never sees the command line: "-platform" is just the name of the PNG.
+TEST(OrbelinChart, GivesQtNoneOfItsArguments)
+{
+    QTemporaryDir dir;
+    const ChartRun run = runChart({"-o", "-platform", "--points", "x.csv"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("-platform")), "PNG").size(), QSize(600, 600));
+    EXPECT_TRUE(contentsOf(dir.filePath(QStringLiteral("x.csv"))).startsWith("curve,index"));
+}
+
+// The chart never needs a display, whatever platform the environment names.
+TEST(OrbelinChart, RunsWhateverPlatformTheEnvironmentNames)
+{
+    QTemporaryDir dir;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORBELIN_CHART), {"--points", "-", "-o", dir.filePath(QStringLiteral("c.png"))});
+    const ChartRun run = finish(process);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("curve,index"));
+}
+
+// File names that are not UTF-8 are used byte for byte: two names that
+// differ only there give two files.
+TEST(OrbelinChart, UsesTheBytesOfFileNamesThatAreNotUtf8)
+{
+    QTemporaryDir dir;
+    for (const char* octal : {"\\377", "\\376"}) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral("/bin/sh"),
+                      {"-c", QStringLiteral("exec \"$0\" -o \"$(printf 'a%1.png')\"").arg(QLatin1String(octal)),
+                       QStringLiteral(ORBELIN_CHART)});
+        const ChartRun run = finish(process);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    EXPECT_EQ(rawNamesIn(dir.path()), (std::set<std::string>{"a\xff.png", "a\xfe.png"}));
 }
 
 } // namespace
