@@ -1,6 +1,5 @@
 #include "app/error_report.h"
 
-#include "app/widgets/digit_spinner.h"
 #include "physics/floating_point_fault.h"
 
 #include <QApplication>
@@ -61,7 +60,6 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter)
 
 void ReportError(std::exception_ptr error)
 {
-    DigitSpinner::CancelHeldArrow();
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     ClearFloatingPointFlags();

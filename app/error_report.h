@@ -23,6 +23,6 @@ using ErrorReporter = std::function<void(const QString& message)>;
 ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
 // Reports an exception that escaped a handler, then leaves the program ready
-// to go on: a held spinner arrow is let go, the mouse is released and no
-// floating-point condition stays pending.
+// to go on: the mouse is released and no floating-point condition stays
+// pending. (A spinner whose arrow was held notices the report by itself.)
 void ReportError(std::exception_ptr error);

@@ -7,6 +7,8 @@
 #include "app/widgets/plot_surface.h"
 #include "app/widgets/value_field.h"
 #include "assets/pictures.h"
+#include "render/chart_panel.h"
+#include "render/redraw.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/form1_layout.h"
 #include "app/quantity_fields.h"
-#include "render/redraw.h"
+#include "render/chart_rasters.h"
 
 #include <QScrollArea>
 
@@ -10,7 +11,6 @@
 
 class BevelPanel;
 class PlotSurface;
-class QPushButton;
 
 // The one window of the program. Its controls carry the names of the stored
 // layout (objectName "Panel1", "Edit1", "UpDown13", ...); all behaviour lies
@@ -59,15 +59,15 @@ private:
     void BuildChartPanel(QWidget* client);
     void BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2);
     void BuildCommandBar(QWidget* client);
+    void BuildButton(const Form1Layout::ButtonLayout& layout, QWidget* parent);
     void BuildInfoPanel(QWidget* client);
     void SetTabOrder();
     void UpdateClientExtent();
     // Binds a control's event to a handler. An exception ends the handler,
     // not the event that ran it: the report opens right there, and Qt's own
     // frames, which are built without exception support, are never unwound.
-    template <class Signal>
-    void Bind(const typename QtPrivate::FunctionPointer<Signal>::Object* sender, Signal signal,
-              void (TForm1::*handler)())
+    template <class Sender, class Signal>
+    void Bind(const Sender* sender, Signal signal, void (TForm1::*handler)())
     {
         connect(sender, signal, this, [this, handler] { RunHandler(handler); });
     }
@@ -76,8 +76,7 @@ private:
     QWidget* client_ = nullptr;
     PlotSurface* paintBox1_ = nullptr;
     BevelPanel* panel11_ = nullptr;
-    std::array<DigitGroup, AllQuantities.size()> groups_{};
-    std::array<QPushButton*, 10> buttons_{}; // Button1 .. Button10
+    std::array<DigitGroup, Quantities.size()> groups_{};
     QString separator_;
     ChartRasters rasters_;
     ClipboardSink clipboardSink_;

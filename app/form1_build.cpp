@@ -12,6 +12,7 @@
 #include "app/widgets/push_button.h"
 #include "app/widgets/value_field.h"
 #include "assets/pictures.h"
+#include "physics/curves.h"
 #include "render/chart_pictures.h"
 
 namespace {
@@ -41,10 +42,12 @@ void TForm1::BuildControls()
     image2->hide();
 
     BuildChartPanel(client_);
-    auto* box1 = Place(new FlatGroupBox(QStringLiteral(" Kepler-Daten "), ClassicLook::BoxColour, client_),
-                       GroupBox1.name, GroupBox1.geometry);
-    auto* box2 = Place(new FlatGroupBox(QStringLiteral(" relativistische Daten "), ClassicLook::BoxColour, client_),
-                       GroupBox2.name, GroupBox2.geometry);
+    const auto groupBox = [this](const GroupBoxLayout& layout) {
+        return Place(new FlatGroupBox(QString::fromUtf8(layout.caption), ClassicLook::BoxColour, client_),
+                     layout.box.name, layout.box.geometry);
+    };
+    auto* box1 = groupBox(GroupBox1);
+    auto* box2 = groupBox(GroupBox2);
     BuildQuantityPanels(box1, box2);
     BuildCommandBar(client_);
     BuildInfoPanel(client_);
@@ -69,13 +72,6 @@ void TForm1::BuildChartPanel(QWidget* client)
 void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
 {
     using namespace Form1Layout;
-    using Handler = void (TForm1::*)();
-    static constexpr std::array<Handler, 4> digitHandlers{
-        &TForm1::UpDown1Click, &TForm1::UpDown2Click, &TForm1::UpDown3Click, &TForm1::UpDown4Click};
-    static const std::array<Handler, 5> resetHandlers{
-        &TForm1::Button6Click, &TForm1::Button7Click, &TForm1::Button9Click,
-        &TForm1::Button8Click, &TForm1::Button10Click}; // by quantity, as QuantityId orders them
-
     for (const QuantityLayout& layout : QuantityPanels()) {
         QWidget* box = layout.groupBox == 1 ? groupBox1 : groupBox2;
         auto* panel = Place(new BevelPanel(ClassicLook::QuantityColour, box), layout.panel.name,
@@ -92,37 +88,37 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
         DigitGroup& group = groups_[static_cast<std::size_t>(layout.quantity)];
         group.field = Place(new ValueField(panel), layout.field.name, layout.field.geometry);
         group.field->setFont(ClassicLook::ValueFont());
-        const Digits initial = InitialDigits(layout.quantity);
+        const Digits initial = Facts(layout.quantity).initialDigits;
         for (std::size_t i = 0; i < 4; ++i) {
             auto* spinner = Place(new DigitSpinner(panel), layout.spinners[i],
                                   QRect(QPoint(SpinnerLefts[i], layout.spinnerTop), SpinnerSize));
             spinner->setPosition(initial[i]);
-            Bind(spinner, &DigitSpinner::clicked, digitHandlers[i]);
+            Bind(spinner, &DigitSpinner::clicked, DigitHandlers()[i]);
             group.spinners[i] = spinner;
         }
-        if (layout.swatch)
-            Place(new BevelPanel(layout.swatchColour, panel), layout.swatch, QRect(layout.swatchPos, SwatchSize));
+        if (layout.swatch) {
+            const QColor colour = QColor::fromRgb(static_cast<QRgb>(CurveOf(layout.quantity).colour));
+            Place(new BevelPanel(colour, panel), layout.swatch, QRect(layout.swatchPos, SwatchSize));
+        }
 
         auto* reset = Place(new PushButton(QString(), panel), layout.reset, QRect(layout.resetPos, ResetSize));
-        Bind(reset, &QPushButton::clicked, resetHandlers[static_cast<std::size_t>(layout.quantity)]);
-        buttons_[QString::fromLatin1(layout.reset).mid(6).toInt() - 1] = reset;
+        Bind(reset, &QPushButton::clicked, layout.resetHandler);
     }
 }
 
 void TForm1::BuildCommandBar(QWidget* client)
 {
     using namespace Form1Layout;
-    using Handler = void (TForm1::*)();
-    static constexpr std::array<Handler, 4> handlers{
-        &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click, &TForm1::Button4Click};
     auto* bar = Place(new BevelPanel(ClassicLook::BoxColour, client), Panel7.name, Panel7.geometry);
-    for (std::size_t i = 0; i < CommandButtons().size(); ++i) {
-        const CommandLayout& c = CommandButtons()[i];
-        auto* button = Place(new PushButton(QString::fromUtf8(c.caption), bar), c.name, c.geometry);
-        button->setFont(ClassicLook::CaptionFont());
-        Bind(button, &QPushButton::clicked, handlers[i]);
-        buttons_[i] = button;
-    }
+    for (const ButtonLayout& layout : CommandButtons())
+        BuildButton(layout, bar);
+}
+
+void TForm1::BuildButton(const Form1Layout::ButtonLayout& layout, QWidget* parent)
+{
+    auto* button = Place(new PushButton(QString::fromUtf8(layout.caption), parent), layout.name, layout.geometry);
+    button->setFont(ClassicLook::CaptionFont());
+    Bind(button, &QPushButton::clicked, layout.handler);
 }
 
 void TForm1::BuildInfoPanel(QWidget* client)
@@ -134,21 +130,13 @@ void TForm1::BuildInfoPanel(QWidget* client)
                                     ClassicLook::InfoFont(), Qt::white, ClassicLook::BoxColour, panel11_);
     label12->setObjectName(QStringLiteral("Label12"));
     label12->move(Label12Pos);
-    auto* button5 = Place(new PushButton(QStringLiteral("Zum Programm"), panel11_), Button5.name, Button5.geometry);
-    button5->setFont(ClassicLook::CaptionFont());
-    Bind(button5, &QPushButton::clicked, &TForm1::Button5Click);
-    buttons_[4] = button5;
+    BuildButton(Button5(), panel11_);
 }
 
-// Fields and reset buttons quantity by quantity, then the command bar, then
-// "Zum Programm"; spinners, panels and boxes take no focus.
 void TForm1::SetTabOrder()
 {
-    static const char* const order[] = {"Edit1", "Button6", "Edit2", "Button7", "Edit4", "Button9",
-                                        "Edit5", "Button8", "Edit6", "Button10", "Button1",
-                                        "Button2", "Button3", "Button4", "Button5"};
     QWidget* previous = nullptr;
-    for (const char* name : order) {
+    for (const char* name : Form1Layout::TabOrder()) {
         auto* w = client_->findChild<QWidget*>(QString::fromLatin1(name));
         if (previous)
             QWidget::setTabOrder(previous, w);

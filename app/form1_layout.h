@@ -2,15 +2,19 @@
 
 #include "params/quantity.h"
 
-#include <QColor>
 #include <QRect>
 
 #include <array>
 #include <vector>
 
+class TForm1;
+
 // The stored layout of the window: positions in pixels relative to the
-// parent's client area, in creation order (which is also stacking order).
+// parent's client area, in creation order (which is also stacking order),
+// with every control's caption and the handler its event runs.
 namespace Form1Layout {
+
+using Handler = void (TForm1::*)();
 
 inline constexpr QSize ClientExtentWithInfo{1017, 697};
 inline constexpr QSize ClientExtent{1017, 673};
@@ -25,13 +29,17 @@ inline constexpr PanelLayout Panel1{"Panel1", {8, 8, 600, 600}};
 inline constexpr PanelLayout Image1{"Image1", {0, 0, 600, 600}};
 inline constexpr PanelLayout PaintBox1{"PaintBox1", {40, 5, 555, 555}};
 inline constexpr PanelLayout PaintBox2{"PaintBox2", {0, 0, 600, 600}};
-inline constexpr PanelLayout GroupBox1{"GroupBox1", {616, 8, 401, 217}};
-inline constexpr PanelLayout GroupBox2{"GroupBox2", {616, 272, 401, 337}};
 inline constexpr PanelLayout Panel7{"Panel7", {8, 616, 1009, 57}};
 inline constexpr PanelLayout Panel11{"Panel11", {8, 8, 1009, 689}};
 inline constexpr PanelLayout Image3{"Image3", {4, 8, 1000, 625}};
 inline constexpr QPoint Label12Pos{856, 664};
-inline constexpr PanelLayout Button5{"Button5", {448, 648, 145, 25}};
+
+struct GroupBoxLayout {
+    PanelLayout box;
+    const char* caption; // UTF-8
+};
+inline constexpr GroupBoxLayout GroupBox1{{"GroupBox1", {616, 8, 401, 217}}, " Kepler-Daten "};
+inline constexpr GroupBoxLayout GroupBox2{{"GroupBox2", {616, 272, 401, 337}}, " relativistische Daten "};
 
 struct LabelLayout {
     const char* name;
@@ -48,11 +56,11 @@ struct QuantityLayout {
     PanelLayout field;
     std::array<const char*, 4> spinners;
     int spinnerTop;
-    const char* swatch; // nullptr: no legend swatch
+    const char* swatch; // nullptr: no legend swatch; its colour is the curve's
     QPoint swatchPos;
-    QColor swatchColour;
     const char* reset;
     QPoint resetPos;
+    Handler resetHandler;
 };
 
 inline constexpr int LabelLeft = 12;
@@ -64,12 +72,22 @@ inline constexpr QSize SwatchSize{145, 9};
 // The five quantity panels in creation order: GroupBox1 holds the first two.
 const std::vector<QuantityLayout>& QuantityPanels();
 
-struct CommandLayout {
+// The handlers of the four digit positions, the leftmost first; every
+// quantity's spinners share them.
+const std::array<Handler, 4>& DigitHandlers();
+
+struct ButtonLayout {
     const char* name;
-    const char* caption;
+    const char* caption; // UTF-8
     QRect geometry;
+    Handler handler;
 };
-// The command bar's buttons in creation and tab order.
-const std::array<CommandLayout, 4>& CommandButtons();
+// The command bar's buttons in creation order.
+const std::array<ButtonLayout, 4>& CommandButtons();
+// "Zum Programm" on the info panel.
+const ButtonLayout& Button5();
+
+// Every control that takes the focus from the keyboard, in tab order.
+const std::vector<const char*>& TabOrder();
 
 } // namespace Form1Layout

@@ -1,13 +1,23 @@
 #include "app/classic_look.h"
 #include "app/form1.h"
 #include "app/orbelin_application.h"
+#include "assets/pictures.h"
 
-int main(int argc, char** argv)
+#include <cstdio>
+#include <memory>
+
+int main(int, char** argv)
 {
-    OrbelinApplication app(argc, argv);
+    OrbelinApplication app(argv[0]);
     ClassicLook::ApplyClassicLook();
 
-    TForm1 form;
-    form.showMaximized();
+    std::unique_ptr<TForm1> form;
+    try {
+        form = std::make_unique<TForm1>();
+    } catch (const MissingPicture& broken) {
+        std::fprintf(stderr, "orbelin: %s\n", broken.what());
+        return 1;
+    }
+    form->showMaximized();
     return app.exec();
 }

@@ -2,7 +2,8 @@
 
 #include "app/error_report.h"
 
-OrbelinApplication::OrbelinApplication(int& argc, char** argv) : QApplication(argc, argv)
+OrbelinApplication::OrbelinApplication(char* programName)
+    : ProgramNameOnly(programName), QApplication(argc, argv)
 {
     // The window speaks German whatever the user's locale; only the decimal
     // separator follows the locale.

@@ -2,6 +2,7 @@
 
 #include "app/widgets/digit_spinner.h"
 #include "app/widgets/value_field.h"
+#include "params/quantity_text.h"
 
 QString DecimalSeparator(const QLocale& locale)
 {

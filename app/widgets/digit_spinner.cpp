@@ -11,19 +11,11 @@ constexpr int FirstRepeatDelayMs = 400; // the usual keyboard-like delay before 
 constexpr int RepeatIntervalMs = 100;
 } // namespace
 
-DigitSpinner* DigitSpinner::holding_ = nullptr;
-
 DigitSpinner::DigitSpinner(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     connect(&repeat_, &QTimer::timeout, this, &DigitSpinner::Repeat);
-}
-
-DigitSpinner::~DigitSpinner()
-{
-    if (holding_ == this)
-        holding_ = nullptr;
 }
 
 void DigitSpinner::setPosition(int position)
@@ -33,12 +25,6 @@ void DigitSpinner::setPosition(int position)
         return;
     position_ = position;
     update();
-}
-
-void DigitSpinner::CancelHeldArrow()
-{
-    if (holding_)
-        holding_->Release();
 }
 
 // Upper half: the upper arrow; lower half: the lower arrow.
@@ -82,7 +68,10 @@ void DigitSpinner::Press(Arrow arrow)
     if (arrow == Arrow::None)
         return;
     held_ = arrow;
-    holding_ = this;
+    // A modal window that opens while the arrow is held (the report of a
+    // fault in the step's redraw) takes the mouse; the window it blocks
+    // tells us so.
+    window()->installEventFilter(this);
     update();
     Step();
     // The delay counts from the end of the step's redraw, so a slow redraw
@@ -96,21 +85,27 @@ void DigitSpinner::Release()
 {
     repeat_.stop();
     held_ = Arrow::None;
-    if (holding_ == this)
-        holding_ = nullptr;
+    window()->removeEventFilter(this);
     update();
 }
 
 void DigitSpinner::Repeat()
 {
-    // A modal window (the error report) took the mouse: the arrow is no
-    // longer held, whatever the release event that never came says.
+    // A modal window took the mouse: the arrow is no longer held, whatever
+    // the release event that never came says.
     if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window()) {
         Release();
         return;
     }
     repeat_.setInterval(RepeatIntervalMs);
     Step();
+}
+
+bool DigitSpinner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::WindowBlocked)
+        Release();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DigitSpinner::Step()

@@ -8,6 +8,10 @@
 // repeats steps of 1. `clicked` is emitted once after every step that changed
 // the position (with its direction), never for a step against either end and
 // never when the program sets the position. Takes no keyboard focus.
+//
+// A held arrow stops repeating as soon as the spinner loses its button, that
+// is when a modal window (such as an error report) blocks its window: the
+// release of the button then goes to that window, never to the spinner.
 class DigitSpinner : public QWidget {
     Q_OBJECT
 public:
@@ -15,15 +19,10 @@ public:
     static constexpr int Maximum = 9;
 
     explicit DigitSpinner(QWidget* parent);
-    ~DigitSpinner() override;
 
     int position() const { return position_; }
     // Shows the new digit; emits nothing. Values outside 0..9 are clamped.
     void setPosition(int position);
-
-    // Stops the repeat of a held arrow, in whichever spinner it runs. Called
-    // before a modal report opens, which takes the mouse from the spinner.
-    static void CancelHeldArrow();
 
 signals:
     void clicked(bool up);
@@ -33,6 +32,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Arrow { None, Up, Down };
@@ -46,5 +46,4 @@ private:
     int position_ = 0;
     Arrow held_ = Arrow::None;
     QTimer repeat_;
-    static DigitSpinner* holding_;
 };

@@ -1,34 +1,43 @@
 // The window's commands as a user gives them: Start, digit changes, resets,
 // the Clipboard command, Ende, and the floating-point faults they can hit.
-// The expected field texts are the document's own, with a comma; the test is
-// run under a German and an English locale and told which separator to expect.
+// The expected field texts are written with a decimal comma; the test is run
+// under a German and an English locale and told which separator to expect.
 #include "app/error_report.h"
 #include "form_fixture.h"
 #include "physics/floating_point_fault.h"
+#include "physics/relations.h"
 #include "render/chart_pictures.h"
-#include "render/redraw.h"
+#include "physics/chart_geometry.h"
+#include "render/chart_panel.h"
 #include "widget_test_main.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 
 #include <cfenv>
+#include <cfloat>
+#include <functional>
 
 namespace {
+
+const QStringList PeriodSpinners = T_SPINNERS, EccentricitySpinners = E_SPINNERS,
+                  AdvanceSpinners = ADVANCE_SPINNERS, GammaSpinners = GAMMA_SPINNERS,
+                  DecaySpinners = DECAY_SPINNERS;
 
 QString Sep()
 {
     return qEnvironmentVariable("ORBELIN_EXPECTED_SEPARATOR", QStringLiteral("."));
 }
 
-// A field text as the document gives it (with a comma), in the separator in effect.
+// A field text written with a comma, in the separator in effect.
 QString Field(const char* withComma)
 {
     return QString::fromLatin1(withComma).replace(QLatin1Char(','), Sep());
 }
 
-const QRgb Blue = qRgb(0, 0, 255), Red = qRgb(255, 0, 0), Green = qRgb(0, 128, 0);
+using colour::Blue, colour::Green, colour::Red;
 
 } // namespace
 
@@ -82,7 +91,7 @@ void CommandsTest::startFillsEveryFieldAndDrawsTheChart()
 
     // The panel on screen: the frame picture with the chart over its chart area.
     const QImage panel = f.ChartPanelOnScreen();
-    QCOMPARE(panel.copy(40, 5, PlotSize, PlotSize), first);
+    QCOMPARE(panel.copy(40, 5, chart::PlotSize, chart::PlotSize), first);
     QImage outside = panel;
     QImage frame = FramePicture().convertToFormat(QImage::Format_RGB32);
     for (QImage* img : {&outside, &frame})
@@ -112,7 +121,7 @@ void CommandsTest::chartSurvivesRepaints()
     f.form->show();
     f.Get("Panel1")->repaint();
     QCoreApplication::processEvents();
-    QCOMPARE(f.ChartPanelOnScreen().copy(40, 5, PlotSize, PlotSize), chart);
+    QCOMPARE(f.ChartPanelOnScreen().copy(40, 5, chart::PlotSize, chart::PlotSize), chart);
     QCOMPARE(f.copies->size(), 1); // shown again without a redraw
 }
 
@@ -132,6 +141,9 @@ void CommandsTest::keysPressTheFocusedButton()
     QTest::keyClick(reset, Qt::Key_Enter);
     QCOMPARE(f.copies->size(), 3);
     QCOMPARE(f.Text("Edit6"), Field("-2,423"));
+    // Enter on the keypad presses it too.
+    QTest::keyClick(reset, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.copies->size(), 4);
 }
 
 void CommandsTest::digitChangesRedrawOncePerChange()
@@ -159,18 +171,13 @@ void CommandsTest::resets_data()
     QTest::addColumn<QList<int>>("measured");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    const QStringList t{"UpDown13", "UpDown14", "UpDown15", "UpDown16"};
-    const QStringList e{"UpDown17", "UpDown18", "UpDown19", "UpDown20"};
-    const QStringList w{"UpDown1", "UpDown2", "UpDown3", "UpDown4"};
-    const QStringList g{"UpDown5", "UpDown6", "UpDown7", "UpDown8"};
-    const QStringList d{"UpDown9", "UpDown10", "UpDown11", "UpDown12"};
-    QTest::addRow("T") << "Button6" << t << QList<int>{8, 1, 0, 3} << QList<int>{7, 7, 5, 2} << "Edit1" << "7,752";
-    QTest::addRow("e") << "Button7" << e << QList<int>{5, 0, 0, 9} << QList<int>{6, 1, 7, 1} << "Edit2" << "0,6171";
-    QTest::addRow("omega dot") << "Button9" << w << QList<int>{5, 0, 0, 0} << QList<int>{4, 2, 2, 7} << "Edit4" << "4,227";
-    QTest::addRow("gamma") << "Button8" << g << QList<int>{5, 0, 0, 0} << QList<int>{4, 2, 9, 9} << "Edit5" << "4,299";
-    QTest::addRow("decay") << "Button10" << d << QList<int>{5, 0, 0, 0} << QList<int>{2, 4, 2, 3} << "Edit6" << "-2,423";
-    QTest::addRow("T already measured") << "Button6" << t << QList<int>{7, 7, 5, 2} << QList<int>{7, 7, 5, 2} << "Edit1" << "7,752";
-    QTest::addRow("omega dot already measured") << "Button9" << w << QList<int>{4, 2, 2, 7} << QList<int>{4, 2, 2, 7} << "Edit4" << "4,227";
+    QTest::addRow("T") << "Button6" << PeriodSpinners << QList<int>{8, 1, 0, 3} << QList<int>{7, 7, 5, 2} << "Edit1" << "7,752";
+    QTest::addRow("e") << "Button7" << EccentricitySpinners << QList<int>{5, 0, 0, 9} << QList<int>{6, 1, 7, 1} << "Edit2" << "0,6171";
+    QTest::addRow("omega dot") << "Button9" << AdvanceSpinners << QList<int>{5, 0, 0, 0} << QList<int>{4, 2, 2, 7} << "Edit4" << "4,227";
+    QTest::addRow("gamma") << "Button8" << GammaSpinners << QList<int>{5, 0, 0, 0} << QList<int>{4, 2, 9, 9} << "Edit5" << "4,299";
+    QTest::addRow("decay") << "Button10" << DecaySpinners << QList<int>{5, 0, 0, 0} << QList<int>{2, 4, 2, 3} << "Edit6" << "-2,423";
+    QTest::addRow("T already measured") << "Button6" << PeriodSpinners << QList<int>{7, 7, 5, 2} << QList<int>{7, 7, 5, 2} << "Edit1" << "7,752";
+    QTest::addRow("omega dot already measured") << "Button9" << AdvanceSpinners << QList<int>{4, 2, 2, 7} << QList<int>{4, 2, 2, 7} << "Edit4" << "4,227";
 }
 
 void CommandsTest::resets()
@@ -208,16 +215,13 @@ void CommandsTest::fieldTexts_data()
     QTest::addColumn<QList<int>>("digits");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    const QStringList e{"UpDown17", "UpDown18", "UpDown19", "UpDown20"};
-    const QStringList g{"UpDown5", "UpDown6", "UpDown7", "UpDown8"};
-    const QStringList d{"UpDown9", "UpDown10", "UpDown11", "UpDown12"};
-    QTest::addRow("decay zero has no sign") << d << QList<int>{0, 0, 0, 0} << "Edit6" << "0,000";
-    QTest::addRow("decay largest") << d << QList<int>{9, 9, 9, 9} << "Edit6" << "-9,999";
-    QTest::addRow("decay smallest") << d << QList<int>{0, 0, 0, 1} << "Edit6" << "-0,001";
-    QTest::addRow("e largest") << e << QList<int>{9, 9, 9, 9} << "Edit2" << "0,9999";
-    QTest::addRow("e smallest") << e << QList<int>{0, 0, 0, 1} << "Edit2" << "0,0001";
-    QTest::addRow("gamma smallest") << g << QList<int>{0, 0, 0, 1} << "Edit5" << "0,001";
-    QTest::addRow("gamma zero") << g << QList<int>{0, 0, 0, 0} << "Edit5" << "0,000";
+    QTest::addRow("decay zero has no sign") << DecaySpinners << QList<int>{0, 0, 0, 0} << "Edit6" << "0,000";
+    QTest::addRow("decay largest") << DecaySpinners << QList<int>{9, 9, 9, 9} << "Edit6" << "-9,999";
+    QTest::addRow("decay smallest") << DecaySpinners << QList<int>{0, 0, 0, 1} << "Edit6" << "-0,001";
+    QTest::addRow("e largest") << EccentricitySpinners << QList<int>{9, 9, 9, 9} << "Edit2" << "0,9999";
+    QTest::addRow("e smallest") << EccentricitySpinners << QList<int>{0, 0, 0, 1} << "Edit2" << "0,0001";
+    QTest::addRow("gamma smallest") << GammaSpinners << QList<int>{0, 0, 0, 1} << "Edit5" << "0,001";
+    QTest::addRow("gamma zero") << GammaSpinners << QList<int>{0, 0, 0, 0} << "Edit5" << "0,000";
 }
 
 void CommandsTest::fieldTexts()
@@ -336,8 +340,17 @@ void CommandsTest::faultWithEccentricityZero()
 
 // Holding an arrow whose every step faults: the report takes the mouse, the
 // repeat stops after the first step and reports once.
+// The report is modal, like the real one: it takes the mouse from the held
+// arrow, whose release then never reaches the spinner.
 void CommandsTest::faultReportStopsAHeldArrow()
 {
+    SetErrorReporter([this](const QString& message) {
+        f.reports << message;
+        QDialog report(f.form.get());
+        report.setModal(true);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+    });
     f.SetDigits(E_SPINNERS, {0, 0, 0, 0});
     f.SetDigits(GAMMA_SPINNERS, {5, 0, 0, 0});
     auto* spinner = f.Get<DigitSpinner>("UpDown8");
@@ -366,7 +379,7 @@ void CommandsTest::clipboardCapturesThePanelAsShown()
     f.Press("Button1");                           // a complete chart
     f.Press("Button4");
     QCOMPARE(placed[1].convertToFormat(QImage::Format_RGB32), f.ChartPanelOnScreen());
-    QCOMPARE(placed[1].copy(40, 5, PlotSize, PlotSize).convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(placed[1].copy(40, 5, chart::PlotSize, chart::PlotSize).convertToFormat(QImage::Format_RGB32),
              f.form->PlotBitmap().convertToFormat(QImage::Format_RGB32));
     f.Press("Button4");                           // unchanged: identical
     QCOMPARE(placed[2], placed[1]);
@@ -384,7 +397,7 @@ void CommandsTest::clipboardFailureIsReported()
     f.Press("Button1");
     f.Press("Button4");
     QCOMPARE(f.reports, QStringList{QStringLiteral("Die Zwischenablage kann nicht geöffnet werden.")});
-    QCOMPARE(f.form->ExportBitmap().copy(40, 5, PlotSize, PlotSize).convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(f.form->ExportBitmap().copy(40, 5, chart::PlotSize, chart::PlotSize).convertToFormat(QImage::Format_RGB32),
              f.form->PlotBitmap().convertToFormat(QImage::Format_RGB32));
     f.Press("Button1"); // the program goes on
     QCOMPARE(f.reports.size(), 1);
@@ -412,20 +425,38 @@ void CommandsTest::contextMenuOfAValueFieldIsGerman()
     QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(u' ')));
 }
 
+// Each fault the relations can raise, raised for real, is reported in German
+// under its own kind.
 void CommandsTest::faultMessagesNameTheirKind_data()
 {
-    QTest::addColumn<FaultKind>("kind");
-    QTest::addColumn<QString>("message");
-    QTest::addRow("division by zero") << FaultKind::DivisionByZero << QStringLiteral("Gleitkommadivision durch Null.");
-    QTest::addRow("invalid operation") << FaultKind::InvalidOperation << QStringLiteral("Ungültige Gleitkommaoperation.");
-    QTest::addRow("overflow") << FaultKind::Overflow << QStringLiteral("Gleitkommaüberlauf.");
+    QTest::addColumn<std::function<void()>>("compute");
+    QTest::addColumn<QStringList>("words");
+    const BinaryParameters measured = MeasuredParameters();
+    QTest::addRow("division by zero: T = 0") << std::function<void()>([measured] {
+        TotalMassFromAdvance(0, measured.eccentricity, measured.advanceDegPerYear);
+    }) << QStringList{"Division", "durch Null"};
+    QTest::addRow("invalid operation: e = gamma = 0") << std::function<void()>([measured] {
+        TimeDilationThreshold(0, measured.periodHours, 0);
+    }) << QStringList{"Ungültige", "Gleitkommaoperation"};
+    QTest::addRow("overflow: the largest advance") << std::function<void()>([measured] {
+        TotalMassFromAdvance(measured.periodHours, measured.eccentricity, LDBL_MAX);
+    }) << QStringList{"Gleitkomma", "überlauf"};
 }
 
 void CommandsTest::faultMessagesNameTheirKind()
 {
-    QFETCH(FaultKind, kind);
-    QFETCH(QString, message);
-    QCOMPARE(ErrorMessage(std::make_exception_ptr(FloatingPointFault(kind))), message);
+    QFETCH(std::function<void()>, compute);
+    QFETCH(QStringList, words);
+    std::exception_ptr fault;
+    try {
+        compute();
+    } catch (const FloatingPointFault&) {
+        fault = std::current_exception();
+    }
+    QVERIFY2(fault, "the computation did not fault");
+    const QString message = ErrorMessage(fault);
+    for (const QString& word : words)
+        QVERIFY2(message.contains(word, Qt::CaseInsensitive), qPrintable(message));
 }
 
 void CommandsTest::endeClosesTheWindow()

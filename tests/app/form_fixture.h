@@ -5,6 +5,7 @@
 #include "app/widgets/digit_spinner.h"
 #include "app/widgets/plot_surface.h"
 #include "app/widgets/value_field.h"
+#include "tests/support/raster_probe.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -80,18 +81,9 @@ struct FormFixture {
     }
 };
 
+// Each quantity's four spinners, the leftmost first.
 #define T_SPINNERS {"UpDown13", "UpDown14", "UpDown15", "UpDown16"}
 #define E_SPINNERS {"UpDown17", "UpDown18", "UpDown19", "UpDown20"}
 #define ADVANCE_SPINNERS {"UpDown1", "UpDown2", "UpDown3", "UpDown4"}
 #define GAMMA_SPINNERS {"UpDown5", "UpDown6", "UpDown7", "UpDown8"}
 #define DECAY_SPINNERS {"UpDown9", "UpDown10", "UpDown11", "UpDown12"}
-
-// Pixels of a colour in an image.
-inline int CountColour(const QImage& image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return n;
-}

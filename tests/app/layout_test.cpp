@@ -1,6 +1,6 @@
 // The window's controls against the stored layout: name, parent, position,
 // size, colour, caption, font, stacking order and focus settings. The table
-// is written out here from the layout description, not taken from the code.
+// is written out here from the window's design, not taken from the code.
 #include "app/widgets/bevel_panel.h"
 #include "app/widgets/flat_group_box.h"
 #include "app/widgets/opaque_label.h"

@@ -3,6 +3,7 @@
 #include "app/widgets/digit_spinner.h"
 #include "widget_test_main.h"
 
+#include <QDialog>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -33,6 +34,17 @@ void DoubleClick(DigitSpinner& s, const QPoint& at)
     Send(s, QEvent::MouseButtonDblClick, at);
     Send(s, QEvent::MouseButtonRelease, at);
 }
+
+// A spinner of the layout's size in a window of its own, at a digit.
+struct SpinnerInWindow {
+    explicit SpinnerInWindow(int position)
+    {
+        spinner.setGeometry(0, 0, 17, 33);
+        spinner.setPosition(position);
+    }
+    QWidget window;
+    DigitSpinner spinner{&window};
+};
 
 } // namespace
 
@@ -71,10 +83,8 @@ void SpinnerTest::steps()
     QFETCH(int, expected);
     QFETCH(int, emitted);
 
-    QWidget parent;
-    DigitSpinner spinner(&parent);
-    spinner.setGeometry(0, 0, 17, 33);
-    spinner.setPosition(start);
+    SpinnerInWindow held(start);
+    DigitSpinner& spinner = held.spinner;
     QSignalSpy spy(&spinner, &DigitSpinner::clicked);
     QList<int> seen;
     connect(&spinner, &DigitSpinner::clicked, &spinner, [&] { seen << spinner.position(); });
@@ -93,10 +103,8 @@ void SpinnerTest::steps()
 
 void SpinnerTest::doubleClickIsTwoSteps()
 {
-    QWidget parent;
-    DigitSpinner spinner(&parent);
-    spinner.setGeometry(0, 0, 17, 33);
-    spinner.setPosition(7);
+    SpinnerInWindow held(7);
+    DigitSpinner& spinner = held.spinner;
     QSignalSpy spy(&spinner, &DigitSpinner::clicked);
     DoubleClick(spinner, UpArrow);
     QCOMPARE(spinner.position(), 9);
@@ -121,10 +129,8 @@ void SpinnerTest::settingFromCodeIsSilent()
 
 void SpinnerTest::holdingAnArrowRepeats()
 {
-    QWidget parent;
-    DigitSpinner spinner(&parent);
-    spinner.setGeometry(0, 0, 17, 33);
-    spinner.setPosition(1);
+    SpinnerInWindow held(1);
+    DigitSpinner& spinner = held.spinner;
     QSignalSpy spy(&spinner, &DigitSpinner::clicked);
     Send(spinner, QEvent::MouseButtonPress, UpArrow);
     QTRY_VERIFY_WITH_TIMEOUT(spinner.position() >= 4, 5000);
@@ -148,13 +154,18 @@ void SpinnerTest::holdingAnArrowRepeats()
 // release never reaches the spinner, so the repeat must stop by itself.
 void SpinnerTest::reportStopsAHeldArrow()
 {
-    QWidget parent;
-    DigitSpinner spinner(&parent);
-    spinner.setGeometry(0, 0, 17, 33);
-    spinner.setPosition(1);
+    SpinnerInWindow held(1);
+    DigitSpinner& spinner = held.spinner;
+    held.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&held.window));
     Send(spinner, QEvent::MouseButtonPress, UpArrow);
     QCOMPARE(spinner.position(), 2);
-    DigitSpinner::CancelHeldArrow();
+    {
+        QDialog report(&held.window);
+        report.setModal(true);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+    }
     QTest::qWait(900);
     QCOMPARE(spinner.position(), 2);
 }

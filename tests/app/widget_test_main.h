@@ -11,7 +11,7 @@
 #define ORBELIN_WIDGET_TEST_MAIN(TestClass)                     \
     int main(int argc, char** argv)                             \
     {                                                           \
-        OrbelinApplication app(argc, argv);                     \
+        OrbelinApplication app(argv[0]);                        \
         ClassicLook::ApplyClassicLook();                        \
         TestClass test;                                         \
         return QTest::qExec(&test, argc, argv);                 \

@@ -38,8 +38,11 @@ XVFB_PID=$!
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
-# A German user: the value fields show decimal commas.
-env -u QT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$ORBELIN" >"$WORK/orbelin.log" 2>&1 &
+# A German user: the value fields show decimal commas. The window takes no
+# command line: Qt's own options must change neither its caption (found
+# below as "Orbelin") nor its layout (every click below would miss).
+env -u QT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$ORBELIN" -qwindowtitle Foo -reverse \
+  >"$WORK/orbelin.log" 2>&1 &
 APP_PID=$!
 
 # Polls a command until it succeeds, at most $1 seconds.
