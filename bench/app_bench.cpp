@@ -2,11 +2,9 @@
 // reading the five quantities into their value fields, tracing and drawing
 // the three curves) including the copy onto the plot surface and its repaint,
 // on Qt's offscreen platform. The copy alone is measured beside it.
-#include "assets/fonts.h"
-#include "app/classic_look.h"
 #include "app/form1.h"
-#include "app/orbelin_application.h"
 #include "app/widgets/plot_surface.h"
+#include "bench_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,28 +12,15 @@
 
 namespace {
 
-// The window, built once and shown with the info panel hidden.
-TForm1& Window()
+std::unique_ptr<TForm1>& heldWindow()
 {
-    static std::unique_ptr<OrbelinApplication> app;
     static std::unique_ptr<TForm1> form;
-    if (!form) {
-        PreferOffscreenPlatform();
-        static int argc = 1;
-        static char name[] = "orbelin_bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<OrbelinApplication>(argc, argv);
-        ClassicLook::ApplyClassicLook();
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->Button5Click();
-    }
-    return *form;
+    return form;
 }
 
 void windowRedrawWithCopy(benchmark::State& state)
 {
-    TForm1& form = Window();
+    TForm1& form = BenchWindow();
     for (auto _ : state) {
         form.RedrawDiagram();
         benchmark::DoNotOptimize(form.PlotBitmap().constBits());
@@ -44,7 +29,7 @@ void windowRedrawWithCopy(benchmark::State& state)
 
 void plotSurfaceCopy(benchmark::State& state)
 {
-    TForm1& form = Window();
+    TForm1& form = BenchWindow();
     form.RedrawDiagram();
     auto* surface = form.findChild<PlotSurface*>(QStringLiteral("PaintBox1"));
     for (auto _ : state)
@@ -52,6 +37,21 @@ void plotSurfaceCopy(benchmark::State& state)
 }
 
 } // namespace
+
+TForm1& BenchWindow()
+{
+    if (!heldWindow()) {
+        heldWindow() = std::make_unique<TForm1>();
+        heldWindow()->show();
+        heldWindow()->Button5Click();
+    }
+    return *heldWindow();
+}
+
+void DestroyBenchWindow()
+{
+    heldWindow().reset();
+}
 
 BENCHMARK(windowRedrawWithCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(plotSurfaceCopy)->Unit(benchmark::kMicrosecond);

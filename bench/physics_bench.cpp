@@ -3,21 +3,12 @@
 // digit space. Compare the rows of one run.
 #include "params/quantity.h"
 #include "physics/curves.h"
-#include "physics/stepping_reference.h"
+#include "tests/support/digit_sets.h"
+#include "tests/support/stepping_reference.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-BinaryParameters withDigits(Digits period, Digits eccentricity, Digits gamma, Digits decay)
-{
-    ParameterDigits digits = MeasuredParameterDigits();
-    DigitsOf(digits, QuantityId::OrbitalPeriod) = period;
-    DigitsOf(digits, QuantityId::Eccentricity) = eccentricity;
-    DigitsOf(digits, QuantityId::TimeDilation) = gamma;
-    DigitsOf(digits, QuantityId::PeriodDecay) = decay;
-    return ComposeParameters(digits);
-}
 
 void traceFast(benchmark::State& state, BinaryParameters p)
 {
@@ -44,13 +35,13 @@ const Digits smallest{0, 0, 0, 1}, largest{9, 9, 9, 9};
 
 BENCHMARK_CAPTURE(traceStepping, measured_values, MeasuredParameters())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(traceFast, measured_values, MeasuredParameters())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(traceFast, e_0001_gamma_9999, withDigits(measuredT, smallest, largest, measuredDecay))
+BENCHMARK_CAPTURE(traceFast, e_0001_gamma_9999, ParametersWithDigits(measuredT, smallest, largest, measuredDecay))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(traceFast, e_0001_decay_9999, withDigits(measuredT, smallest, measuredGamma, largest))
+BENCHMARK_CAPTURE(traceFast, e_0001_decay_9999, ParametersWithDigits(measuredT, smallest, measuredGamma, largest))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(traceFast, T_9999, withDigits(largest, measuredE, measuredGamma, measuredDecay))
+BENCHMARK_CAPTURE(traceFast, T_9999, ParametersWithDigits(largest, measuredE, measuredGamma, measuredDecay))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(traceFast, T_0001, withDigits(smallest, measuredE, measuredGamma, measuredDecay))
+BENCHMARK_CAPTURE(traceFast, T_0001, ParametersWithDigits(smallest, measuredE, measuredGamma, measuredDecay))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(traceFast, T_0001_e_0001_all_9999, withDigits(smallest, smallest, largest, largest))
+BENCHMARK_CAPTURE(traceFast, T_0001_e_0001_all_9999, ParametersWithDigits(smallest, smallest, largest, largest))
     ->Unit(benchmark::kMillisecond);

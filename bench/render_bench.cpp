@@ -3,6 +3,8 @@
 // alone. The drawing should cost no more than the traces.
 #include "params/quantity.h"
 #include "physics/curves.h"
+#include "render/chart_rasters.h"
+#include "render/draw_curve.h"
 #include "render/redraw.h"
 
 #include <benchmark/benchmark.h>
