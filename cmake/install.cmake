@@ -17,6 +17,16 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/assets/orbelin-chart.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The software-centre listing. Its release is filled in from project(VERSION),
+# so the listing can never name another version than the package; the date
+# belongs to that version and moves with it.
+set(ORBELIN_APPSTREAM_ID org.example.Orbelin)
+set(ORBELIN_RELEASE_DATE 2026-12-16)
+configure_file(${PROJECT_SOURCE_DIR}/assets/orbelin.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/assets/${ORBELIN_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/assets/${ORBELIN_APPSTREAM_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 # The Debian package: the dependencies on the Qt runtime libraries come from
 # dpkg-shlibdeps, which reads them off the installed binaries.
 set(CPACK_PACKAGE_NAME orbelin)
