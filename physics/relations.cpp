@@ -43,14 +43,21 @@ long double TotalMassFromAdvance(long double periodHours, long double eccentrici
     return totalMass;
 }
 
-long double TimeDilationThreshold(long double gammaMs, long double periodHours,
-                                  long double eccentricity)
+long double TimeDilationCoefficient(long double periodHours, long double eccentricity)
 {
     ClearFloatingPointFlags();
     const long double pb = periodHours * constants::SecondsPerHour;
     long double kGamma = Power(pb / constants::TwoPi, kOneThird)
                          * (eccentricity * constants::GammaUnitFactor);
     kGamma = Power(constants::SunMassTime, kTwoThirds) * kGamma;
+    ThrowIfFloatingPointFault();
+    return kGamma;
+}
+
+long double TimeDilationThreshold(long double gammaMs, long double periodHours,
+                                  long double eccentricity)
+{
+    const long double kGamma = TimeDilationCoefficient(periodHours, eccentricity);
     const long double g = gammaMs / kGamma;
     ThrowIfFloatingPointFault();
     return g;
@@ -61,8 +68,7 @@ long double TimeDilationFunction(long double m1, long double m2)
     return Power(m1 + m2, kMinusFourThirds) * ((m2 * 2 + m1) * m2);
 }
 
-long double PeriodDecayThreshold(long double target, long double periodHours,
-                                 long double eccentricity)
+long double PeriodDecayCoefficient(long double periodHours, long double eccentricity)
 {
     ClearFloatingPointFlags();
     const long double n = meanMotion(periodHours);
@@ -74,6 +80,14 @@ long double PeriodDecayThreshold(long double target, long double periodHours,
     k = p * k;
     k = Power(1 - s, kMinusSevenHalves) * k;
     k = Power(constants::SunMassTime, kFiveThirds) * k;
+    ThrowIfFloatingPointFault();
+    return k;
+}
+
+long double PeriodDecayThreshold(long double target, long double periodHours,
+                                 long double eccentricity)
+{
+    const long double k = PeriodDecayCoefficient(periodHours, eccentricity);
     const long double t = target / k;
     ThrowIfFloatingPointFault();
     return t;

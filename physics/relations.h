@@ -33,19 +33,27 @@ long double Power(long double base, long double exponent);
 long double TotalMassFromAdvance(long double periodHours, long double eccentricity,
                                  long double advanceDegPerYear);
 
+// The time-dilation relation, gamma in milliseconds:
+//   gamma = kgamma (m1 + m2)^(-4/3) m2 (m1 + 2 m2),
+//   kgamma = (Pb / 2 pi)^(1/3) * e * 1000 * Tsun^(2/3)   (milliseconds).
+// TimeDilationCoefficient returns kgamma; it is 0 for e = 0.
+long double TimeDilationCoefficient(long double periodHours, long double eccentricity);
 // The time-dilation search looks for the first m2 with
-//   TimeDilationFunction(m1, m2) - g > 0,  g = gamma / kgamma,
-//   kgamma = (Pb / 2 pi)^(1/3) * e * 1000 * Tsun^(2/3).
+//   TimeDilationFunction(m1, m2) - g > 0,  g = gamma / kgamma.
 // TimeDilationThreshold returns g; it throws FloatingPointFault for e = 0.
 long double TimeDilationThreshold(long double gammaMs, long double periodHours,
                                   long double eccentricity);
 // (m1 + m2)^(-4/3) * (2 m2 + m1) * m2
 long double TimeDilationFunction(long double m1, long double m2);
 
-// The decay search looks for the first m2 with
-//   PeriodDecayFunction(m1, m2) - t >= 0,  t = target / k,
-//   k = (192 pi / 5) 1e12 n^(5/3) f(e) Tsun^(5/3),
+// The decay relation, as a magnitude in 1e-12 s per s:
+//   decay = k m1 m2 (m1 + m2)^(-1/3),
+//   k = (192 pi / 5) 1e12 n^(5/3) f(e) Tsun^(5/3)   (1e-12 s per s),
 //   f(e) = (1 + 73/24 e^2 + 37/96 e^4) (1 - e^2)^(-7/2).
+// PeriodDecayCoefficient returns k; it throws FloatingPointFault for T = 0.
+long double PeriodDecayCoefficient(long double periodHours, long double eccentricity);
+// The decay search looks for the first m2 with
+//   PeriodDecayFunction(m1, m2) - t >= 0,  t = target / k.
 // PeriodDecayThreshold returns t; it throws FloatingPointFault for T = 0.
 long double PeriodDecayThreshold(long double target, long double periodHours,
                                  long double eccentricity);

@@ -29,10 +29,10 @@ TEST(Relations, ReproduceTheReferenceIntermediatesAtTheMeasuredValues)
                     2.8291203431576576L);
     const long double g = TimeDilationThreshold(measured.gammaMs, measured.periodHours, measured.eccentricity);
     expectReference(g, 1.4639741775112688L);
-    expectReference(measured.gammaMs / g, 2.9365272052190339L); // k gamma
+    expectReference(TimeDilationCoefficient(measured.periodHours, measured.eccentricity), 2.9365272052190339L);
     const long double t = PeriodDecayThreshold(decayTarget, measured.periodHours, measured.eccentricity);
     expectReference(t, 1.4126564697257928L);
-    expectReference(decayTarget / t, 1.6989268455804106L); // k
+    expectReference(PeriodDecayCoefficient(measured.periodHours, measured.eccentricity), 1.6989268455804106L);
 }
 
 TEST(Relations, PowerOfZeroIsZero)
