@@ -21,6 +21,29 @@ long double meanMotion(long double periodHours)
     return constants::TwoPi / pb;
 }
 
+// kgamma = (Pb / 2 pi)^(1/3) * e * 1000 * Tsun^(2/3); the callers watch the flags.
+long double timeDilationCoefficient(long double periodHours, long double eccentricity)
+{
+    const long double pb = periodHours * constants::SecondsPerHour;
+    long double kGamma = Power(pb / constants::TwoPi, kOneThird)
+                         * (eccentricity * constants::GammaUnitFactor);
+    return Power(constants::SunMassTime, kTwoThirds) * kGamma;
+}
+
+// k = (192 pi / 5) 1e12 n^(5/3) f(e) Tsun^(5/3); the callers watch the flags.
+long double periodDecayCoefficient(long double periodHours, long double eccentricity)
+{
+    const long double n = meanMotion(periodHours);
+    long double k = Power(n, kFiveThirds) * constants::PeriodDecayFactor;
+    const long double s = eccentricity * eccentricity;
+    long double p = (s * 73) / 24 + 1;
+    const long double q = s * 37;
+    p = (s * q) / 96 + p; // 1 + 73/24 e^2 + 37/96 e^4
+    k = p * k;
+    k = Power(1 - s, kMinusSevenHalves) * k;
+    return Power(constants::SunMassTime, kFiveThirds) * k;
+}
+
 } // namespace
 
 long double Power(long double base, long double exponent)
@@ -46,10 +69,7 @@ long double TotalMassFromAdvance(long double periodHours, long double eccentrici
 long double TimeDilationCoefficient(long double periodHours, long double eccentricity)
 {
     ClearFloatingPointFlags();
-    const long double pb = periodHours * constants::SecondsPerHour;
-    long double kGamma = Power(pb / constants::TwoPi, kOneThird)
-                         * (eccentricity * constants::GammaUnitFactor);
-    kGamma = Power(constants::SunMassTime, kTwoThirds) * kGamma;
+    const long double kGamma = timeDilationCoefficient(periodHours, eccentricity);
     ThrowIfFloatingPointFault();
     return kGamma;
 }
@@ -57,8 +77,8 @@ long double TimeDilationCoefficient(long double periodHours, long double eccentr
 long double TimeDilationThreshold(long double gammaMs, long double periodHours,
                                   long double eccentricity)
 {
-    const long double kGamma = TimeDilationCoefficient(periodHours, eccentricity);
-    const long double g = gammaMs / kGamma;
+    ClearFloatingPointFlags();
+    const long double g = gammaMs / timeDilationCoefficient(periodHours, eccentricity);
     ThrowIfFloatingPointFault();
     return g;
 }
@@ -71,15 +91,7 @@ long double TimeDilationFunction(long double m1, long double m2)
 long double PeriodDecayCoefficient(long double periodHours, long double eccentricity)
 {
     ClearFloatingPointFlags();
-    const long double n = meanMotion(periodHours);
-    long double k = Power(n, kFiveThirds) * constants::PeriodDecayFactor;
-    const long double s = eccentricity * eccentricity;
-    long double p = (s * 73) / 24 + 1;
-    const long double q = s * 37;
-    p = (s * q) / 96 + p; // 1 + 73/24 e^2 + 37/96 e^4
-    k = p * k;
-    k = Power(1 - s, kMinusSevenHalves) * k;
-    k = Power(constants::SunMassTime, kFiveThirds) * k;
+    const long double k = periodDecayCoefficient(periodHours, eccentricity);
     ThrowIfFloatingPointFault();
     return k;
 }
@@ -87,8 +99,8 @@ long double PeriodDecayCoefficient(long double periodHours, long double eccentri
 long double PeriodDecayThreshold(long double target, long double periodHours,
                                  long double eccentricity)
 {
-    const long double k = PeriodDecayCoefficient(periodHours, eccentricity);
-    const long double t = target / k;
+    ClearFloatingPointFlags();
+    const long double t = target / periodDecayCoefficient(periodHours, eccentricity);
     ThrowIfFloatingPointFault();
     return t;
 }
