@@ -2,23 +2,59 @@
 
 #include "assets/fonts.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
+#include <optional>
+#include <type_traits>
+
+// The languages a picture with words can be written in, German first: it is
+// the program's own language and what a generator writes unless told.
+enum class Language { German, English };
+
+inline std::optional<Language> LanguageFromCode(const QString& code)
+{
+    if (code == QLatin1String("de"))
+        return Language::German;
+    if (code == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
 
 // The common start of the picture generators: an offscreen GUI application
 // with the bundled fonts, and one path argument (a file or a folder), which
-// is handed to generate. Returns the exit code.
+// is handed to generate. A generate that also takes a Language makes the
+// generator accept "--language de|en" (German when left out). Returns the
+// exit code.
 template <class Generate>
 int RunGenerator(int argc, char** argv, const char* pathName, Generate generate)
 {
+    constexpr bool takesLanguage = std::is_invocable_v<Generate, QString, Language>;
     UseOffscreenPlatform();
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s %s\n", argv[0], pathName);
+
+    QCommandLineParser parser;
+    const QCommandLineOption languageOption(QStringLiteral("language"), QStringLiteral("de or en"),
+                                            QStringLiteral("code"), QStringLiteral("de"));
+    if constexpr (takesLanguage)
+        parser.addOption(languageOption);
+    parser.addPositionalArgument(QString::fromLatin1(pathName), QString());
+    bool ok = parser.parse(QGuiApplication::arguments()) && parser.positionalArguments().size() == 1;
+    std::optional<Language> language;
+    if constexpr (takesLanguage) {
+        language = LanguageFromCode(parser.value(languageOption));
+        ok = ok && language.has_value();
+    }
+    if (!ok) {
+        std::fprintf(stderr, "usage: %s %s%s\n", argv[0], takesLanguage ? "[--language de|en] " : "", pathName);
         return 2;
     }
     LoadBundledFonts();
-    return generate(QString::fromLocal8Bit(argv[1]));
+    const QString path = parser.positionalArguments().constFirst();
+    if constexpr (takesLanguage)
+        return generate(path, *language);
+    else
+        return generate(path);
 }

@@ -67,7 +67,7 @@ Box PeriodDecay(const Formula& f)
                 f.Index(f.TDot(), f.S(QStringLiteral("gacc")), 0.5)});
 }
 
-Box EccentricityFactor(const Formula& f, const QFont& body)
+Box EccentricityFactor(const Formula& f, const Box& with)
 {
     const Box e2 = f.Pow(f.I(QStringLiteral("e")), f.S(QStringLiteral("2")));
     const Box e4 = f.Pow(f.I(QStringLiteral("e")), f.S(QStringLiteral("4")));
@@ -78,7 +78,7 @@ Box EccentricityFactor(const Formula& f, const QFont& body)
                               f.axis, 0, 1.5);
     const Box shrink = Parens(Row({f.U(QStringLiteral("1")), f.Op(QStringLiteral("\u2212"), 3), e2}), f.axis,
                               series.ascent - f.axis - 1.5, 1.5);
-    return Row({Text(body, QStringLiteral("mit")), Space(7), f.I(QStringLiteral("f")), f.U(QStringLiteral("(")),
+    return Row({with, Space(7), f.I(QStringLiteral("f")), f.U(QStringLiteral("(")),
                 f.I(QStringLiteral("e")), f.U(QStringLiteral(")")), f.Op(QStringLiteral("=")), series, f.Thin(),
                 f.Pow(shrink, f.S(QStringLiteral("\u22127/2")))});
 }

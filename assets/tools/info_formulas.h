@@ -61,9 +61,10 @@ struct Formula {
 };
 
 
-// The display formulas (the first four) and the eccentricity factor line.
+// The display formulas (the first four) and the eccentricity factor line,
+// which begins with the given word ("with").
 Box PeriastronAdvance(const Formula& f);
 Box TimeDilation(const Formula& f);
 Box SunAsTime(const Formula& f);
 Box PeriodDecay(const Formula& f);
-Box EccentricityFactor(const Formula& f, const QFont& body);
+Box EccentricityFactor(const Formula& f, const Box& with);
