@@ -5,6 +5,7 @@
 // hand when the titles should change:
 //
 //   orbelin_make_frame_titles assets/chart/frame_titles.png
+//   orbelin_make_frame_titles --language en assets/chart/frame_titles_en.png
 //
 // It refuses to write a picture whose titles miss their ink boxes.
 #include "assets/tools/generator.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -79,13 +81,65 @@ struct TitleText {
     int parenRaise;
 };
 
+// The index of the solar mass M: the German titles' letter S (for Sonne), or
+// the astronomers' sign of the Sun, a ring with a dot in its centre, which
+// reads in every language.
+enum class SolarIndex { LetterS, SunSign };
+
+// One language's pair of titles. A length is the ink length along the title
+// where it is prescribed (the letter spacing is then fitted to it); 0 keeps
+// the face's own spacing. The last row (column, left of the chart) with ink
+// is where the parentheses end, or a descender where one reaches further.
+struct Titles {
+    TitleText below;
+    int belowLength;
+    int belowLastRow;
+    TitleText left;
+    int leftLength;
+    int leftLastColumn;
+    SolarIndex index;
+};
+
+// Below the chart the parentheses reach one row above the capitals and three
+// below the baseline. Left of the chart they end three columns past the
+// baseline and start no further out than the capitals, so they are a size
+// smaller there. The German titles fill columns 245 to 390 and rows 205 to
+// 361.
+const Titles GermanTitles{{QStringLiteral("Pulsar-Masse "), LetterPixels, 1}, 146, 592,
+                          {QStringLiteral("Partner-Masse "), LetterPixels - 1, 0}, 157, 21, SolarIndex::LetterS};
+// The "p" of "Companion" descends one column below the parentheses, still
+// clear of the tick labels, which begin at column 23.
+const Titles EnglishTitles{{QStringLiteral("Pulsar mass "), LetterPixels, 1}, 0, 592,
+                           {QStringLiteral("Companion mass "), LetterPixels - 1, 0}, 0, 22, SolarIndex::SunSign};
+
 constexpr int ScratchWidth = 260;
 constexpr int ScratchHeight = 40;
 constexpr int ScratchBaseline = 30; // first row below the capitals
 
-// Draws "<lead>(M" + subscript S + ")" horizontally, anti-aliased, onto a
-// scratch field.
-QImage renderTitle(const TitleText& text, qreal letterSpacing)
+// The Sun's sign in the place of the subscript S: a ring on the rows the S
+// fills (two below the baseline, nine high), with a dot in its centre; set on
+// whole pixels so that ring and dot stay crisp. Returns its advance.
+qreal drawSunSign(QPainter& painter, qreal x)
+{
+    constexpr qreal Diameter = 9;
+    constexpr qreal Ring = 1.3;
+    const qreal left = std::round(x + 0.8);
+    const QPointF centre(left + Diameter / 2, ScratchBaseline + SubscriptDrop - Diameter / 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, Ring));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, (Diameter - Ring) / 2, (Diameter - Ring) / 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(centre, 1.0, 1.0);
+    painter.restore();
+    return left - x + Diameter + 0.8;
+}
+
+// Draws "<lead>(M" + index + ")" horizontally, anti-aliased, onto a scratch
+// field.
+QImage renderTitle(const TitleText& text, SolarIndex index, qreal letterSpacing)
 {
     QImage scratch(ScratchWidth, ScratchHeight, QImage::Format_RGB32);
     scratch.fill(FieldGrey);
@@ -105,20 +159,31 @@ QImage renderTitle(const TitleText& text, qreal letterSpacing)
     run(letters, text.lead, ScratchBaseline);
     run(parens, QStringLiteral("("), ScratchBaseline - text.parenRaise);
     run(letters, QStringLiteral("M"), ScratchBaseline);
-    run(subscript, QStringLiteral("S"), ScratchBaseline + SubscriptDrop);
+    if (index == SolarIndex::LetterS)
+        run(subscript, QStringLiteral("S"), ScratchBaseline + SubscriptDrop);
+    else
+        x += drawSunSign(painter, x);
     run(parens, QStringLiteral(")"), ScratchBaseline - text.parenRaise);
     return scratch;
 }
 
-// The letter spacing nearest zero that gives the title its ink width.
-std::optional<QImage> renderTitleOfWidth(const TitleText& text, int inkWidth)
+// The letter spacing nearest zero that gives the title its ink width; with
+// no width prescribed (0), the face's own spacing.
+std::optional<QImage> renderTitleOfWidth(const TitleText& text, SolarIndex index, int inkWidth)
 {
+    const char* indexName = index == SolarIndex::LetterS ? "S" : "sun";
+    if (inkWidth == 0) {
+        QImage title = renderTitle(text, index, 0);
+        std::printf("%s(M_%s): own spacing, %d px long\n", qPrintable(text.lead), indexName,
+                    inkBox(title).width());
+        return title;
+    }
     for (int step = 0; step <= 100; ++step) {
         for (int sign : {-1, 1}) {
             const qreal spacing = sign * step * 0.01;
-            const QImage title = renderTitle(text, spacing);
+            const QImage title = renderTitle(text, index, spacing);
             if (inkBox(title).width() == inkWidth) {
-                std::printf("%s(M_S): letter spacing %+.2f px\n", qPrintable(text.lead), spacing);
+                std::printf("%s(M_%s): letter spacing %+.2f px\n", qPrintable(text.lead), indexName, spacing);
                 return title;
             }
         }
@@ -156,36 +221,49 @@ bool check(const char* what, const Box& got, const Box& want)
     return false;
 }
 
-int writeFrameTitles(const QString& path)
+// The first and last of `length` pixels centred on `centre`; an even length
+// has its extra pixel after the centre.
+std::pair<int, int> centredSpan(int centre, int length)
 {
-    // Below the chart: ink on columns 245 to 390 (centred on the chart's
-    // middle column 317), rows 576 to 592, baseline under row 589.
-    const Box pulsarBox{245, 576, 390, 592};
-    // The parentheses reach one row above the capitals and three below the
-    // baseline.
-    const TitleText pulsarText{QStringLiteral("Pulsar-Masse "), LetterPixels, 1};
-    // Left of the chart, reading upwards: ink on columns 6 to 21 (capitals
-    // from column 6, baseline right of column 18), rows 205 to 361, centred
-    // on row 283. Here the parentheses end three columns past the baseline
-    // and start no further out than the capitals, so they are a size smaller.
-    const Box partnerBox{6, 205, 21, 361};
-    const TitleText partnerText{QStringLiteral("Partner-Masse "), LetterPixels - 1, 0};
+    const int first = centre - (length - 1) / 2;
+    return {first, first + length - 1};
+}
 
-    const auto pulsar = renderTitleOfWidth(pulsarText, pulsarBox.width());
-    const auto partner = renderTitleOfWidth(partnerText, partnerBox.bottom - partnerBox.top + 1);
-    if (!pulsar || !partner) {
+int writeFrameTitles(const QString& path, Language language)
+{
+    const Titles& titles = language == Language::English ? EnglishTitles : GermanTitles;
+    const auto below = renderTitleOfWidth(titles.below, titles.index, titles.belowLength);
+    const auto left = renderTitleOfWidth(titles.left, titles.index, titles.leftLength);
+    if (!below || !left) {
         std::fprintf(stderr, "no letter spacing gives the titles their widths\n");
         return 1;
     }
 
+    // Below the chart: ink from row 576 (capitals on rows 577 to 589, the
+    // baseline under row 589), centred on the chart's middle column 317.
+    const auto [belowFirst, belowLast] = centredSpan(317, inkBox(*below).width());
+    const Box belowBox{belowFirst, 576, belowLast, titles.belowLastRow};
+    // Left of the chart, reading upwards: ink from column 6 (capitals on
+    // columns 6 to 18, baseline right of column 18), centred on row 283.
+    const auto [leftFirst, leftLast] = centredSpan(283, inkBox(*left).width());
+    const Box leftBox{6, leftFirst, titles.leftLastColumn, leftLast};
+
     QImage frame(600, 600, QImage::Format_RGB32);
     frame.fill(FieldGrey);
-    place(frame, *pulsar, pulsarBox.left, pulsarBox.top);
-    place(frame, turnedAnticlockwise(*partner), partnerBox.left, partnerBox.top);
+    place(frame, *below, belowBox.left, belowBox.top);
+    place(frame, turnedAnticlockwise(*left), leftBox.left, leftBox.top);
 
     // Each title's own side of the frame: nothing else may carry ink there.
-    bool ok = check("horizontal title", inkBox(frame, QRect(0, 565, 600, 35)), pulsarBox);
-    ok = check("vertical title", inkBox(frame, QRect(0, 0, 35, 565)), partnerBox) && ok;
+    // The capital that begins each title stands exactly on the capitals'
+    // rows (columns, when turned).
+    bool ok = check("horizontal title", inkBox(frame, QRect(0, 565, 600, 35)), belowBox);
+    ok = check("vertical title", inkBox(frame, QRect(0, 0, 35, 565)), leftBox) && ok;
+    ok = check("horizontal title's first capital",
+               inkBox(frame, QRect(belowBox.left, belowBox.top, 5, 17)),
+               Box{belowBox.left, 577, belowBox.left + 4, 589}) && ok;
+    ok = check("vertical title's first capital",
+               inkBox(frame, QRect(leftBox.left, leftBox.bottom - 4, 16, 5)),
+               Box{6, leftBox.bottom - 4, 18, leftBox.bottom}) && ok;
     if (!ok)
         return 1;
     if (!frame.save(path, "PNG")) {
