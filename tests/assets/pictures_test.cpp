@@ -1,10 +1,15 @@
-// The info picture and the program icon, checked against the page layout and
-// the icon design they must carry (rows and columns as the layout gives them).
+// The info picture in both languages and the program icon, checked against the
+// page layout and the icon design they must carry (rows and columns as the
+// layout gives them).
 
 #include "assets/pictures.h"
 
 #include <QGuiApplication>
 #include <QSet>
+
+#include <map>
+#include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -54,21 +59,55 @@ std::vector<Band> BlueRuns(const QImage& image, int x0, int x1)
     return runs;
 }
 
-class InfoPictureTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        EnsureApplication();
-        picture = new QImage(InfoPicture());
-    }
-    static void TearDownTestSuite() { delete picture; }
-    static QImage* picture;
+// The info picture in each language the program carries. Both are set on the
+// same page layout, so every check below holds for both.
+struct InfoPage {
+    const char* language;
+    QImage (*load)();
 };
-QImage* InfoPictureTest::picture = nullptr;
 
-TEST_F(InfoPictureTest, MeasuresThousandBySixHundredTwentyFive)
+void PrintTo(const InfoPage& page, std::ostream* os)
 {
-    EXPECT_EQ(picture->size(), QSize(1000, 625));
+    *os << page.language;
+}
+
+// Not yet reachable through assets/pictures.h; read straight from the resource.
+QImage EnglishInfoPicture()
+{
+    return QImage(QStringLiteral(":/pictures/info/info_picture_en.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+const InfoPage InfoPages[] = {{"German", InfoPicture}, {"English", EnglishInfoPicture}};
+
+// Each page is decoded once for the whole binary.
+const QImage& Picture(const InfoPage& page)
+{
+    static std::map<std::string, QImage> pictures;
+    EnsureApplication();
+    auto [it, added] = pictures.try_emplace(page.language);
+    if (added)
+        it->second = page.load();
+    return it->second;
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<InfoPage>& info)
+{
+    return info.param.language;
+}
+
+class InfoPictureTest : public ::testing::TestWithParam<InfoPage> {
+protected:
+    const QImage& picture() const { return Picture(GetParam()); }
+};
+
+TEST_P(InfoPictureTest, MeasuresThousandBySixHundredTwentyFive)
+{
+    EXPECT_EQ(picture().size(), QSize(1000, 625));
+}
+
+TEST(InfoPictures, EachLanguageHasItsOwnPage)
+{
+    EXPECT_NE(Picture(InfoPages[0]), Picture(InfoPages[1]));
 }
 
 // Each column's display formulas are blue and take the rows the page layout
@@ -86,13 +125,13 @@ void PrintTo(const FormulaRows& rows, std::ostream* os)
     *os << rows.column << " column";
 }
 
-class FormulaRowsTest : public InfoPictureTest, public ::testing::WithParamInterface<FormulaRows> {};
+class FormulaRowsTest : public ::testing::TestWithParam<std::tuple<InfoPage, FormulaRows>> {};
 
 TEST_P(FormulaRowsTest, BlueInkOnlyInTheFormulaRows)
 {
-    const FormulaRows& c = GetParam();
+    const auto& [page, c] = GetParam();
     constexpr int Fringe = 3;
-    const std::vector<Band> runs = BlueRuns(*picture, c.x0, c.x1);
+    const std::vector<Band> runs = BlueRuns(Picture(page), c.x0, c.x1);
     ASSERT_FALSE(runs.empty()) << c.column << ": no blue formula";
     for (const Band& run : runs) {
         bool inside = false;
@@ -115,20 +154,24 @@ TEST_P(FormulaRowsTest, BlueInkOnlyInTheFormulaRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, FormulaRowsTest,
-                         ::testing::Values(FormulaRows{"left", 13, 474, {{394, 438}, {471, 528}}},
-                                           FormulaRows{"right", 524, 985, {{366, 423}}}),
-                         [](const auto& info) { return std::string(info.param.column); });
+                         ::testing::Combine(::testing::ValuesIn(InfoPages),
+                                            ::testing::Values(FormulaRows{"left", 13, 474, {{394, 438}, {471, 528}}},
+                                                              FormulaRows{"right", 524, 985, {{366, 423}}})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).language) + "_" +
+                                    std::get<1>(info.param).column;
+                         });
 
-TEST_F(InfoPictureTest, NoBlueInkOutsideTheColumns)
+TEST_P(InfoPictureTest, NoBlueInkOutsideTheColumns)
 {
     for (const auto& [x0, x1] : {std::pair{0, 12}, std::pair{475, 523}, std::pair{986, 999}})
-        EXPECT_TRUE(BlueRuns(*picture, x0, x1).empty()) << "blue ink in columns " << x0 << ".." << x1;
+        EXPECT_TRUE(BlueRuns(picture(), x0, x1).empty()) << "blue ink in columns " << x0 << ".." << x1;
 }
 
 // The margins are white: the strips left of, between and right of the two
 // columns below the centred title lines, the rows above the title and the
 // rows below the text.
-TEST_F(InfoPictureTest, MarginsAreWhite)
+TEST_P(InfoPictureTest, MarginsAreWhite)
 {
     struct Strip {
         int x0, x1, y0, y1;
@@ -141,18 +184,19 @@ TEST_F(InfoPictureTest, MarginsAreWhite)
     for (const Strip& s : strips)
         for (int y = s.y0; y <= s.y1; ++y)
             for (int x = s.x0; x <= s.x1; ++x)
-                ASSERT_TRUE(IsWhite(picture->pixel(x, y))) << "ink at " << x << ", " << y;
+                ASSERT_TRUE(IsWhite(picture().pixel(x, y))) << "ink at " << x << ", " << y;
 }
 
 // The title and subtitle are centred over the full width, and both columns
 // carry text from about row 91 to about row 615.
-TEST_F(InfoPictureTest, TitleCentredAndColumnsFilled)
+TEST_P(InfoPictureTest, TitleCentredAndColumnsFilled)
 {
+    const QImage& image = picture();
     auto inkColumns = [&](int y0, int y1) {
         int left = 1000, right = -1;
         for (int y = y0; y <= y1; ++y)
             for (int x = 0; x < 1000; ++x)
-                if (!IsWhite(picture->pixel(x, y))) {
+                if (!IsWhite(image.pixel(x, y))) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
@@ -167,7 +211,7 @@ TEST_F(InfoPictureTest, TitleCentredAndColumnsFilled)
         int top = 1000, bottom = -1;
         for (int y = 80; y < 625; ++y)
             for (int x = x0; x <= x1; ++x)
-                if (!IsWhite(picture->pixel(x, y))) {
+                if (!IsWhite(image.pixel(x, y))) {
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
@@ -180,6 +224,8 @@ TEST_F(InfoPictureTest, TitleCentredAndColumnsFilled)
         EXPECT_LE(bottom, 620) << "column " << x0;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoPictureTest, ::testing::ValuesIn(InfoPages), LanguageName);
 
 class ProgramIconTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The frame picture against its layout table: the grid in the chart area, a
 // black outline, eight bold tick-label digits filling their ink boxes, the
-// two anti-aliased axis titles in theirs, and light grey everywhere else.
+// two anti-aliased axis titles in theirs, and light grey everywhere else; and
+// the English axis titles on their own layer.
 #include "render/chart_pictures.h"
 
 #include "tests/support/raster_probe.h"
@@ -153,16 +154,54 @@ TEST(FramePicture, EqualDigitsAreEqualBitmaps)
     }
 }
 
-// Axis titles: anti-aliased, capitals 13 pixels high, a subscript S that
-// reaches two rows below the baseline.
+// Axis titles: anti-aliased, capitals 13 pixels high, and an index of M (the
+// German S, the English Sun's sign) on nine rows that end two below the
+// baseline. The German titles are checked where the program shows them, in
+// the frame picture, whose layout gives their ink boxes. The English titles
+// are not part of a frame picture yet and are checked on their stored layer;
+// their length is their text's, so what is given is their rows (columns, when
+// turned) and the chart's middle they are centred on.
+QImage EnglishTitleLayer()
+{
+    static const QImage layer =
+        QImage(QStringLiteral(":/chart/frame_titles_en.png")).convertToFormat(QImage::Format_RGB32);
+    return layer;
+}
+
+// Below the chart: ink on columns 245..390, rows 576..592; capitals on rows
+// 577..589, the subscript S on rows 583..591. Left of the chart, turned
+// anticlockwise: ink on columns 6..21, rows 205..361; capitals on columns
+// 6..18, baseline at column 18.
+const PixelBox GermanTitleBelow{245, 576, 390, 592};
+const PixelBox GermanTitleLeft{6, 205, 21, 361};
+
+// Where a title's ink is sought: around its box in the frame, where tick
+// labels are near; anywhere on its side of the bare layer.
+const QRect BelowTheChart(0, 565, 600, 35);
+const QRect LeftOfTheChart(0, 0, 35, 565);
+
+QRect around(const PixelBox& b, int margin)
+{
+    return QRect(QPoint(b.left - margin, b.top - margin), QPoint(b.right + margin, b.bottom + margin));
+}
+
+struct Span {
+    int first;
+    int last;
+};
+
 struct AxisTitle {
     const char* what;
-    PixelBox box;
-    PixelBox firstCapital; // area of the leading "P" that holds only it
-    PixelBox firstCapitalInk;
-    bool upright; // reads from bottom to top
-    int subscriptLine;  // the line one past the baseline, crossed by "(", S and ")"
-    PixelBox subscriptInk;
+    QImage (*picture)();
+    bool upright;     // turned anticlockwise: reads from bottom to top
+    QRect search;     // holds the title's ink and no other
+    PixelBox box;     // the ink's box where the layout gives it, else empty
+    int centre;       // the column (row, when upright) the ink is centred on
+    int acrossFirst;  // the first row (column) of ink: the parentheses or the capitals
+    int acrossLimit;  // the last row (column) ink may reach
+    Span capitals;    // rows (columns) of the capitals, the last on the baseline
+    int indexLine;    // the line one past the baseline, crossed by "(", the index and ")"
+    Span index;       // rows (columns) of the index's ink
 };
 
 std::ostream& operator<<(std::ostream& os, const AxisTitle& t)
@@ -171,32 +210,58 @@ std::ostream& operator<<(std::ostream& os, const AxisTitle& t)
 }
 
 const AxisTitle AxisTitles[] = {
-    // Below the chart: ink on columns 245..390, rows 576..592; capitals on
-    // rows 577..589, the subscript S on rows 583..591.
-    {"Pulsar-Masse (M_S)", {245, 576, 390, 592}, {245, 576, 249, 592}, {245, 577, 249, 589},
-     false, 591, {0, 583, 0, 591}},
-    // Left of the chart, turned anticlockwise: ink on columns 6..21, rows
-    // 205..361; capitals on columns 6..18, baseline at column 18.
-    {"Partner-Masse (M_S)", {6, 205, 21, 361}, {6, 357, 21, 361}, {6, 357, 18, 361}, true, 20,
-     {12, 0, 20, 0}},
+    {"Pulsar-Masse (M_S)", FramePicture, false, around(GermanTitleBelow, 4), GermanTitleBelow, 317, 576, 592,
+     {577, 589}, 591, {583, 591}},
+    {"Partner-Masse (M_S)", FramePicture, true, around(GermanTitleLeft, 4), GermanTitleLeft, 283, 6, 21,
+     {6, 18}, 20, {12, 20}},
+    // The "p" of "Companion" may descend one column further than the
+    // parentheses, not into the tick labels at column 23.
+    {"Pulsar mass (M_sun)", EnglishTitleLayer, false, BelowTheChart, {}, 317, 576, 592, {577, 589}, 591,
+     {583, 591}},
+    {"Companion mass (M_sun)", EnglishTitleLayer, true, LeftOfTheChart, {}, 283, 6, 22, {6, 18}, 20, {12, 20}},
 };
 
-class AxisTitleBox : public testing::TestWithParam<AxisTitle> {};
-
-TEST_P(AxisTitleBox, InkFillsExactlyTheBox)
+// The ink's extent across the title's lines and along them.
+Span across(const AxisTitle& t, const PixelBox& b)
 {
-    expectInkFillsExactly(FramePicture(), GetParam().box, 4);
+    return t.upright ? Span{b.left, b.right} : Span{b.top, b.bottom};
+}
+
+Span along(const AxisTitle& t, const PixelBox& b)
+{
+    return t.upright ? Span{b.top, b.bottom} : Span{b.left, b.right};
+}
+
+class AxisTitleBox : public testing::TestWithParam<AxisTitle> {
+protected:
+    PixelBox ink() const { return InkBox(GetParam().picture(), GetParam().search, FieldGrey); }
+};
+
+TEST_P(AxisTitleBox, InkIsCentredOnItsLines)
+{
+    const AxisTitle& t = GetParam();
+    const QImage picture = t.picture();
+    const PixelBox box = ink();
+    ASSERT_FALSE(box.empty());
+    if (!t.box.empty()) {
+        EXPECT_EQ(box, t.box);
+    }
+    EXPECT_EQ(across(t, box).first, t.acrossFirst) << box;
+    EXPECT_LE(across(t, box).last, t.acrossLimit) << box;
+    EXPECT_NEAR(along(t, box).first + along(t, box).last, 2 * t.centre, 1) << box;
+    for (const QPoint& p : ringAround(box))
+        EXPECT_EQ(pixelAt(picture, p.x(), p.y()), FieldGrey) << "at (" << p.x() << ", " << p.y() << ")";
 }
 
 TEST_P(AxisTitleBox, IsAntiAliasedNeutralGrey)
 {
-    const QImage frame = FramePicture();
-    const QRect area = boxRect(GetParam().box);
+    const QImage picture = GetParam().picture();
+    const QRect area = boxRect(ink());
     int black = 0;
     int between = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = pixelAt(frame, x, y);
+            const QRgb p = pixelAt(picture, x, y);
             ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << "tinted at " << x << ", " << y;
             ASSERT_LE(qRed(p), 212) << "lighter than the field at " << x << ", " << y;
             black += qRed(p) < 40;
@@ -207,35 +272,40 @@ TEST_P(AxisTitleBox, IsAntiAliasedNeutralGrey)
     EXPECT_GT(between, 100) << "no anti-aliased edge";
 }
 
+// The capital that begins the title: its first five pixels along the title
+// fill exactly the capitals' rows (columns).
 TEST_P(AxisTitleBox, CapitalsStandOnTheBaseline)
 {
     const AxisTitle& t = GetParam();
-    EXPECT_EQ(InkBox(FramePicture(), boxRect(t.firstCapital), FieldGrey), t.firstCapitalInk);
+    const PixelBox box = ink();
+    const PixelBox start = t.upright ? PixelBox{box.left, box.bottom - 4, box.right, box.bottom}
+                                     : PixelBox{box.left, box.top, box.left + 4, box.bottom};
+    const PixelBox capital = t.upright ? PixelBox{t.capitals.first, start.top, t.capitals.last, start.bottom}
+                                       : PixelBox{start.left, t.capitals.first, start.right, t.capitals.last};
+    EXPECT_EQ(InkBox(t.picture(), boxRect(start), FieldGrey), capital);
 }
 
-// The line one past the baseline is crossed by exactly three glyphs: "(",
-// the subscript S and ")". The middle one is the S.
-TEST_P(AxisTitleBox, SubscriptSReachesBelowTheBaseline)
+// The line one past the baseline is crossed by "(", the index and ")", and in
+// the English left title also by the descender of "p". The index is the run
+// before ")" in reading order.
+TEST_P(AxisTitleBox, IndexReachesBelowTheBaseline)
 {
     const AxisTitle& t = GetParam();
-    const QImage frame = FramePicture();
+    const QImage picture = t.picture();
+    const PixelBox box = ink();
     const std::vector<InkRun> runs =
-        t.upright ? InkRunsInColumn(frame, t.subscriptLine, t.box.top, t.box.bottom, FieldGrey)
-                  : InkRunsInRow(frame, t.subscriptLine, t.box.left, t.box.right, FieldGrey);
-    ASSERT_EQ(runs.size(), 3u);
-    const InkRun& s = runs[1];
-    const QPoint seed = t.upright ? QPoint(t.subscriptLine, s.first) : QPoint(s.first, t.subscriptLine);
-    const PixelBox ink = PatchBox(frame, seed, FieldGrey);
-    if (t.upright) {
-        EXPECT_EQ(ink.left, t.subscriptInk.left);
-        EXPECT_EQ(ink.right, t.subscriptInk.right);
-    } else {
-        EXPECT_EQ(ink.top, t.subscriptInk.top);
-        EXPECT_EQ(ink.bottom, t.subscriptInk.bottom);
-    }
+        t.upright ? InkRunsInColumn(picture, t.indexLine, box.top, box.bottom, FieldGrey)
+                  : InkRunsInRow(picture, t.indexLine, box.left, box.right, FieldGrey);
+    ASSERT_GE(runs.size(), 3u);
+    // Rows run top to bottom, against the upright title's reading direction.
+    const InkRun& index = t.upright ? runs[1] : runs[runs.size() - 2];
+    const QPoint seed = t.upright ? QPoint(t.indexLine, index.first) : QPoint(index.first, t.indexLine);
+    const Span indexInk = across(t, PatchBox(picture, seed, FieldGrey));
+    EXPECT_EQ(indexInk.first, t.index.first);
+    EXPECT_EQ(indexInk.last, t.index.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame, AxisTitleBox, testing::ValuesIn(AxisTitles));
+INSTANTIATE_TEST_SUITE_P(Titles, AxisTitleBox, testing::ValuesIn(AxisTitles));
 
 // Outside the chart area, the outline, the labels and the titles, the frame
 // is light grey.
@@ -251,9 +321,25 @@ TEST(FramePicture, FieldIsLightGreyEverywhereElse)
     blank(QRect(QPoint(39, 4), QPoint(595, 560)));
     for (const TickLabel& l : TickLabels)
         blank(boxRect(l.box));
-    for (const AxisTitle& t : AxisTitles)
-        blank(boxRect(t.box));
+    blank(boxRect(GermanTitleBelow));
+    blank(boxRect(GermanTitleLeft));
     EXPECT_EQ(CountColour(field, FieldGrey), 600 * 600);
+    EXPECT_TRUE(InkBox(field, field.rect(), FieldGrey).empty()) << InkBox(field, field.rect(), FieldGrey);
+}
+
+// The English layer carries its two titles on the frame's field and nothing
+// else: outside the titles' ink it is light grey.
+TEST(EnglishTitleLayer, IsFieldGreyOutsideTheTitles)
+{
+    QImage field = EnglishTitleLayer().copy();
+    ASSERT_EQ(field.size(), QSize(600, 600));
+    for (const QRect& side : {BelowTheChart, LeftOfTheChart}) {
+        const PixelBox title = InkBox(field, side, FieldGrey);
+        ASSERT_FALSE(title.empty());
+        for (int y = title.top; y <= title.bottom; ++y)
+            for (int x = title.left; x <= title.right; ++x)
+                field.setPixel(x, y, FieldGrey);
+    }
     EXPECT_TRUE(InkBox(field, field.rect(), FieldGrey).empty()) << InkBox(field, field.rect(), FieldGrey);
 }
 
