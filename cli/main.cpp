@@ -77,12 +77,12 @@ int main(int argc, char* argv[])
     try {
         ChartRasters rasters = CreateChartRasters();
         QImage shown;
-        const std::vector<DiagramCurve> traced = RedrawDiagram(
+        const TracedChart traced = RedrawDiagram(
             rasters.plotBitmap,
             [&request](QuantityId q) { return ComposeQuantity(q, DigitsOf(request.digits, q)); },
             [&shown](const QImage& plot) { shown = plot.copy(); });
         if (!request.pointsPath.empty())
-            outputs.push_back({request.pointsPath, PointsCsv(traced)});
+            outputs.push_back({request.pointsPath, PointsCsv(traced.curves)});
         if (!request.imagePath.empty()) {
             outputs.push_back({request.imagePath, pngOf(request.plotOnly ? shown : ComposeChartPanel(shown))});
             if (outputs.back().contents.empty())

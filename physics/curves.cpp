@@ -82,6 +82,15 @@ DiagramCurve TraceChartCurve(const ChartCurve& curve, const BinaryParameters& pa
     return traced;
 }
 
+CurveBand TraceCurveBand(const ChartCurve& curve, const BinaryParameters& params, long double sigma)
+{
+    BinaryParameters lower = params, upper = params;
+    long double& lowerValue = ValueOf(lower, curve.quantity);
+    lowerValue = std::max(0.0L, lowerValue - sigma);
+    ValueOf(upper, curve.quantity) += sigma;
+    return {TraceChartCurve(curve, lower), TraceChartCurve(curve, upper)};
+}
+
 DiagramCurve TraceAdvanceLine(const BinaryParameters& p) { return TraceChartCurve(CurveOf(PeriastronAdvance), p); }
 DiagramCurve TraceTimeDilationCurve(const BinaryParameters& p) { return TraceChartCurve(CurveOf(TimeDilation), p); }
 DiagramCurve TracePeriodDecayCurve(const BinaryParameters& p) { return TraceChartCurve(CurveOf(PeriodDecay), p); }

@@ -33,6 +33,15 @@ const ChartCurve& CurveOf(QuantityId q);
 // The curve's locus in the curve's colour.
 DiagramCurve TraceChartCurve(const ChartCurve& curve, const BinaryParameters& params);
 
+// The uncertainty band of a curve: its loci with its quantity set to the
+// value less and plus a 1-sigma uncertainty, in the curve's colour. The lower
+// value stops at 0, since the quantities are magnitudes.
+struct CurveBand {
+    DiagramCurve lower;
+    DiagramCurve upper;
+};
+CurveBand TraceCurveBand(const ChartCurve& curve, const BinaryParameters& params, long double sigma);
+
 // The three loci, each in its colour. T = 0 faults in the advance line and
 // e = 0 in the time-dilation curve (FloatingPointFault).
 DiagramCurve TraceAdvanceLine(const BinaryParameters& params);

@@ -50,3 +50,22 @@ void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve)
                         Qt::SquareCap, Qt::MiterJoin));
     painter.drawLines(visible.data(), static_cast<int>(visible.size()));
 }
+
+void DrawBand(QImage& plotBitmap, const CurveBand& band)
+{
+    // The area runs out along the lower locus and back along the upper one;
+    // its edges follow the middle of the curves' strokes.
+    std::vector<PixelPoint> outline = band.lower.points;
+    outline.insert(outline.end(), band.upper.points.rbegin(), band.upper.points.rend());
+    const QPolygonF visible = ClipPolygon(outline, PlotClip).translated(PenOffset, PenOffset);
+    if (visible.size() < 3)
+        return;
+
+    QPainter painter(&plotBitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    QColor tint = QColor::fromRgb(static_cast<QRgb>(band.lower.colour));
+    tint.setAlpha(BandAlpha);
+    painter.setBrush(tint);
+    painter.drawPolygon(visible, Qt::WindingFill);
+}

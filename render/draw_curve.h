@@ -1,5 +1,6 @@
 #pragma once
 
+#include "physics/curves.h"
 #include "physics/diagram_curve.h"
 
 #include <QImage>
@@ -8,3 +9,11 @@
 // a point (x, y) it covers pixels x and x + 1 of rows y and y + 1), solid,
 // no anti-aliasing, segments clipped to the raster however far out they end.
 void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve);
+
+// The tint of a band: its curve's colour at a quarter strength, so that
+// where bands overlap the tints add up and the curves stay readable on top.
+inline constexpr int BandAlpha = 64;
+
+// Fills the area between a band's two loci with the tint of its colour,
+// without anti-aliasing, clipped to the raster however far out the loci run.
+void DrawBand(QImage& plotBitmap, const CurveBand& band);

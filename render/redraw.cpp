@@ -1,31 +1,56 @@
 #include "render/redraw.h"
 
-#include "physics/curves.h"
 #include "render/chart_rasters.h"
 #include "render/draw_curve.h"
 
 #include <bitset>
 
-std::vector<DiagramCurve> RedrawDiagram(QImage& plotBitmap, const QuantityReader& read,
-                                        const ChartPresenter& show)
-{
-    PaintGrid(plotBitmap);
+namespace {
 
-    // Each quantity is read once, just before the first curve that needs it;
-    // T and e serve all three curves.
-    BinaryParameters params;
-    std::bitset<Quantities.size()> alreadyRead;
-    std::vector<DiagramCurve> traced;
-    for (const ChartCurve& curve : ChartCurves()) {
+// Reads each quantity once, just before the first curve that needs it.
+class ReadOnce {
+public:
+    explicit ReadOnce(const QuantityReader& read) : read_(read) {}
+
+    const BinaryParameters& For(const ChartCurve& curve)
+    {
         for (QuantityId q : curve.reads) {
             const auto index = static_cast<std::size_t>(q);
-            if (alreadyRead[index])
-                continue;
-            ValueOf(params, q) = read(q);
-            alreadyRead[index] = true;
+            if (!done_[index]) {
+                ValueOf(params_, q) = read_(q);
+                done_[index] = true;
+            }
         }
-        traced.push_back(TraceChartCurve(curve, params));
-        DrawCurve(plotBitmap, traced.back());
+        return params_;
+    }
+
+private:
+    const QuantityReader& read_;
+    BinaryParameters params_;
+    std::bitset<Quantities.size()> done_;
+};
+
+} // namespace
+
+TracedChart RedrawDiagram(QImage& plotBitmap, const QuantityReader& read, const ChartPresenter& show,
+                          const BinaryParameters* bandSigmas)
+{
+    PaintGrid(plotBitmap);
+    ReadOnce values(read);
+    TracedChart traced;
+    if (bandSigmas) {
+        for (const ChartCurve& curve : ChartCurves()) {
+            const long double sigma = ValueOf(*bandSigmas, curve.quantity);
+            const BinaryParameters& params = values.For(curve);
+            if (sigma > 0) {
+                traced.bands.push_back(TraceCurveBand(curve, params, sigma));
+                DrawBand(plotBitmap, traced.bands.back());
+            }
+        }
+    }
+    for (const ChartCurve& curve : ChartCurves()) {
+        traced.curves.push_back(TraceChartCurve(curve, values.For(curve)));
+        DrawCurve(plotBitmap, traced.curves.back());
     }
     show(plotBitmap);
     return traced;

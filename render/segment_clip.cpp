@@ -12,24 +12,29 @@ struct Point {
     long double y;
 };
 
-// The point of the line a–b on the given edge. Anchoring the computation at
-// the end point nearer the edge keeps the rounding error at the size of that
-// end point's distance, not of the far end's: with a far end at -2e14 the
-// naive a + t (b - a) cancels away most of the significand.
-Point pointOnEdge(Point a, Point b, Edge edge, const ClipRect& rect)
+// The point where the line a–b crosses the line of the given edge. Anchoring
+// the computation at the end point nearer the edge keeps the rounding error at
+// the size of that end point's distance, not of the far end's: with a far end
+// at -2e14 the naive a + t (b - a) cancels away most of the significand.
+Point crossingOfEdgeLine(Point a, Point b, Edge edge, const ClipRect& rect)
 {
     const long double dx = b.x - a.x;
     const long double dy = b.y - a.y;
     if (edge == Edge::Left || edge == Edge::Right) {
         const long double x = edge == Edge::Left ? rect.left : rect.right;
         const Point& anchor = std::fabs(x - a.x) <= std::fabs(x - b.x) ? a : b;
-        const long double y = anchor.y + (x - anchor.x) * dy / dx;
-        return {x, std::clamp(y, rect.top, rect.bottom)};
+        return {x, anchor.y + (x - anchor.x) * dy / dx};
     }
     const long double y = edge == Edge::Top ? rect.top : rect.bottom;
     const Point& anchor = std::fabs(y - a.y) <= std::fabs(y - b.y) ? a : b;
-    const long double x = anchor.x + (y - anchor.y) * dx / dy;
-    return {std::clamp(x, rect.left, rect.right), y};
+    return {anchor.x + (y - anchor.y) * dx / dy, y};
+}
+
+// The same point on the edge itself, where rounding cannot push it outside.
+Point pointOnEdge(Point a, Point b, Edge edge, const ClipRect& rect)
+{
+    const Point p = crossingOfEdgeLine(a, b, edge, rect);
+    return {std::clamp(p.x, rect.left, rect.right), std::clamp(p.y, rect.top, rect.bottom)};
 }
 
 } // namespace
@@ -81,4 +86,38 @@ std::optional<QLineF> ClipSegment(PixelPoint pa, PixelPoint pb, const ClipRect& 
     const Point end = exit == Edge::None ? b : pointOnEdge(a, b, exit, rect);
     return QLineF(static_cast<double>(start.x), static_cast<double>(start.y),
                   static_cast<double>(end.x), static_cast<double>(end.y));
+}
+
+QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& rect)
+{
+    // Sutherland–Hodgman: cut the polygon by one edge of the rectangle at a
+    // time, keeping the side inside it.
+    std::vector<Point> points;
+    points.reserve(polygon.size());
+    for (const PixelPoint& p : polygon)
+        points.push_back({static_cast<long double>(p.x), static_cast<long double>(p.y)});
+    for (const Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) {
+        const auto inside = [&](const Point& p) {
+            switch (edge) {
+            case Edge::Left: return p.x >= rect.left;
+            case Edge::Right: return p.x <= rect.right;
+            case Edge::Top: return p.y >= rect.top;
+            default: return p.y <= rect.bottom;
+            }
+        };
+        std::vector<Point> kept;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point& from = points[i];
+            const Point& to = points[(i + 1) % points.size()];
+            if (inside(from) != inside(to))
+                kept.push_back(crossingOfEdgeLine(from, to, edge, rect));
+            if (inside(to))
+                kept.push_back(to);
+        }
+        points = std::move(kept);
+    }
+    QPolygonF clipped;
+    for (const Point& p : points)
+        clipped << QPointF(static_cast<double>(p.x), static_cast<double>(p.y));
+    return clipped;
 }

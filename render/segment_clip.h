@@ -3,8 +3,10 @@
 #include "physics/chart_geometry.h"
 
 #include <QLineF>
+#include <QPolygonF>
 
 #include <optional>
+#include <vector>
 
 // An axis-parallel rectangle in pixel coordinates, edges included.
 struct ClipRect {
@@ -19,3 +21,8 @@ struct ClipRect {
 // lies nearer the cut, so the visible part of a segment stays on the same
 // line however far outside (rows of -2e14 and beyond) its ends lie.
 std::optional<QLineF> ClipSegment(PixelPoint a, PixelPoint b, const ClipRect& rect);
+
+// The part of a closed polygon that lies in the rectangle, cut edge by edge
+// in extended precision like ClipSegment, so far-out vertices neither lose
+// the polygon's shape nor reach the painter's fixed-point range.
+QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& rect);

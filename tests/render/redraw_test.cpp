@@ -85,7 +85,7 @@ TEST(CreateChartRasters, PlotHoldsTheGridAndExportIsWhite)
 
 class MeasuredRedraw : public testing::Test {
 protected:
-    void SetUp() override { traced = RedrawDiagram(plot, reader.reader(), presenter.presenter()); }
+    void SetUp() override { traced = RedrawDiagram(plot, reader.reader(), presenter.presenter()).curves; }
 
     QImage plot = usedRaster();
     RecordingReader reader;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -85,5 +86,61 @@ TEST(SegmentClip, NearlyVerticalLineFromFarEnds)
     EXPECT_NEAR(line->x2(), 277, 1e-9);
     EXPECT_EQ(line->y2(), 562);
 }
+
+// The area a polygon covers inside the rectangle, by the shoelace formula.
+double area(const QPolygonF& polygon)
+{
+    double twice = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::fabs(twice) / 2;
+}
+
+struct PolygonCase {
+    const char* what;
+    std::vector<PixelPoint> polygon;
+    double area; // worked out by hand
+};
+
+std::ostream& operator<<(std::ostream& os, const PolygonCase& c)
+{
+    return os << c.what;
+}
+
+class PolygonClip : public testing::TestWithParam<PolygonCase> {};
+
+TEST_P(PolygonClip, KeepsTheAreaInsideTheRectangle)
+{
+    const PolygonCase& c = GetParam();
+    const QPolygonF clipped = ClipPolygon(c.polygon, Rect);
+    EXPECT_NEAR(area(clipped), c.area, 1e-6);
+    for (const QPointF& p : clipped) {
+        EXPECT_GE(p.x(), -8);
+        EXPECT_LE(p.x(), 562);
+        EXPECT_GE(p.y(), -8);
+        EXPECT_LE(p.y(), 562);
+    }
+}
+
+// The rectangle spans -8..562: 570 x 570.
+INSTANTIATE_TEST_SUITE_P(ClipPolygon, PolygonClip, testing::Values(
+    PolygonCase{"inside, unchanged", {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, 5000},
+    PolygonCase{"covering the rectangle, corners at +-2e14",
+                {{-200000000000000, -200000000000000}, {200000000000000, -200000000000000},
+                 {200000000000000, 200000000000000}, {-200000000000000, 200000000000000}}, 570.0 * 570},
+    // A band between y = x + 32 and y = x + 132 running far out both ways:
+    // inside the rectangle it is the strip between the two lines.
+    PolygonCase{"diagonal strip, ends at +-1e14",
+                {{-100000000000000, -99999999999968}, {100000000000000, 100000000000032},
+                 {100000000000000, 100000000000132}, {-100000000000000, -99999999999868}},
+                // the triangle below y = x + 32 less the one below y = x + 132
+                (570.0 - 32) * (570.0 - 32) / 2 - (570.0 - 132) * (570.0 - 132) / 2},
+    // A band from row -2e14 down to row 100 over columns 100..200.
+    PolygonCase{"tall, from row -2e14", {{100, -200000000000000}, {200, -200000000000000}, {200, 100}, {100, 100}},
+                100.0 * 108},
+    PolygonCase{"entirely outside", {{600, 600}, {700, 600}, {700, 700}}, 0}));
 
 } // namespace
