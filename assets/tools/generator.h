@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/fonts.h"
+#include "assets/language.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -9,19 +10,6 @@
 #include <cstdio>
 #include <optional>
 #include <type_traits>
-
-// The languages a picture with words can be written in, German first: it is
-// the program's own language and what a generator writes unless told.
-enum class Language { German, English };
-
-inline std::optional<Language> LanguageFromCode(const QString& code)
-{
-    if (code == QLatin1String("de"))
-        return Language::German;
-    if (code == QLatin1String("en"))
-        return Language::English;
-    return std::nullopt;
-}
 
 // The common start of the picture generators: an offscreen GUI application
 // with the bundled fonts, and one path argument (a file or a folder), which
