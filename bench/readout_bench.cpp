@@ -1,7 +1,7 @@
 // Reading the masses off the relations at the measured values: the two
 // crossings, the predicted decay and the ratio, with and without first-order
 // uncertainties. Compare with the traces of one redraw in the same run
-// (traceFast/measured_values, redrawTraceOnly, redrawFull): the readout should
+// (traceFast/measured_values, redrawTraceOnly, redrawFull/classic): the readout should
 // cost well under 1 % of a redraw.
 #include "params/quantity.h"
 #include "physics/mass_readout.h"

@@ -41,19 +41,25 @@ void redrawDrawOnly(benchmark::State& state)
     }
 }
 
-void redrawFull(benchmark::State& state)
+// The classic redraw, or with the bands of all three curves beneath them
+// (each band traces its curve twice more); the goal is at most 3x classic.
+void redrawFull(benchmark::State& state, const BinaryParameters* bandSigmas)
 {
     QImage plotBitmap = CreateChartRasters().plotBitmap;
     int shown = 0;
     for (auto _ : state) {
-        RedrawDiagram(plotBitmap, measuredValue, [&shown](const QImage&) { ++shown; });
+        RedrawDiagram(plotBitmap, measuredValue, [&shown](const QImage&) { ++shown; }, bandSigmas);
         benchmark::DoNotOptimize(plotBitmap.constBits());
     }
     benchmark::DoNotOptimize(shown);
 }
 
+// A tenth of a unit in the first digit of each curve's quantity.
+const BinaryParameters bandSigmas{0, 0, 0.1L, 0.1L, 0.1L};
+
 } // namespace
 
 BENCHMARK(redrawTraceOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawDrawOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(redrawFull)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redrawFull, classic, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redrawFull, all_three_bands, &bandSigmas)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,15 @@
 
 namespace {
 
+const char* const Description =
+    "Draws the mass-mass diagram of the binary pulsar PSR 1913+16 without a window,\n"
+    "and reads the masses off it.\n"
+    "Each quantity must lie on the grid of its four digits; the defaults are the\n"
+    "measured values. Uncertainties take any non-negative decimal.\n"
+    "Exit codes: 0 done, 1 a file could not be written, 2 invalid options,\n"
+    "3 floating-point fault (orbital period or eccentricity 0), 4 --solve found no\n"
+    "crossing of the advance line and the time-dilation curve.";
+
 QString decimalText(QuantityId q, const Digits& digits)
 {
     return QString::fromStdString(FormatDecimal(q, ComposeQuantity(q, digits), "."));
@@ -27,83 +36,147 @@ QString optionName(QuantityId q)
     return QString::fromLatin1(Facts(q).optionName);
 }
 
+QString sigmaOptionName(QuantityId q)
+{
+    return optionName(q) + QStringLiteral("-sigma");
+}
+
+// Every option of the command line, in the order --help lists them.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")};
+    std::vector<QCommandLineOption> quantities;
+    std::vector<QCommandLineOption> sigmas;
+    QCommandLineOption points{
+        QStringLiteral("points"),
+        QStringLiteral("Write the three curves as CSV (curve,index,m1,m2,x,y) to <file>; - for standard output."),
+        QStringLiteral("file")};
+    QCommandLineOption image{
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write the 600 x 600 chart with its frame, tick labels and axis titles as PNG to <file>; "
+                       "- for standard output."),
+        QStringLiteral("file")};
+    QCommandLineOption plotOnly{QStringLiteral("plot-only"),
+                                QStringLiteral("With -o: write only the 555 x 555 plot area.")};
+    QCommandLineOption bands{
+        QStringLiteral("bands"),
+        QStringLiteral("With -o: beneath each curve whose quantity has an uncertainty, tint the band between its "
+                       "curves at the value minus and plus the uncertainty.")};
+    QCommandLineOption solve{
+        QStringLiteral("solve"),
+        QStringLiteral("Print the masses where the advance line meets the time-dilation curve, the second "
+                       "estimate from the decay curve, and the predicted and measured decay, with uncertainties.")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QStringLiteral("With --solve: print one JSON object with full-precision numbers.")};
+
+    Options()
+    {
+        for (const QuantityFacts& facts : Quantities) {
+            const QString defaultText = decimalText(facts.id, facts.measuredDigits);
+            quantities.emplace_back(optionName(facts.id),
+                                    QStringLiteral("%1, %2 (default %3).")
+                                        .arg(QLatin1String(facts.description), rangeText(facts.id), defaultText),
+                                    QStringLiteral("value"), defaultText);
+        }
+        for (const QuantityFacts& facts : Quantities)
+            sigmas.emplace_back(sigmaOptionName(facts.id),
+                                QStringLiteral("1-sigma uncertainty of --%1, in its units (default 0).")
+                                    .arg(optionName(facts.id)),
+                                QStringLiteral("sigma"), QStringLiteral("0"));
+    }
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOption(help);
+        for (const auto& group : {&quantities, &sigmas})
+            for (const QCommandLineOption& option : *group)
+                parser.addOption(option);
+        for (const QCommandLineOption* option : {&points, &image, &plotOnly, &bands, &solve, &json})
+            parser.addOption(*option);
+    }
+};
+
+ParsedOptions invalid(const QString& text)
+{
+    return {std::nullopt, QStringLiteral("orbelin-chart: ") + text, ExitInvalidOptions};
+}
+
 } // namespace
 
 ParsedOptions ParseChartOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Draws the mass-mass diagram of the binary pulsar PSR 1913+16 without a window.\n"
-        "Each quantity must lie on the grid of its four digits; the defaults are the\n"
-        "measured values. Exit codes: 0 done, 1 a file could not be written,\n"
-        "2 invalid options, 3 floating-point fault (orbital period or eccentricity 0)."));
+    parser.setApplicationDescription(QString::fromLatin1(Description));
     // Our own help option: the one Qt adds also offers --help-all, which lists
     // the options of a GUI application this tool does not have.
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays this help."));
-    parser.addOption(helpOption);
+    const Options options;
+    options.addTo(parser);
 
-    std::vector<QCommandLineOption> quantityOptions;
-    for (const QuantityFacts& facts : Quantities) {
-        const QString defaultText = decimalText(facts.id, facts.measuredDigits);
-        quantityOptions.emplace_back(optionName(facts.id),
-                                     QStringLiteral("%1, %2 (default %3).")
-                                         .arg(QLatin1String(facts.description), rangeText(facts.id), defaultText),
-                                     QStringLiteral("value"), defaultText);
-        parser.addOption(quantityOptions.back());
-    }
-    const QCommandLineOption pointsOption(
-        QStringLiteral("points"),
-        QStringLiteral("Write the three curves as CSV (curve,index,m1,m2,x,y) to <file>; - for standard output."),
-        QStringLiteral("file"));
-    const QCommandLineOption imageOption(
-        {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the 600 x 600 chart with its frame, tick labels and axis titles as PNG to <file>; "
-                       "- for standard output."),
-        QStringLiteral("file"));
-    const QCommandLineOption plotOnlyOption(
-        QStringLiteral("plot-only"), QStringLiteral("With -o: write only the 555 x 555 plot area."));
-    parser.addOption(pointsOption);
-    parser.addOption(imageOption);
-    parser.addOption(plotOnlyOption);
-
-    const auto error = [](const QString& text) {
-        return ParsedOptions{std::nullopt, QStringLiteral("orbelin-chart: ") + text, 2};
-    };
     if (!parser.parse(arguments))
-        return error(parser.errorText());
-    if (parser.isSet(helpOption)) {
+        return invalid(parser.errorText());
+    if (parser.isSet(options.help)) {
         // Options are parsed before Qt starts, so the parser cannot know the
         // program's name itself.
         QString help = parser.helpText();
         help.replace(QLatin1String("<executable_name>"), QStringLiteral("orbelin-chart"));
-        return {std::nullopt, help, 0};
+        return {std::nullopt, help, ExitDone};
     }
     if (!parser.positionalArguments().isEmpty())
-        return error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
+        return invalid(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
 
     ChartRequest request;
     for (std::size_t i = 0; i < Quantities.size(); ++i) {
         const QuantityId q = Quantities[i].id;
-        const QString text = parser.value(quantityOptions[i]);
+        const QString text = parser.value(options.quantities[i]);
         const std::optional<Digits> digits = ParseQuantityDigits(q, EncodeArgument(text));
         if (!digits)
-            return error(QStringLiteral("--%1 must be a number from %2, not \"%3\"")
-                             .arg(optionName(q), rangeText(q), text));
+            return invalid(QStringLiteral("--%1 must be a number from %2, not \"%3\"")
+                               .arg(optionName(q), rangeText(q), text));
         DigitsOf(request.digits, q) = *digits;
+
+        const QString sigmaText = parser.value(options.sigmas[i]);
+        const std::optional<long double> sigma = ParseNonNegativeDecimal(EncodeArgument(sigmaText));
+        if (!sigma)
+            return invalid(QStringLiteral("--%1 must be a non-negative decimal such as 0.001, not \"%2\"")
+                               .arg(sigmaOptionName(q), sigmaText));
+        ValueOf(request.sigmas, q) = *sigma;
     }
-    request.pointsPath = EncodeArgument(parser.value(pointsOption));
-    request.imagePath = EncodeArgument(parser.value(imageOption));
-    request.plotOnly = parser.isSet(plotOnlyOption);
-    for (const auto& [option, path] : {std::pair{&pointsOption, &request.pointsPath}, {&imageOption, &request.imagePath}})
+
+    request.pointsPath = EncodeArgument(parser.value(options.points));
+    request.imagePath = EncodeArgument(parser.value(options.image));
+    request.plotOnly = parser.isSet(options.plotOnly);
+    request.bands = parser.isSet(options.bands);
+    request.solve = parser.isSet(options.solve);
+    request.json = parser.isSet(options.json);
+    for (const auto& [option, path] : {std::pair{&options.points, &request.pointsPath},
+                                       {&options.image, &request.imagePath}})
         if (parser.isSet(*option) && path->empty())
-            return error(QStringLiteral("--%1 needs a file name").arg(option->names().back()));
+            return invalid(QStringLiteral("--%1 needs a file name").arg(option->names().back()));
     if (request.plotOnly && request.imagePath.empty())
-        return error(QStringLiteral("--plot-only needs -o <file>"));
-    if (request.pointsPath.empty() && request.imagePath.empty())
-        return error(QStringLiteral("nothing to write: give --points <file> and/or -o <file> (see --help)"));
-    if (parser.isSet(pointsOption) && parser.isSet(imageOption) && SameOutput(request.pointsPath, request.imagePath))
-        return error(QStringLiteral("--points and -o name the same file \"%1\"; give each its own")
-                         .arg(parser.value(imageOption)));
-    return {request, {}, 0};
+        return invalid(QStringLiteral("--plot-only needs -o <file>"));
+    if (request.bands && request.imagePath.empty())
+        return invalid(QStringLiteral("--bands needs -o <file>"));
+    if (request.json && !request.solve)
+        return invalid(QStringLiteral("--json goes with --solve"));
+    if (request.pointsPath.empty() && request.imagePath.empty() && !request.solve)
+        return invalid(QStringLiteral("nothing to do: give --points <file>, -o <file> and/or --solve (see --help)"));
+
+    // Each output needs a place of its own; --solve prints on standard output.
+    struct Output {
+        const char* what;
+        std::string path;
+    };
+    std::vector<Output> outputs;
+    if (!request.pointsPath.empty())
+        outputs.push_back({"--points", request.pointsPath});
+    if (!request.imagePath.empty())
+        outputs.push_back({"-o", request.imagePath});
+    if (request.solve)
+        outputs.push_back({"--solve", "-"});
+    for (std::size_t a = 0; a < outputs.size(); ++a)
+        for (std::size_t b = a + 1; b < outputs.size(); ++b)
+            if (SameOutput(outputs[a].path, outputs[b].path))
+                return invalid(QStringLiteral("%1 and %2 name the same file \"%3\"; give each its own")
+                                   .arg(QLatin1String(outputs[a].what), QLatin1String(outputs[b].what),
+                                        DecodeArgument(outputs[b].path)));
+    return {request, {}, ExitDone};
 }

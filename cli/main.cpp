@@ -1,12 +1,15 @@
 // orbelin-chart: the chart of the window, without a window. Writes the curves
-// as CSV and the chart as PNG for the digits given on the command line.
+// as CSV and the chart as PNG for the digits given on the command line, and
+// reads the masses off the chart.
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "cli/chart_options.h"
 #include "cli/output_files.h"
 #include "cli/points_csv.h"
 #include "cli/raw_arguments.h"
+#include "cli/solve_report.h"
 #include "physics/floating_point_fault.h"
+#include "physics/mass_readout.h"
 #include "render/chart_panel.h"
 #include "render/chart_rasters.h"
 #include "render/redraw.h"
@@ -73,29 +76,41 @@ int main(int argc, char* argv[])
     QGuiApplication app(qtArgc, qtArgv);
 
     // Everything is computed before anything is written.
+    const BinaryParameters values = ComposeParameters(request.digits);
     std::vector<OutputFile> outputs;
     try {
-        ChartRasters rasters = CreateChartRasters();
-        QImage shown;
-        const TracedChart traced = RedrawDiagram(
-            rasters.plotBitmap,
-            [&request](QuantityId q) { return ComposeQuantity(q, DigitsOf(request.digits, q)); },
-            [&shown](const QImage& plot) { shown = plot.copy(); });
-        if (!request.pointsPath.empty())
-            outputs.push_back({request.pointsPath, PointsCsv(traced.curves)});
-        if (!request.imagePath.empty()) {
-            outputs.push_back({request.imagePath, pngOf(request.plotOnly ? shown : ComposeChartPanel(shown))});
-            if (outputs.back().contents.empty())
-                return fail(1, QStringLiteral("cannot encode the chart as PNG"));
+        if (!request.pointsPath.empty() || !request.imagePath.empty()) {
+            ChartRasters rasters = CreateChartRasters();
+            QImage shown;
+            const TracedChart traced = RedrawDiagram(
+                rasters.plotBitmap, [&values](QuantityId q) { return ValueOf(values, q); },
+                [&shown](const QImage& plot) { shown = plot.copy(); }, request.bands ? &request.sigmas : nullptr);
+            if (!request.pointsPath.empty())
+                outputs.push_back({request.pointsPath, PointsCsv(traced.curves)});
+            if (!request.imagePath.empty()) {
+                outputs.push_back({request.imagePath, pngOf(request.plotOnly ? shown : ComposeChartPanel(shown))});
+                if (outputs.back().contents.empty())
+                    return fail(ExitCannotWrite, QStringLiteral("cannot encode the chart as PNG"));
+            }
+        }
+        if (request.solve) {
+            const MassReadout readout = ReadMasses(values, request.sigmas);
+            if (!readout.advanceTimeDilation)
+                return fail(ExitNoCrossing,
+                            QStringLiteral("the advance line and the time-dilation curve do not cross at "
+                                           "positive masses (gamma is too large for the total mass that the "
+                                           "advance gives, or the advance is 0); nothing written"));
+            outputs.push_back({"-", request.json ? SolveReportJson(values, request.sigmas, readout)
+                                                 : SolveReportText(values, request.sigmas, readout)});
         }
     } catch (const FloatingPointFault& fault) {
-        return fail(3, QStringLiteral("%1 (the orbital period and the eccentricity must not be 0)")
-                           .arg(QString::fromUtf8(fault.what())));
+        return fail(ExitFloatingPointFault, QStringLiteral("%1 (the orbital period and the eccentricity must not be 0)")
+                                                .arg(QString::fromUtf8(fault.what())));
     } catch (const MissingPicture& broken) {
-        return fail(1, QString::fromStdString(broken.what()));
+        return fail(ExitCannotWrite, QString::fromStdString(broken.what()));
     }
 
     if (const auto error = WriteOutputs(outputs))
-        return fail(1, DecodeArgument(*error));
-    return 0;
+        return fail(ExitCannotWrite, DecodeArgument(*error));
+    return ExitDone;
 }

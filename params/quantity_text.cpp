@@ -1,5 +1,6 @@
 #include "params/quantity_text.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -77,4 +78,38 @@ std::optional<Digits> ParseQuantityDigits(QuantityId q, std::string_view text)
     for (char c : fraction)
         digits[i++] = c - '0';
     return digits; // the rest of the fraction is zero
+}
+
+std::optional<long double> ParseNonNegativeDecimal(std::string_view text)
+{
+    std::string number(text);
+    std::size_t i = 0;
+    const auto skipDigits = [&] {
+        const std::size_t start = i;
+        while (i < number.size() && isDigit(number[i]))
+            ++i;
+        return i - start;
+    };
+    std::size_t mantissaDigits = skipDigits();
+    if (i < number.size() && (number[i] == '.' || number[i] == ',')) {
+        number[i++] = '.';
+        mantissaDigits += skipDigits();
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        if (skipDigits() == 0)
+            return std::nullopt;
+    }
+    if (i != number.size())
+        return std::nullopt;
+
+    long double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }

@@ -21,3 +21,8 @@ std::string FormatQuantityText(QuantityId q, long double value, std::string_view
 // and trailing zeros of the fraction are allowed. Anything else, such as a
 // sign, an exponent, white space or a decimal beyond the step, gives nothing.
 std::optional<Digits> ParseQuantityDigits(QuantityId q, std::string_view text);
+
+// A non-negative decimal such as an uncertainty, off the digit grid: digits
+// with at most one separator ("." or ","), and an optional exponent
+// ("5e-6"). Signs, white space, infinities and anything else give nothing.
+std::optional<long double> ParseNonNegativeDecimal(std::string_view text);

@@ -29,7 +29,12 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"TrailingNewline", {"--gamma", "4.3\n", "--points", "-"}, 2, "--gamma must be a number"},
     OptionsCase{"OnlyANewline", {"--period", "\n", "--points", "-"}, 2, "--period must be a number"},
     OptionsCase{"UnknownOption", {"--colour", "red"}, 2, "colour"},
-    OptionsCase{"NothingToWrite", {"--period", "7.752"}, 2, "nothing to write"},
+    OptionsCase{"NothingToDo", {"--period", "7.752"}, 2, "nothing to do"},
+    OptionsCase{"NegativeSigma", {"--gamma-sigma", "-0.1", "--solve"}, 2, "--gamma-sigma must be a non-negative decimal"},
+    OptionsCase{"SigmaNotANumber", {"--advance-sigma", "small", "--solve"}, 2, "--advance-sigma"},
+    OptionsCase{"JsonWithoutSolve", {"--json", "--points", "-"}, 2, "--json goes with --solve"},
+    OptionsCase{"BandsWithoutImage", {"--bands", "--gamma-sigma", "0.1", "--points", "-"}, 2, "--bands needs -o"},
+    OptionsCase{"SolveAndCsvOnStandardOutput", {"--solve", "--points", "-"}, 2, "the same file"},
     OptionsCase{"EmptyFileName", {"--points", "", "-o", "chart.png"}, 2, "--points needs a file name"},
     OptionsCase{"PlotOnlyWithoutImage", {"--plot-only", "--points", "-"}, 2, "--plot-only"},
     OptionsCase{"SameFileTwice", {"--points", "out", "-o", "out"}, 2, "the same file"},
@@ -38,6 +43,18 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"Help", {"--help"}, 0, "Usage: orbelin-chart [options]"},
     OptionsCase{"NoQtHelpAll", {"--help-all"}, 2, "help-all"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseChartOptions, ReadsUncertaintiesInEachQuantitysUnits)
+{
+    const ParsedOptions parsed = ParseChartOptions(
+        {"orbelin-chart", "--solve", "--advance-sigma", "0.000005", "--gamma-sigma", "8e-4", "--decay-sigma", "0,01"});
+    ASSERT_TRUE(parsed.request.has_value()) << parsed.message.toStdString();
+    EXPECT_EQ(parsed.request->sigmas.advanceDegPerYear, 0.000005L);
+    EXPECT_EQ(parsed.request->sigmas.gammaMs, 0.0008L);
+    EXPECT_EQ(parsed.request->sigmas.periodDecay, 0.01L);
+    EXPECT_EQ(parsed.request->sigmas.periodHours, 0);
+    EXPECT_EQ(parsed.request->sigmas.eccentricity, 0);
+}
 
 TEST(ParseChartOptions, DefaultsToTheMeasuredDigits)
 {

@@ -1,16 +1,20 @@
 // Runs the real orbelin-chart binary as a user would.
 #include "params/quantity.h"
+#include "physics/mass_readout.h"
 #include "tests/support/stepping_reference.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -137,7 +141,13 @@ INSTANTIATE_TEST_SUITE_P(Failures, OrbelinChartFailureTest, testing::Values(
     FailureCase{"Negative", {"--decay", "-2.423", "--points", "CSV"}, 2, "--decay"},
     FailureCase{"PeriodZero", {"--period", "0", "--points", "CSV", "-o", "PNG"}, 3, "division by zero"},
     FailureCase{"EccentricityZero", {"--eccentricity", "0.0000", "--points", "CSV", "-o", "PNG"}, 3, "division by zero"},
-    FailureCase{"EccentricityAndGammaZero", {"--eccentricity", "0", "--gamma", "0", "-o", "PNG"}, 3, "invalid operation"}),
+    FailureCase{"EccentricityAndGammaZero", {"--eccentricity", "0", "--gamma", "0", "-o", "PNG"}, 3, "invalid operation"},
+    FailureCase{"BadSigma", {"--gamma-sigma", "0.1.2", "--bands", "-o", "PNG", "--points", "CSV"}, 2, "--gamma-sigma"},
+    FailureCase{"SolveWithPeriodZero", {"--period", "0", "--solve", "--points", "CSV"}, 3, "division by zero"},
+    // M from an advance of 1 degree per year is about 0.33 solar masses, far too
+    // little for a gamma of 9.999 ms: no crossing, and no file written either.
+    FailureCase{"NoCrossing", {"--advance", "1", "--gamma", "9.999", "--solve", "--points", "CSV", "-o", "PNG"}, 4,
+                "do not cross"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbelinChart, NamesAPathItCannotWrite)
@@ -257,6 +267,70 @@ TEST(OrbelinChart, UsesTheBytesOfFileNamesThatAreNotUtf8)
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     }
     EXPECT_EQ(rawNamesIn(dir.path()), (std::set<std::string>{"a\xff.png", "a\xfe.png"}));
+}
+
+// The report's numbers are the readout's, every digit of them: the JSON form
+// reads back into exactly the extended values of the physics.
+TEST(OrbelinChart, SolveReportsTheReadoutToFullPrecision)
+{
+    const ChartRun run = runChart({"--solve", "--json", "--gamma-sigma", "0.0008", "--advance-sigma", "0.000005"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(run.out, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+
+    BinaryParameters sigmas{};
+    sigmas.gammaMs = 0.0008L;
+    sigmas.advanceDegPerYear = 0.000005L;
+    const MassReadout readout = ReadMasses(MeasuredParameters(), sigmas);
+    // QJsonValue holds doubles; read the digits from the text instead.
+    const auto number = [&run](const char* key, const char* field) {
+        const QByteArray anchor = QByteArray("\"") + key + "\": {";
+        const qsizetype start = run.out.indexOf(anchor);
+        const QByteArray tail = run.out.mid(start + anchor.size());
+        const qsizetype at = tail.indexOf(QByteArray("\"") + field + "\": ");
+        return std::strtold(tail.constData() + at + std::strlen(field) + 4, nullptr);
+    };
+    EXPECT_EQ(number("pulsar_mass", "value"), readout.advanceTimeDilation->pulsarMass.value);
+    EXPECT_EQ(number("pulsar_mass", "sigma"), readout.advanceTimeDilation->pulsarMass.sigma);
+    EXPECT_EQ(number("companion_mass", "value"), readout.advanceTimeDilation->companionMass.value);
+    EXPECT_EQ(number("decay_ratio", "value"), readout.decayRatio->value);
+    EXPECT_TRUE(json.object().value(QStringLiteral("decay_curve_masses")).isObject());
+}
+
+// A student's report: both masses with their uncertainties, to the digits
+// the uncertainty allows, and the decay's ratio.
+TEST(OrbelinChart, SolveReportReadsLikeATable)
+{
+    const ChartRun run = runChart({"--solve", "--gamma-sigma", "0.0008", "--advance-sigma", "0.000005"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    BinaryParameters sigmas{};
+    sigmas.gammaMs = 0.0008L;
+    sigmas.advanceDegPerYear = 0.000005L;
+    const MassReadout readout = ReadMasses(MeasuredParameters(), sigmas);
+    const auto rounded = [](long double x, int decimals) {
+        return QByteArray::number(static_cast<double>(x), 'f', decimals);
+    };
+    const QByteArray text = run.out;
+    EXPECT_TRUE(text.contains("pulsar m_P")) << text.toStdString();
+    // sigma 0.00019: four decimals, the uncertainty to one digit
+    EXPECT_TRUE(text.contains(rounded(readout.advanceTimeDilation->pulsarMass.value, 4) + " ± 0.0002"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(rounded(readout.advanceTimeDilation->companionMass.value, 4) + " ± 0.0002"));
+    EXPECT_TRUE(text.contains("ratio measured / predicted"));
+    EXPECT_TRUE(text.contains(rounded(readout.decayRatio->value, 4)));
+}
+
+// Bands are opt-in: without uncertainties the chart stays the classic one
+// byte for byte; with them it changes.
+TEST(OrbelinChart, BandsChangeTheChartOnlyWithAnUncertainty)
+{
+    const QByteArray classic = runChart({"-o", "-"}).out;
+    EXPECT_EQ(runChart({"--bands", "-o", "-"}).out, classic);
+    const ChartRun banded = runChart({"--bands", "--gamma-sigma", "0.1", "-o", "-"});
+    ASSERT_EQ(banded.exitCode, 0) << banded.err.toStdString();
+    EXPECT_NE(banded.out, classic);
+    EXPECT_EQ(QImage::fromData(banded.out, "PNG").size(), QSize(600, 600));
 }
 
 } // namespace

@@ -115,4 +115,45 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseQuantityDigitsTest, testing::Values(
     DigitsCase{T, "\n7.752", std::nullopt},
     DigitsCase{G, std::string("4.3\0", 4), std::nullopt}));
 
+struct DecimalCase {
+    std::string text;
+    std::optional<long double> value;
+};
+
+std::ostream& operator<<(std::ostream& os, const DecimalCase& c)
+{
+    return os << '"' << c.text << '"';
+}
+
+class ParseNonNegativeDecimalTest : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(ParseNonNegativeDecimalTest, ReadsPlainDecimals)
+{
+    const DecimalCase& c = GetParam();
+    EXPECT_EQ(ParseNonNegativeDecimal(c.text), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNonNegativeDecimalTest, testing::Values(
+    DecimalCase{"0.0008", 0.0008L},
+    DecimalCase{"0,0008", 0.0008L},
+    DecimalCase{".5", 0.5L},
+    DecimalCase{"5.", 5.0L},
+    DecimalCase{"0", 0.0L},
+    DecimalCase{"5e-6", 5e-6L},
+    DecimalCase{"2.5E+2", 250.0L},
+    DecimalCase{"0.000005", 0.000005L},
+    DecimalCase{"", std::nullopt},
+    DecimalCase{".", std::nullopt},
+    DecimalCase{"-0.1", std::nullopt},
+    DecimalCase{"+0.1", std::nullopt},
+    DecimalCase{"0.1\n", std::nullopt},
+    DecimalCase{" 0.1", std::nullopt},
+    DecimalCase{"1e", std::nullopt},
+    DecimalCase{"e5", std::nullopt},
+    DecimalCase{"1.2.3", std::nullopt},
+    DecimalCase{"inf", std::nullopt},
+    DecimalCase{"nan", std::nullopt},
+    DecimalCase{"1e99999", std::nullopt},
+    DecimalCase{"0x10", std::nullopt}));
+
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "physics/mass_readout.h"
+
+#include <string>
+
+// What --solve prints: the masses at the crossing of the advance line and the
+// time-dilation curve, the second estimate from the decay curve, and the
+// predicted and measured decay with their ratio, for the given values and
+// their 1-sigma uncertainties.
+
+// For a student: one quantity a line, rounded to where the uncertainty
+// makes the digits meaningful. English, like the rest of the command line.
+std::string SolveReportText(const BinaryParameters& values, const BinaryParameters& sigmas,
+                            const MassReadout& readout);
+
+// For scripts: one JSON object with every number to 21 significant digits
+// (each extended value reads back exactly), null where a crossing or a
+// value does not exist.
+std::string SolveReportJson(const BinaryParameters& values, const BinaryParameters& sigmas,
+                            const MassReadout& readout);
