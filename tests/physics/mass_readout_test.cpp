@@ -18,6 +18,16 @@ namespace {
 
 const BinaryParameters measured = MeasuredParameters();
 
+// The measured T and e with the quantities of the three curves given.
+BinaryParameters withCurveQuantities(long double advance, long double gamma, long double decay)
+{
+    BinaryParameters p = measured;
+    p.advanceDegPerYear = advance;
+    p.gammaMs = gamma;
+    p.periodDecay = decay;
+    return p;
+}
+
 // Weisberg, Nice & Taylor (2010), timing of PSR B1913+16: the published
 // measurements at full precision (the orbital period is given in days).
 BinaryParameters publishedMeasurements()
@@ -133,10 +143,7 @@ class ReadoutMirrorTest : public testing::TestWithParam<MirrorCase> {};
 TEST_P(ReadoutMirrorTest, SecondEstimateNamesThePulsarAsTheTimeDilationCrossingDoes)
 {
     const MirrorCase& c = GetParam();
-    BinaryParameters p = measured;
-    p.advanceDegPerYear = c.advance;
-    p.gammaMs = c.gamma;
-    p.periodDecay = c.decay;
+    const BinaryParameters p = withCurveQuantities(c.advance, c.gamma, c.decay);
     const MassReadout readout = ReadMasses(p);
     ASSERT_TRUE(readout.advancePeriodDecay);
     const CrossingMasses& second = *readout.advancePeriodDecay;
@@ -180,10 +187,7 @@ class ReadoutCrossingTest : public testing::TestWithParam<CrossingCase> {};
 TEST_P(ReadoutCrossingTest, ReportsWhichCrossingsExist)
 {
     const CrossingCase& c = GetParam();
-    BinaryParameters p = measured;
-    p.advanceDegPerYear = c.advance;
-    p.gammaMs = c.gamma;
-    p.periodDecay = c.decay;
+    const BinaryParameters p = withCurveQuantities(c.advance, c.gamma, c.decay);
     BinaryParameters sigmas{0.001L, 0.0001L, 0.001L, 0.001L, 0.001L};
     const MassReadout readout = ReadMasses(p, sigmas);
     EXPECT_EQ(readout.advanceTimeDilation.has_value(), c.timeDilationCrossing);
