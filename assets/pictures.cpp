@@ -5,9 +5,7 @@
 // The pictures are stored finished (made by the generators in assets/tools)
 // and compiled in, so every machine shows the same pixels.
 
-namespace {
-
-QImage loadPicture(const QString& resource, QSize size)
+QImage LoadPicture(const QString& resource, QSize size)
 {
     const QImage picture(resource);
     if (picture.size() != size)
@@ -15,16 +13,14 @@ QImage loadPicture(const QString& resource, QSize size)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace
-
 QImage InfoPicture()
 {
-    return loadPicture(QStringLiteral(":/pictures/info/info_picture.png"), QSize(1000, 625));
+    return LoadPicture(QStringLiteral(":/pictures/info/info_picture.png"), QSize(1000, 625));
 }
 
 QImage FrameTitlesPicture()
 {
-    return loadPicture(QStringLiteral(":/chart/frame_titles.png"), QSize(600, 600));
+    return LoadPicture(QStringLiteral(":/chart/frame_titles.png"), QSize(600, 600));
 }
 
 QIcon ProgramIcon()

@@ -12,6 +12,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A picture resource of the given size, as RGB32; throws MissingPicture when
+// the resource is missing, unreadable or of another size.
+QImage LoadPicture(const QString& resource, QSize size);
+
 // The info picture (1000 x 625) that the info screen shows.
 QImage InfoPicture();
 

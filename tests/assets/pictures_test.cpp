@@ -291,4 +291,14 @@ TEST_F(ProgramIconTest, ThirtyTwoPixelDesign)
     EXPECT_EQ(characters, 3);
 }
 
+// A build without a picture is broken: loading one fails loudly instead of
+// showing a grey stand-in.
+TEST(LoadPicture, FailsLoudlyForAMissingOrWrongPicture)
+{
+    EXPECT_THROW(LoadPicture(QStringLiteral(":/pictures/no/such/picture.png"), QSize(600, 600)), MissingPicture);
+    EXPECT_THROW(LoadPicture(QStringLiteral(":/pictures/info/info_picture.png"), QSize(600, 600)), MissingPicture);
+    EXPECT_EQ(LoadPicture(QStringLiteral(":/chart/frame_titles.png"), QSize(600, 600)).format(),
+              QImage::Format_RGB32);
+}
+
 }  // namespace
