@@ -94,8 +94,13 @@ QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& re
     // time, keeping the side inside it.
     std::vector<Point> points;
     points.reserve(polygon.size());
-    for (const PixelPoint& p : polygon)
-        points.push_back({static_cast<long double>(p.x), static_cast<long double>(p.y)});
+    for (const PixelPoint& p : polygon) {
+        const Point point{static_cast<long double>(p.x), static_cast<long double>(p.y)};
+        // A traced locus repeats pixels where it is flat; a repeat adds no edge.
+        if (points.empty() || point.x != points.back().x || point.y != points.back().y)
+            points.push_back(point);
+    }
+    std::vector<Point> kept;
     for (const Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) {
         const auto inside = [&](const Point& p) {
             switch (edge) {
@@ -105,7 +110,10 @@ QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& re
             default: return p.y <= rect.bottom;
             }
         };
-        std::vector<Point> kept;
+        // Most outlines lie wholly inside most edges.
+        if (std::all_of(points.begin(), points.end(), inside))
+            continue;
+        kept.clear();
         for (std::size_t i = 0; i < points.size(); ++i) {
             const Point& from = points[i];
             const Point& to = points[(i + 1) % points.size()];
@@ -114,7 +122,7 @@ QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& re
             if (inside(to))
                 kept.push_back(to);
         }
-        points = std::move(kept);
+        points.swap(kept);
     }
     QPolygonF clipped;
     for (const Point& p : points)
