@@ -13,14 +13,18 @@ QImage LoadPicture(const QString& resource, QSize size)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage InfoPicture()
+QImage InfoPicture(Language language)
 {
-    return LoadPicture(QStringLiteral(":/pictures/info/info_picture.png"), QSize(1000, 625));
+    return LoadPicture(language == Language::English ? QStringLiteral(":/pictures/info/info_picture_en.png")
+                                                     : QStringLiteral(":/pictures/info/info_picture.png"),
+                       QSize(1000, 625));
 }
 
-QImage FrameTitlesPicture()
+QImage FrameTitlesPicture(Language language)
 {
-    return LoadPicture(QStringLiteral(":/chart/frame_titles.png"), QSize(600, 600));
+    return LoadPicture(language == Language::English ? QStringLiteral(":/chart/frame_titles_en.png")
+                                                     : QStringLiteral(":/chart/frame_titles.png"),
+                       QSize(600, 600));
 }
 
 QIcon ProgramIcon()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/language.h"
+
 #include <QIcon>
 #include <QImage>
 
@@ -16,12 +18,13 @@ public:
 // the resource is missing, unreadable or of another size.
 QImage LoadPicture(const QString& resource, QSize size);
 
-// The info picture (1000 x 625) that the info screen shows.
-QImage InfoPicture();
+// The info picture (1000 x 625) that the info screen shows, with its words in
+// the given language.
+QImage InfoPicture(Language language = Language::German);
 
 // The chart frame's two axis titles, anti-aliased on the frame's light grey
 // field (600 x 600); the frame picture adds the outline, grid and ticks.
-QImage FrameTitlesPicture();
+QImage FrameTitlesPicture(Language language = Language::German);
 
 // The program's own icon, in every size it is drawn at.
 QIcon ProgramIcon();

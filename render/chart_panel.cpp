@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-QImage ComposeChartPanel(const QImage& plotSurface)
+QImage ComposeChartPanel(const QImage& plotSurface, Language language)
 {
-    QImage panel = FramePicture().copy();
+    QImage panel = FramePicture(language).copy();
     if (plotSurface.isNull())
         return panel;
 

@@ -13,9 +13,9 @@ const QColor Black(0, 0, 0);
 // The anti-aliased axis titles are the one part of the frame that a font
 // draws. They are stored finished, on the frame's light grey field, so that
 // every machine shows the same pixels.
-QImage buildFramePicture()
+QImage buildFramePicture(Language language)
 {
-    QImage frame = FrameTitlesPicture();
+    QImage frame = FrameTitlesPicture(language);
 
     // A one-pixel outline around the chart area; with the grid's own border
     // the chart gets a black frame two pixels thick.
@@ -36,8 +36,12 @@ QImage buildFramePicture()
 
 } // namespace
 
-QImage FramePicture()
+QImage FramePicture(Language language)
 {
-    static const QImage frame = buildFramePicture();
-    return frame;
+    if (language == Language::English) {
+        static const QImage english = buildFramePicture(Language::English);
+        return english;
+    }
+    static const QImage german = buildFramePicture(Language::German);
+    return german;
 }

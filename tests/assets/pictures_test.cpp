@@ -62,37 +62,31 @@ std::vector<Band> BlueRuns(const QImage& image, int x0, int x1)
 // The info picture in each language the program carries. Both are set on the
 // same page layout, so every check below holds for both.
 struct InfoPage {
-    const char* language;
-    QImage (*load)();
+    const char* name;
+    Language language;
 };
 
 void PrintTo(const InfoPage& page, std::ostream* os)
 {
-    *os << page.language;
+    *os << page.name;
 }
 
-// Not yet reachable through assets/pictures.h; read straight from the resource.
-QImage EnglishInfoPicture()
-{
-    return QImage(QStringLiteral(":/pictures/info/info_picture_en.png")).convertToFormat(QImage::Format_RGB32);
-}
-
-const InfoPage InfoPages[] = {{"German", InfoPicture}, {"English", EnglishInfoPicture}};
+const InfoPage InfoPages[] = {{"German", Language::German}, {"English", Language::English}};
 
 // Each page is decoded once for the whole binary.
 const QImage& Picture(const InfoPage& page)
 {
     static std::map<std::string, QImage> pictures;
     EnsureApplication();
-    auto [it, added] = pictures.try_emplace(page.language);
+    auto [it, added] = pictures.try_emplace(page.name);
     if (added)
-        it->second = page.load();
+        it->second = InfoPicture(page.language);
     return it->second;
 }
 
 std::string LanguageName(const ::testing::TestParamInfo<InfoPage>& info)
 {
-    return info.param.language;
+    return info.param.name;
 }
 
 class InfoPictureTest : public ::testing::TestWithParam<InfoPage> {
@@ -158,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, FormulaRowsTest,
                                             ::testing::Values(FormulaRows{"left", 13, 474, {{394, 438}, {471, 528}}},
                                                               FormulaRows{"right", 524, 985, {{366, 423}}})),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).language) + "_" +
+                             return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).column;
                          });
 

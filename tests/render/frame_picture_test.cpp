@@ -1,7 +1,7 @@
 // The frame picture against its layout table: the grid in the chart area, a
 // black outline, eight bold tick-label digits filling their ink boxes, the
 // two anti-aliased axis titles in theirs, and light grey everywhere else; and
-// the English axis titles on their own layer.
+// the English frame, whose axis titles are the only difference.
 #include "render/chart_pictures.h"
 
 #include "tests/support/raster_probe.h"
@@ -156,17 +156,9 @@ TEST(FramePicture, EqualDigitsAreEqualBitmaps)
 
 // Axis titles: anti-aliased, capitals 13 pixels high, and an index of M (the
 // German S, the English Sun's sign) on nine rows that end two below the
-// baseline. The German titles are checked where the program shows them, in
-// the frame picture, whose layout gives their ink boxes. The English titles
-// are not part of a frame picture yet and are checked on their stored layer;
-// their length is their text's, so what is given is their rows (columns, when
-// turned) and the chart's middle they are centred on.
-QImage EnglishTitleLayer()
-{
-    static const QImage layer =
-        QImage(QStringLiteral(":/chart/frame_titles_en.png")).convertToFormat(QImage::Format_RGB32);
-    return layer;
-}
+// baseline. The German titles' ink boxes are given by the frame's layout. The
+// English titles' length is their text's, so what is given is their rows
+// (columns, when turned) and the chart's middle they are centred on.
 
 // Below the chart: ink on columns 245..390, rows 576..592; capitals on rows
 // 577..589, the subscript S on rows 583..591. Left of the chart, turned
@@ -175,10 +167,11 @@ QImage EnglishTitleLayer()
 const PixelBox GermanTitleBelow{245, 576, 390, 592};
 const PixelBox GermanTitleLeft{6, 205, 21, 361};
 
-// Where a title's ink is sought: around its box in the frame, where tick
-// labels are near; anywhere on its side of the bare layer.
-const QRect BelowTheChart(0, 565, 600, 35);
-const QRect LeftOfTheChart(0, 0, 35, 565);
+// Where an English title's ink is sought: below the chart between the tick
+// labels "1" (to column 228) and "2" (from column 408); left of the chart
+// before the tick labels' column 23.
+const QRect EnglishBelow(QPoint(230, 565), QPoint(405, 599));
+const QRect EnglishLeft(QPoint(0, 0), QPoint(22, 564));
 
 QRect around(const PixelBox& b, int margin)
 {
@@ -192,7 +185,7 @@ struct Span {
 
 struct AxisTitle {
     const char* what;
-    QImage (*picture)();
+    Language language;
     bool upright;     // turned anticlockwise: reads from bottom to top
     QRect search;     // holds the title's ink and no other
     PixelBox box;     // the ink's box where the layout gives it, else empty
@@ -202,6 +195,8 @@ struct AxisTitle {
     Span capitals;    // rows (columns) of the capitals, the last on the baseline
     int indexLine;    // the line one past the baseline, crossed by "(", the index and ")"
     Span index;       // rows (columns) of the index's ink
+
+    QImage picture() const { return FramePicture(language); }
 };
 
 std::ostream& operator<<(std::ostream& os, const AxisTitle& t)
@@ -210,15 +205,15 @@ std::ostream& operator<<(std::ostream& os, const AxisTitle& t)
 }
 
 const AxisTitle AxisTitles[] = {
-    {"Pulsar-Masse (M_S)", FramePicture, false, around(GermanTitleBelow, 4), GermanTitleBelow, 317, 576, 592,
+    {"Pulsar-Masse (M_S)", Language::German, false, around(GermanTitleBelow, 4), GermanTitleBelow, 317, 576, 592,
      {577, 589}, 591, {583, 591}},
-    {"Partner-Masse (M_S)", FramePicture, true, around(GermanTitleLeft, 4), GermanTitleLeft, 283, 6, 21,
+    {"Partner-Masse (M_S)", Language::German, true, around(GermanTitleLeft, 4), GermanTitleLeft, 283, 6, 21,
      {6, 18}, 20, {12, 20}},
     // The "p" of "Companion" may descend one column further than the
     // parentheses, not into the tick labels at column 23.
-    {"Pulsar mass (M_sun)", EnglishTitleLayer, false, BelowTheChart, {}, 317, 576, 592, {577, 589}, 591,
+    {"Pulsar mass (M_sun)", Language::English, false, EnglishBelow, {}, 317, 576, 592, {577, 589}, 591,
      {583, 591}},
-    {"Companion mass (M_sun)", EnglishTitleLayer, true, LeftOfTheChart, {}, 283, 6, 22, {6, 18}, 20, {12, 20}},
+    {"Companion mass (M_sun)", Language::English, true, EnglishLeft, {}, 283, 6, 22, {6, 18}, 20, {12, 20}},
 };
 
 // The ink's extent across the title's lines and along them.
@@ -249,8 +244,19 @@ TEST_P(AxisTitleBox, InkIsCentredOnItsLines)
     EXPECT_EQ(across(t, box).first, t.acrossFirst) << box;
     EXPECT_LE(across(t, box).last, t.acrossLimit) << box;
     EXPECT_NEAR(along(t, box).first + along(t, box).last, 2 * t.centre, 1) << box;
-    for (const QPoint& p : ringAround(box))
-        EXPECT_EQ(pixelAt(picture, p.x(), p.y()), FieldGrey) << "at (" << p.x() << ", " << p.y() << ")";
+    // Around the title only the field, except where a tick label stands
+    // right beside it (the English title on the left reaches column 22).
+    auto inTickLabel = [](const QPoint& p) {
+        for (const TickLabel& l : TickLabels)
+            if (boxRect(l.box).contains(p))
+                return true;
+        return false;
+    };
+    for (const QPoint& p : ringAround(box)) {
+        if (!inTickLabel(p)) {
+            EXPECT_EQ(pixelAt(picture, p.x(), p.y()), FieldGrey) << "at (" << p.x() << ", " << p.y() << ")";
+        }
+    }
 }
 
 TEST_P(AxisTitleBox, IsAntiAliasedNeutralGrey)
@@ -307,12 +313,28 @@ TEST_P(AxisTitleBox, IndexReachesBelowTheBaseline)
 
 INSTANTIATE_TEST_SUITE_P(Titles, AxisTitleBox, testing::ValuesIn(AxisTitles));
 
+// The frame with its title boxes painted over in the field colour.
+QImage withoutTitles(Language language)
+{
+    QImage frame = FramePicture(language).copy();
+    for (const AxisTitle& t : AxisTitles) {
+        if (t.language != language)
+            continue;
+        const PixelBox box = InkBox(frame, t.search, FieldGrey);
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x)
+                frame.setPixel(x, y, FieldGrey);
+    }
+    return frame;
+}
+
+class FrameLanguage : public testing::TestWithParam<Language> {};
+
 // Outside the chart area, the outline, the labels and the titles, the frame
 // is light grey.
-TEST(FramePicture, FieldIsLightGreyEverywhereElse)
+TEST_P(FrameLanguage, FieldIsLightGreyEverywhereElse)
 {
-    const QImage frame = FramePicture();
-    QImage field = frame.copy();
+    QImage field = withoutTitles(GetParam());
     auto blank = [&field](const QRect& r) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
@@ -321,26 +343,20 @@ TEST(FramePicture, FieldIsLightGreyEverywhereElse)
     blank(QRect(QPoint(39, 4), QPoint(595, 560)));
     for (const TickLabel& l : TickLabels)
         blank(boxRect(l.box));
-    blank(boxRect(GermanTitleBelow));
-    blank(boxRect(GermanTitleLeft));
     EXPECT_EQ(CountColour(field, FieldGrey), 600 * 600);
     EXPECT_TRUE(InkBox(field, field.rect(), FieldGrey).empty()) << InkBox(field, field.rect(), FieldGrey);
 }
 
-// The English layer carries its two titles on the frame's field and nothing
-// else: outside the titles' ink it is light grey.
-TEST(EnglishTitleLayer, IsFieldGreyOutsideTheTitles)
+INSTANTIATE_TEST_SUITE_P(Languages, FrameLanguage, testing::Values(Language::German, Language::English),
+                         [](const auto& info) { return info.param == Language::English ? "English" : "German"; });
+
+// Only the words differ: the grid, the outline and the tick digits are the
+// same pixels in every language, and the German frame is the default.
+TEST(FramePicture, LanguagesDifferOnlyInTheTitles)
 {
-    QImage field = EnglishTitleLayer().copy();
-    ASSERT_EQ(field.size(), QSize(600, 600));
-    for (const QRect& side : {BelowTheChart, LeftOfTheChart}) {
-        const PixelBox title = InkBox(field, side, FieldGrey);
-        ASSERT_FALSE(title.empty());
-        for (int y = title.top; y <= title.bottom; ++y)
-            for (int x = title.left; x <= title.right; ++x)
-                field.setPixel(x, y, FieldGrey);
-    }
-    EXPECT_TRUE(InkBox(field, field.rect(), FieldGrey).empty()) << InkBox(field, field.rect(), FieldGrey);
+    EXPECT_EQ(FramePicture(), FramePicture(Language::German));
+    EXPECT_NE(FramePicture(Language::English), FramePicture(Language::German));
+    EXPECT_EQ(withoutTitles(Language::English), withoutTitles(Language::German));
 }
 
 } // namespace
