@@ -10,8 +10,9 @@ namespace {
 
 void ShowMessageBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orbelin"), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    //: The caption of the error report: the program's name.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorReport", "Orbelin"), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
@@ -25,11 +26,14 @@ ErrorReporter& CurrentReporter()
 QString FaultMessage(FaultKind kind)
 {
     switch (kind) {
-    case FaultKind::DivisionByZero: return QStringLiteral("Gleitkommadivision durch Null.");
-    case FaultKind::InvalidOperation: return QStringLiteral("Ungültige Gleitkommaoperation.");
-    case FaultKind::Overflow: return QStringLiteral("Gleitkommaüberlauf.");
+    case FaultKind::DivisionByZero:
+        return QCoreApplication::translate("ErrorReport", "Gleitkommadivision durch Null.");
+    case FaultKind::InvalidOperation:
+        return QCoreApplication::translate("ErrorReport", "Ungültige Gleitkommaoperation.");
+    case FaultKind::Overflow:
+        return QCoreApplication::translate("ErrorReport", "Gleitkommaüberlauf.");
     }
-    return QStringLiteral("Gleitkommafehler.");
+    return QCoreApplication::translate("ErrorReport", "Gleitkommafehler.");
 }
 
 } // namespace
@@ -41,13 +45,13 @@ QString ErrorMessage(std::exception_ptr error)
     } catch (const FloatingPointFault& fault) {
         return FaultMessage(fault.kind());
     } catch (const ClipboardError&) {
-        return QStringLiteral("Die Zwischenablage kann nicht geöffnet werden.");
+        return QCoreApplication::translate("ErrorReport", "Die Zwischenablage kann nicht geöffnet werden.");
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Zu wenig Arbeitsspeicher.");
+        return QCoreApplication::translate("ErrorReport", "Zu wenig Arbeitsspeicher.");
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("Unbekannter Fehler.");
+        return QCoreApplication::translate("ErrorReport", "Unbekannter Fehler.");
     }
 }
 

@@ -12,11 +12,13 @@ public:
     ClipboardError() : std::runtime_error("clipboard unavailable") {}
 };
 
-// The German message that the error report shows for an exception.
+// The message that the error report shows for an exception, in the language
+// of the installed translation (German without one).
 QString ErrorMessage(std::exception_ptr error);
 
 // Shows a report to the user. The standard one is a modal message box (error
-// icon, one OK button, caption "Orbelin"); tests put an observer in its place.
+// icon, one OK button, the program's name as caption); tests put an observer in
+// its place.
 using ErrorReporter = std::function<void(const QString& message)>;
 
 // Replaces the reporter and returns the previous one.

@@ -15,10 +15,12 @@
 #include <QEvent>
 #include <QMimeData>
 
-TForm1::TForm1() : separator_(DecimalSeparator(QLocale())), clipboardSink_(PlaceOnClipboard)
+TForm1::TForm1(Language language)
+    : language_(language), separator_(DecimalSeparator(QLocale())), clipboardSink_(PlaceOnClipboard)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orbelin"));
+    //: The window's caption: the program's name.
+    setWindowTitle(tr("Orbelin"));
     setWindowIcon(ProgramIcon());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -103,7 +105,7 @@ void TForm1::Button3Click() { close(); }
 // plot surface shows over the chart area.
 void TForm1::Button4Click()
 {
-    rasters_.exportBitmap = ComposeChartPanel(paintBox1_->Shown());
+    rasters_.exportBitmap = ComposeChartPanel(paintBox1_->Shown(), language_);
     clipboardSink_(rasters_.exportBitmap);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/form1_layout.h"
 #include "app/quantity_fields.h"
+#include "assets/language.h"
 #include "render/chart_rasters.h"
 
 #include <QScrollArea>
@@ -15,10 +16,14 @@ class PlotSurface;
 // The one window of the program. Its controls carry the names of the stored
 // layout (objectName "Panel1", "Edit1", "UpDown13", ...); all behaviour lies
 // in the handlers below, which the constructor binds to the controls.
+//
+// Its words come from the installed translation; its pictures (the info
+// picture, the chart frame's axis titles, also on the clipboard) are those of
+// the given language, which must be the translation's.
 class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
-    TForm1();
+    explicit TForm1(Language language);
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -73,6 +78,7 @@ private:
     }
     void RunHandler(void (TForm1::*handler)());
 
+    Language language_;
     QWidget* client_ = nullptr;
     PlotSurface* paintBox1_ = nullptr;
     BevelPanel* panel11_ = nullptr;

@@ -43,7 +43,7 @@ void TForm1::BuildControls()
 
     BuildChartPanel(client_);
     const auto groupBox = [this](const GroupBoxLayout& layout) {
-        return Place(new FlatGroupBox(QString::fromUtf8(layout.caption), ClassicLook::BoxColour, client_),
+        return Place(new FlatGroupBox(tr(layout.caption), ClassicLook::BoxColour, client_),
                      layout.box.name, layout.box.geometry);
     };
     auto* box1 = groupBox(GroupBox1);
@@ -61,7 +61,7 @@ void TForm1::BuildChartPanel(QWidget* client)
 {
     using namespace Form1Layout;
     auto* panel1 = Place(new BevelPanel(Qt::white, client), Panel1.name, Panel1.geometry);
-    Place(new PictureBox(FramePicture(), panel1), Image1.name, Image1.geometry);
+    Place(new PictureBox(FramePicture(language_), panel1), Image1.name, Image1.geometry);
     paintBox1_ = Place(new PlotSurface(panel1), PaintBox1.name, PaintBox1.geometry);
     // The clipboard source spans the panel; it shows nothing and takes no input.
     auto* paintBox2 = Place(new QWidget(panel1), PaintBox2.name, PaintBox2.geometry);
@@ -77,7 +77,7 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
         auto* panel = Place(new BevelPanel(ClassicLook::QuantityColour, box), layout.panel.name,
                             layout.panel.geometry);
         for (const LabelLayout& label : layout.labels) {
-            auto* l = new OpaqueLabel(QString::fromUtf8(label.caption), ClassicLook::CaptionFont(),
+            auto* l = new OpaqueLabel(tr(label.caption), ClassicLook::CaptionFont(),
                                       Qt::white, ClassicLook::QuantityColour, panel);
             l->setObjectName(QString::fromLatin1(label.name));
             l->move(LabelLeft, label.top);
@@ -116,7 +116,7 @@ void TForm1::BuildCommandBar(QWidget* client)
 
 void TForm1::BuildButton(const Form1Layout::ButtonLayout& layout, QWidget* parent)
 {
-    auto* button = Place(new PushButton(QString::fromUtf8(layout.caption), parent), layout.name, layout.geometry);
+    auto* button = Place(new PushButton(tr(layout.caption), parent), layout.name, layout.geometry);
     button->setFont(ClassicLook::CaptionFont());
     Bind(button, &QPushButton::clicked, layout.handler);
 }
@@ -125,9 +125,10 @@ void TForm1::BuildInfoPanel(QWidget* client)
 {
     using namespace Form1Layout;
     panel11_ = Place(new BevelPanel(ClassicLook::BoxColour, client), Panel11.name, Panel11.geometry);
-    Place(new PictureBox(InfoPicture(), panel11_), Image3.name, Image3.geometry);
-    auto* label12 = new OpaqueLabel(QStringLiteral("Orbelin %1").arg(QStringLiteral(ORBELIN_VERSION)),
-                                    ClassicLook::InfoFont(), Qt::white, ClassicLook::BoxColour, panel11_);
+    Place(new PictureBox(InfoPicture(language_), panel11_), Image3.name, Image3.geometry);
+    //: The version line on the info panel: the program's name and its version.
+    auto* label12 = new OpaqueLabel(tr("Orbelin %1").arg(QStringLiteral(ORBELIN_VERSION)), ClassicLook::InfoFont(),
+                                    Qt::white, ClassicLook::BoxColour, panel11_);
     label12->setObjectName(QStringLiteral("Label12"));
     label12->move(Label12Pos);
     BuildButton(Button5(), panel11_);

@@ -3,6 +3,7 @@
 #include "params/quantity.h"
 
 #include <QRect>
+#include <QtGlobal>
 
 #include <array>
 #include <vector>
@@ -11,7 +12,9 @@ class TForm1;
 
 // The stored layout of the window: positions in pixels relative to the
 // parent's client area, in creation order (which is also stacking order),
-// with every control's caption and the handler its event runs.
+// with every control's caption and the handler its event runs. Captions are
+// the German source texts (UTF-8) of the translation context "TForm1"; the
+// window shows them translated.
 namespace Form1Layout {
 
 using Handler = void (TForm1::*)();
@@ -38,8 +41,10 @@ struct GroupBoxLayout {
     PanelLayout box;
     const char* caption; // UTF-8
 };
-inline constexpr GroupBoxLayout GroupBox1{{"GroupBox1", {616, 8, 401, 217}}, " Kepler-Daten "};
-inline constexpr GroupBoxLayout GroupBox2{{"GroupBox2", {616, 272, 401, 337}}, " relativistische Daten "};
+inline constexpr GroupBoxLayout GroupBox1{{"GroupBox1", {616, 8, 401, 217}},
+                                          QT_TRANSLATE_NOOP("TForm1", " Kepler-Daten ")};
+inline constexpr GroupBoxLayout GroupBox2{{"GroupBox2", {616, 272, 401, 337}},
+                                          QT_TRANSLATE_NOOP("TForm1", " relativistische Daten ")};
 
 struct LabelLayout {
     const char* name;

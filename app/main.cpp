@@ -13,7 +13,7 @@ int main(int, char** argv)
 
     std::unique_ptr<TForm1> form;
     try {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(app.language());
     } catch (const MissingPicture& broken) {
         std::fprintf(stderr, "orbelin: %s\n", broken.what());
         return 1;

@@ -1,14 +1,21 @@
 #include "app/orbelin_application.h"
 
 #include "app/error_report.h"
+#include "app/window_language.h"
+
+#include <cstdio>
 
 OrbelinApplication::OrbelinApplication(char* programName)
-    : ProgramNameOnly(programName), QApplication(argc, argv)
+    : ProgramNameOnly(programName), QApplication(argc, argv), language_(UserLanguage())
 {
-    // The window speaks German whatever the user's locale; only the decimal
-    // separator follows the locale.
-    if (germanQtTexts_.load(QStringLiteral(":/translations/qtbase_de.qm")))
-        installTranslator(&germanQtTexts_);
+    // Both are compiled in; a build without them is broken, and the window
+    // would then speak the wrong language without a word of warning.
+    const QString texts = language_ == Language::English ? QStringLiteral(":/i18n/orbelin_en.qm")
+                                                         : QStringLiteral(":/translations/qtbase_de.qm");
+    if (texts_.load(texts))
+        installTranslator(&texts_);
+    else
+        std::fprintf(stderr, "orbelin: the translation %s is missing\n", qPrintable(texts));
 }
 
 bool OrbelinApplication::notify(QObject* receiver, QEvent* event)
@@ -19,4 +26,10 @@ bool OrbelinApplication::notify(QObject* receiver, QEvent* event)
         ReportError(std::current_exception());
         return true;
     }
+}
+
+Language ApplicationLanguage()
+{
+    const auto* app = dynamic_cast<const OrbelinApplication*>(QCoreApplication::instance());
+    return app ? app->language() : Language::German;
 }

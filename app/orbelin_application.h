@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/language.h"
+
 #include <QApplication>
 #include <QTranslator>
 
@@ -17,6 +19,12 @@ struct ProgramNameOnly {
 // the program's name: its own options (-platform, -reverse, -qwindowtitle,
 // ...) cannot change the window.
 //
+// It settles the language of the window's words once, from the user's
+// preferred languages (UserLanguage), and installs the texts for it: for
+// English the program's English translation, for German Qt's own German texts
+// (context menus, the report's button); the program's German texts are its
+// source texts and need no translation.
+//
 // The window's handlers report their own exceptions; notify is the last
 // resort for anything else that escapes the handling of an event: it is
 // reported there and the event loop goes on with the next.
@@ -25,6 +33,14 @@ public:
     explicit OrbelinApplication(char* programName);
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The language the window speaks: its words, pictures and reports.
+    Language language() const { return language_; }
+
 private:
-    QTranslator germanQtTexts_;
+    Language language_;
+    QTranslator texts_;
 };
+
+// The language of the running OrbelinApplication; German when the
+// application object is not one.
+Language ApplicationLanguage();

@@ -3,6 +3,7 @@
 // the three curves) including the copy onto the plot surface and its repaint,
 // on Qt's offscreen platform. The copy alone is measured beside it.
 #include "app/form1.h"
+#include "app/orbelin_application.h"
 #include "app/widgets/plot_surface.h"
 #include "bench_window.h"
 
@@ -41,7 +42,7 @@ void plotSurfaceCopy(benchmark::State& state)
 TForm1& BenchWindow()
 {
     if (!heldWindow()) {
-        heldWindow() = std::make_unique<TForm1>();
+        heldWindow() = std::make_unique<TForm1>(ApplicationLanguage());
         heldWindow()->show();
         heldWindow()->Button5Click();
     }

@@ -1,7 +1,8 @@
 // The window's commands as a user gives them: Start, digit changes, resets,
 // the Clipboard command, Ende, and the floating-point faults they can hit.
 // The expected field texts are written with a decimal comma; the test is run
-// under a German and an English locale and told which separator to expect.
+// under a German and an English locale and told which separator and which
+// language to expect.
 #include "app/error_report.h"
 #include "form_fixture.h"
 #include "physics/floating_point_fault.h"
@@ -26,15 +27,10 @@ const QStringList PeriodSpinners = T_SPINNERS, EccentricitySpinners = E_SPINNERS
                   AdvanceSpinners = ADVANCE_SPINNERS, GammaSpinners = GAMMA_SPINNERS,
                   DecaySpinners = DECAY_SPINNERS;
 
-QString Sep()
-{
-    return qEnvironmentVariable("ORBELIN_EXPECTED_SEPARATOR", QStringLiteral("."));
-}
-
 // A field text written with a comma, in the separator in effect.
 QString Field(const char* withComma)
 {
-    return QString::fromLatin1(withComma).replace(QLatin1Char(','), Sep());
+    return QString::fromLatin1(withComma).replace(QLatin1Char(','), ExpectedSeparator());
 }
 
 using colour::Blue, colour::Green, colour::Red;
@@ -61,7 +57,7 @@ private slots:
     void faultWithPeriodZero();
     void faultWithEccentricityZero();
     void faultReportStopsAHeldArrow();
-    void contextMenuOfAValueFieldIsGerman();
+    void contextMenuOfAValueFieldSpeaksTheWindowsLanguage();
     void faultMessagesNameTheirKind_data();
     void faultMessagesNameTheirKind();
     void clipboardCapturesThePanelAsShown();
@@ -93,7 +89,7 @@ void CommandsTest::startFillsEveryFieldAndDrawsTheChart()
     const QImage panel = f.ChartPanelOnScreen();
     QCOMPARE(panel.copy(40, 5, chart::PlotSize, chart::PlotSize), first);
     QImage outside = panel;
-    QImage frame = FramePicture().convertToFormat(QImage::Format_RGB32);
+    QImage frame = FramePicture(ExpectedLanguage()).convertToFormat(QImage::Format_RGB32);
     for (QImage* img : {&outside, &frame})
         for (int y = 5; y < 560; ++y)
             for (int x = 40; x < 595; ++x)
@@ -280,7 +276,7 @@ void CommandsTest::faultWithPeriodZero()
     const int copies = f.copies->size();
 
     f.Arrow("UpDown16", false); // T 0.001 -> 0.000
-    QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
+    QCOMPARE(f.reports, QStringList{Expected("Gleitkommadivision durch Null.", "Floating-point division by zero.")});
     QCOMPARE(f.Text("Edit4"), Field("4,000"));
     QCOMPARE(f.Text("Edit1"), Field("0,000"));
     QCOMPARE(f.Text("Edit2"), Field("0,6171"));
@@ -320,7 +316,7 @@ void CommandsTest::faultWithEccentricityZero()
 
     f.Press("Button1");
     QCOMPARE(f.reports.size(), 1);
-    QCOMPARE(f.reports[0], QStringLiteral("Gleitkommadivision durch Null.")); // gamma / 0
+    QCOMPARE(f.reports[0], Expected("Gleitkommadivision durch Null.", "Floating-point division by zero.")); // gamma / 0
     QCOMPARE(f.Text("Edit2"), Field("0,0000"));
     QCOMPARE(f.Text("Edit5"), Field("3,000"));
     QCOMPARE(f.Text("Edit6"), Field("-5,000"));
@@ -373,7 +369,7 @@ void CommandsTest::clipboardCapturesThePanelAsShown()
     f.Press("Button4");
     QCOMPARE(placed.size(), 1);
     QCOMPARE(placed[0].convertToFormat(QImage::Format_RGB32),
-             FramePicture().convertToFormat(QImage::Format_RGB32));
+             FramePicture(ExpectedLanguage()).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(placed[0].convertToFormat(QImage::Format_RGB32), f.ChartPanelOnScreen());
 
     f.Press("Button1");                           // a complete chart
@@ -396,7 +392,8 @@ void CommandsTest::clipboardFailureIsReported()
     f.form->SetClipboardSink([](const QImage&) { throw ClipboardError(); });
     f.Press("Button1");
     f.Press("Button4");
-    QCOMPARE(f.reports, QStringList{QStringLiteral("Die Zwischenablage kann nicht geöffnet werden.")});
+    QCOMPARE(f.reports, QStringList{Expected("Die Zwischenablage kann nicht geöffnet werden.",
+                                             "The clipboard cannot be opened.")});
     QCOMPARE(f.form->ExportBitmap().copy(40, 5, chart::PlotSize, chart::PlotSize).convertToFormat(QImage::Format_RGB32),
              f.form->PlotBitmap().convertToFormat(QImage::Format_RGB32));
     f.Press("Button1"); // the program goes on
@@ -414,19 +411,20 @@ void CommandsTest::clipboardHoldsTheImage()
              f.ChartPanelOnScreen());
 }
 
-void CommandsTest::contextMenuOfAValueFieldIsGerman()
+// Qt's own texts follow the window: German only in a German window.
+void CommandsTest::contextMenuOfAValueFieldSpeaksTheWindowsLanguage()
 {
     std::unique_ptr<QMenu> menu(f.Get<QLineEdit>("Edit1")->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             texts << action->text().section(u'\t', 0, 0); // without the shortcut
-    QVERIFY2(texts.contains(QStringLiteral("&Rückgängig")), qPrintable(texts.join(u' ')));
-    QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(u' ')));
+    QVERIFY2(texts.contains(Expected("&Rückgängig", "&Undo")), qPrintable(texts.join(u' ')));
+    QVERIFY2(texts.contains(Expected("Alles auswählen", "Select All")), qPrintable(texts.join(u' ')));
 }
 
-// Each fault the relations can raise, raised for real, is reported in German
-// under its own kind.
+// Each fault the relations can raise, raised for real, is reported in the
+// window's language under its own kind.
 void CommandsTest::faultMessagesNameTheirKind_data()
 {
     QTest::addColumn<std::function<void()>>("compute");
@@ -434,13 +432,13 @@ void CommandsTest::faultMessagesNameTheirKind_data()
     const BinaryParameters measured = MeasuredParameters();
     QTest::addRow("division by zero: T = 0") << std::function<void()>([measured] {
         TotalMassFromAdvance(0, measured.eccentricity, measured.advanceDegPerYear);
-    }) << QStringList{"Division", "durch Null"};
+    }) << QStringList{Expected("Division", "division"), Expected("durch Null", "by zero")};
     QTest::addRow("invalid operation: e = gamma = 0") << std::function<void()>([measured] {
         TimeDilationThreshold(0, measured.periodHours, 0);
-    }) << QStringList{"Ungültige", "Gleitkommaoperation"};
+    }) << QStringList{Expected("Ungültige", "Invalid"), Expected("Gleitkommaoperation", "floating-point operation")};
     QTest::addRow("overflow: the largest advance") << std::function<void()>([measured] {
         TotalMassFromAdvance(measured.periodHours, measured.eccentricity, LDBL_MAX);
-    }) << QStringList{"Gleitkomma", "überlauf"};
+    }) << QStringList{Expected("Gleitkomma", "floating-point"), Expected("überlauf", "overflow")};
 }
 
 void CommandsTest::faultMessagesNameTheirKind()

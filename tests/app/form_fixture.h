@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/form1.h"
+#include "app/orbelin_application.h"
 #include "app/widgets/digit_spinner.h"
 #include "app/widgets/plot_surface.h"
 #include "app/widgets/value_field.h"
@@ -13,6 +14,26 @@
 
 #include <initializer_list>
 #include <memory>
+
+// The language the run expects the window to speak, as ctest tells it: the
+// test does not ask the program, whose choice it checks.
+inline Language ExpectedLanguage()
+{
+    return qEnvironmentVariable("ORBELIN_EXPECTED_LANGUAGE") == QLatin1String("en") ? Language::English
+                                                                                   : Language::German;
+}
+
+// The text expected in the run's language, both given in UTF-8.
+inline QString Expected(const char* german, const char* english)
+{
+    return QString::fromUtf8(ExpectedLanguage() == Language::English ? english : german);
+}
+
+// The decimal separator the run expects, as ctest tells it.
+inline QString ExpectedSeparator()
+{
+    return qEnvironmentVariable("ORBELIN_EXPECTED_SEPARATOR", QStringLiteral("."));
+}
 
 // One freshly built window per test, shown on the offscreen screen, with the
 // error report replaced by a log the test can read.
@@ -26,7 +47,7 @@ struct FormFixture {
     {
         reports.clear();
         previousReporter = SetErrorReporter([this](const QString& m) { reports << m; });
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(ApplicationLanguage());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         copies = std::make_unique<QSignalSpy>(Surface(), &PlotSurface::drawn);

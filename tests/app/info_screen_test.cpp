@@ -1,7 +1,9 @@
 // The info screen over the window: shown at opening, hidden by
 // "Zum Programm" (which shows the chart as last drawn, without drawing it
-// again), shown again by "Info".
+// again), shown again by "Info". Run in German and in English: the info
+// picture and the chart's frame are the language's own.
 #include "app/widgets/bevel_panel.h"
+#include "assets/pictures.h"
 #include "form_fixture.h"
 #include "render/chart_pictures.h"
 #include "widget_test_main.h"
@@ -54,6 +56,7 @@ void InfoScreenTest::openingShowsThePanelOverEverything()
     const QImage screen = client->grab().toImage();
     QCOMPARE(screen.pixel(700, 690) & 0xFFFFFF, 0x414141u);
     QCOMPARE(screen.pixel(30, 30) & 0xFFFFFF, 0xFFFFFFu); // the info picture's white page
+    QCOMPARE(screen.copy(12, 16, 1000, 625), InfoPicture(ExpectedLanguage()).convertToFormat(screen.format()));
     // The focus lies on Edit1, under the panel.
     QApplication::setActiveWindow(f.form.get());
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
@@ -64,7 +67,7 @@ void InfoScreenTest::zumProgrammBeforeAnyRedrawShowsTheEmptyGrid()
 {
     f.Press("Button5");
     QVERIFY(!Panel11()->isVisible());
-    QCOMPARE(f.ChartPanelOnScreen(), FramePicture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.ChartPanelOnScreen(), FramePicture(ExpectedLanguage()).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(Fields(), QStringList(5, QString()));
     QCOMPARE(f.Surface()->Shown(), GridPicture().convertToFormat(f.Surface()->Shown().format()));
 }

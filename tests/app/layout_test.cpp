@@ -1,6 +1,8 @@
 // The window's controls against the stored layout: name, parent, position,
 // size, colour, caption, font, stacking order and focus settings. The table
 // is written out here from the window's design, not taken from the code.
+// Run once in German and once in English: the English captions must fit the
+// same places.
 #include "app/widgets/bevel_panel.h"
 #include "app/widgets/flat_group_box.h"
 #include "app/widgets/opaque_label.h"
@@ -39,13 +41,14 @@ void LayoutTest::controls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QColor>("colour"); // invalid: not a coloured panel
     QTest::addColumn<QString>("caption");
-    auto row = [](const char* name, const char* parent, QRect r, QColor c = QColor(), const char* caption = "") {
-        QTest::newRow(name) << QString::fromLatin1(parent) << r << c << QString::fromUtf8(caption);
+    auto row = [](const char* name, const char* parent, QRect r, QColor c = QColor(), const char* german = "",
+                  const char* english = "") {
+        QTest::newRow(name) << QString::fromLatin1(parent) << r << c << Expected(german, english);
     };
     row("Image2", "Form1Client", {8, 688, 555, 555});
     row("Panel1", "Form1Client", {8, 8, 600, 600}, White);
-    row("GroupBox1", "Form1Client", {616, 8, 401, 217}, Box, " Kepler-Daten ");
-    row("GroupBox2", "Form1Client", {616, 272, 401, 337}, Box, " relativistische Daten ");
+    row("GroupBox1", "Form1Client", {616, 8, 401, 217}, Box, " Kepler-Daten ", " Keplerian data ");
+    row("GroupBox2", "Form1Client", {616, 272, 401, 337}, Box, " relativistische Daten ", " Relativistic data ");
     row("Panel7", "Form1Client", {8, 616, 1009, 57}, Box);
     row("Panel11", "Form1Client", {8, 8, 1009, 689}, Box);
     row("Image1", "Panel1", {0, 0, 600, 600});
@@ -79,12 +82,12 @@ void LayoutTest::controls_data()
     row("Panel8", "Panel2", {128, 40, 145, 9}, QColor(0, 0, 255));
     row("Panel9", "Panel3", {128, 40, 145, 9}, QColor(255, 0, 0));
     row("Panel10", "Panel4", {128, 56, 145, 9}, QColor(0, 128, 0));
-    row("Button1", "Panel7", {16, 16, 75, 25}, QColor(), "Start");
-    row("Button2", "Panel7", {104, 16, 75, 25}, QColor(), "Info");
-    row("Button3", "Panel7", {304, 16, 75, 25}, QColor(), "Ende");
-    row("Button4", "Panel7", {192, 16, 97, 25}, QColor(), "Clipboard");
+    row("Button1", "Panel7", {16, 16, 75, 25}, QColor(), "Start", "Start");
+    row("Button2", "Panel7", {104, 16, 75, 25}, QColor(), "Info", "Info");
+    row("Button3", "Panel7", {304, 16, 75, 25}, QColor(), "Ende", "Quit");
+    row("Button4", "Panel7", {192, 16, 97, 25}, QColor(), "Clipboard", "Clipboard");
     row("Image3", "Panel11", {4, 8, 1000, 625});
-    row("Button5", "Panel11", {448, 648, 145, 25}, QColor(), "Zum Programm");
+    row("Button5", "Panel11", {448, 648, 145, 25}, QColor(), "Zum Programm", "To the program");
 }
 
 void LayoutTest::controls()
@@ -107,8 +110,12 @@ void LayoutTest::controls()
             QCOMPARE(QColor(shot.pixel(w->width() - 3, w->height() - 3)), colour);
         }
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         QCOMPARE(button->text(), caption);
+        // The caption stays clear of the button's two-pixel bevel and the
+        // focus frame inside it.
+        QVERIFY2(button->fontMetrics().horizontalAdvance(caption) <= w->width() - 12, qPrintable(caption));
+    }
     if (auto* box = qobject_cast<FlatGroupBox*>(w))
         QCOMPARE(box->caption(), caption);
     QCOMPARE(w->isVisibleTo(f.form.get()), w->objectName() != QLatin1String("Image2"));
@@ -119,23 +126,24 @@ void LayoutTest::labels_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QString>("caption");
-    auto row = [](const char* name, const char* parent, int left, int top, const char* caption) {
-        QTest::newRow(name) << QString::fromLatin1(parent) << QPoint(left, top) << QString::fromUtf8(caption);
+    auto row = [](const char* name, const char* parent, int left, int top, const char* german, const char* english) {
+        QTest::newRow(name) << QString::fromLatin1(parent) << QPoint(left, top) << Expected(german, english);
     };
-    row("Label10", "Panel5", 12, 16, "Umlaufdauer T (Stunden)");
-    row("Label11", "Panel5", 12, 40, "Experimenteller Wert: 7,752");
-    row("Label13", "Panel6", 12, 16, "Exzentrizität e ");
-    row("Label14", "Panel6", 12, 40, "Experimenteller Wert: 0,6171");
-    row("Label1", "Panel2", 12, 16, "Periastrondrehung (Grad pro Jahr)");
-    row("Label2", "Panel2", 12, 56, "Experimenteller Wert: 4,227");
-    row("Label3", "Panel2", 12, 32, "\"Omega Punkt\"");
-    row("Label4", "Panel3", 12, 16, "Relativistische Zeitdehnungen (ms) ");
-    row("Label5", "Panel3", 12, 56, "Experimenteller Wert: 4,299");
-    row("Label6", "Panel3", 12, 32, "\"gamma\"");
-    row("Label7", "Panel4", 12, 16, "Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)");
-    row("Label8", "Panel4", 12, 72, "berechneter Wert:  -2,423");
-    row("Label9", "Panel4", 12, 48, "\"Peri Punkt\"");
-    row("Label12", "Panel11", 856, 664, "");
+    row("Label10", "Panel5", 12, 16, "Umlaufdauer T (Stunden)", "Orbital period T (hours)");
+    row("Label11", "Panel5", 12, 40, "Experimenteller Wert: 7,752", "Measured value: 7.752");
+    row("Label13", "Panel6", 12, 16, "Exzentrizität e ", "Eccentricity e ");
+    row("Label14", "Panel6", 12, 40, "Experimenteller Wert: 0,6171", "Measured value: 0.6171");
+    row("Label1", "Panel2", 12, 16, "Periastrondrehung (Grad pro Jahr)", "Periastron advance (degrees per year)");
+    row("Label2", "Panel2", 12, 56, "Experimenteller Wert: 4,227", "Measured value: 4.227");
+    row("Label3", "Panel2", 12, 32, "\"Omega Punkt\"", "\"omega dot\"");
+    row("Label4", "Panel3", 12, 16, "Relativistische Zeitdehnungen (ms) ", "Relativistic time dilation (ms) ");
+    row("Label5", "Panel3", 12, 56, "Experimenteller Wert: 4,299", "Measured value: 4.299");
+    row("Label6", "Panel3", 12, 32, "\"gamma\"", "\"gamma\"");
+    row("Label7", "Panel4", 12, 16, "Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)",
+        "Delay of periastron passage (10 to the -12 s per second)");
+    row("Label8", "Panel4", 12, 72, "berechneter Wert:  -2,423", "Calculated value:  -2.423");
+    row("Label9", "Panel4", 12, 48, "\"Peri Punkt\"", "\"P dot\"");
+    row("Label12", "Panel11", 856, 664, "", "");
 }
 
 // Labels sit at their stored place, sized to their text in the bundled face;

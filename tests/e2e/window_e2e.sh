@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# The real program on its own X server, used as a person would: mouse clicks
-# and keys with xdotool, the screen read with ImageMagick, the clipboard with
-# xclip. The chart on the screen must equal, pixel for pixel, what the
-# headless orbelin-chart draws for the same digits.
+# The real program on its own X server, used as a person would: mouse clicks,
+# pointer moves and keys with xdotool, the screen read with ImageMagick, the
+# clipboard with xclip. The chart on the screen must equal, pixel for pixel,
+# what the headless orbelin-chart draws for the same digits; the pictures must
+# equal what E2E_PICTURES (the program's own drawing code) makes of them. A German user goes through everything, an
+# English user through the parts that speak.
 #
-# usage: window_e2e.sh ORBELIN ORBELIN_CHART WORK_DIR [SCREENSHOT_OUT]
+# usage: window_e2e.sh ORBELIN ORBELIN_CHART E2E_PICTURES WORK_DIR [SCREENSHOT_OUT]
+# SCREENSHOT_OUT, a .png, receives the German window after Start; the English
+# one goes beside it with _en before the extension.
 set -euo pipefail
 
 ORBELIN=$1
 CHART=$2
-WORK=$3
-SCREENSHOT_OUT=${4:-}
+PICTURES=$3
+WORK=$4
+SCREENSHOT_OUT=${5:-}
+SCREENSHOT_EN_OUT=
+[ -n "$SCREENSHOT_OUT" ] && SCREENSHOT_EN_OUT=${SCREENSHOT_OUT%.png}_en.png
 HERE=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$WORK"
 rm -f "$WORK"/*.png
@@ -38,13 +45,6 @@ XVFB_PID=$!
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
-# A German user: the value fields show decimal commas. The window takes no
-# command line: Qt's own options must change neither its caption (found
-# below as "Orbelin") nor its layout (every click below would miss).
-env -u QT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$ORBELIN" -qwindowtitle Foo -reverse \
-  >"$WORK/orbelin.log" 2>&1 &
-APP_PID=$!
-
 # Polls a command until it succeeds, at most $1 seconds.
 wait_for() {
   local limit=$1; shift
@@ -57,11 +57,36 @@ wait_for() {
 
 orbelin_windows() { xdotool search --onlyvisible --name '^Orbelin$' 2>/dev/null | wc -l; }
 has_windows() { [ "$(orbelin_windows)" -eq "$1" ]; }
-wait_for 20 has_windows 1 || fail "the window did not open"
-WID=$(xdotool search --onlyvisible --name '^Orbelin$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-WX=$X WY=$Y
-echo "window $WID at $WX,$WY"
+
+# Starts the program as a user with the given locale settings and finds its
+# window. Every locale variable is cleared first, so only these count.
+start_orbelin() { # log name, then VAR=value ...
+  local log=$1; shift
+  env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANG "$@" \
+    "$ORBELIN" -qwindowtitle Foo -reverse >"$WORK/$log" 2>&1 &
+  APP_PID=$!
+  wait_for 20 has_windows 1 || fail "the window did not open"
+  WID=$(xdotool search --onlyvisible --name '^Orbelin$' | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$WID")"
+  WX=$X WY=$Y
+  echo "window $WID at $WX,$WY"
+}
+
+# The close box (WM_DELETE_WINDOW) ends the program with exit code 0.
+close_orbelin() {
+  python3 "$HERE/wm_delete.py" "$WID"
+  exited() { ! kill -0 "$APP_PID" 2>/dev/null; }
+  wait_for 10 exited || fail "the program did not end on close"
+  set +e; wait "$APP_PID"; status=$?; set -e
+  APP_PID=
+  [ "$status" -eq 0 ] || fail "exit code $status"
+  echo "ok: close box, exit code 0"
+}
+
+# A German user: the value fields show decimal commas. The window takes no
+# command line: Qt's own options must change neither its caption (found
+# below as "Orbelin") nor its layout (every click below would miss).
+start_orbelin orbelin.log LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
 # Client coordinates of the window -> screen.
 click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click "${3:-1}"; }
@@ -71,8 +96,17 @@ pixel() { # hex colour of client pixel x y
   convert "$WORK/pixel.png" -format '%[hex:p{0,0}]' info: | cut -c1-6
 }
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-shot_chart() { import -window root -crop 555x555+$((WX + 48))+$((WY + 13)) +repage "$1"; }
+shot() { import -window root -crop "$1"x"$2"+$((WX + $3))+$((WY + $4)) +repage "$5"; } # w h x y file
+shot_chart() { shot 555 555 48 13 "$1"; }
 differs() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# The info picture on the info screen must be the language's own.
+expect_info_picture() { # de|en
+  "$PICTURES" info "$1" "$WORK/$1-info-expected.png" || fail "orbelin_e2e_pictures info $1"
+  info_matches() { shot 1000 625 12 16 "$WORK/$1-info-screen.png"; [ "$(differs "$WORK/$1-info-screen.png" "$WORK/$1-info-expected.png")" = 0 ]; }
+  wait_for 10 info_matches "$1" || fail "$1: the info screen does not show the info picture"
+  echo "ok: $1 info picture"
+}
 
 # The chart area must come to equal orbelin-chart's plot for these options.
 expect_chart() {
@@ -94,7 +128,7 @@ RESET_T=(840 88) RESET_E=(848 176) RESET_ADVANCE=(840 368) RESET_GAMMA=(840 464)
 
 # 1. At start the info panel covers the window.
 wait_for 10 pixel_is 700 690 414141 || fail "info panel not shown at start"
-[ "$(pixel 30 30)" = FFFFFF ] || fail "info picture not shown"
+expect_info_picture de
 import -window root -crop 1017x697+$WX+$WY +repage "$WORK/info-at-start.png"
 echo "ok: info panel at start"
 
@@ -154,11 +188,42 @@ expect_chart e-smallest --eccentricity 0.0001
 click "${RESET_E[@]}"
 expect_chart reset-e
 
-# 7. The close box (WM_DELETE_WINDOW) ends the program with exit code 0.
-python3 "$HERE/wm_delete.py" "$WID"
-exited() { ! kill -0 "$APP_PID" 2>/dev/null; }
-wait_for 10 exited || fail "the program did not end on close"
-set +e; wait "$APP_PID"; status=$?; set -e
-APP_PID=
-[ "$status" -eq 0 ] || fail "exit code $status"
-echo "ok: close box, exit code 0"
+# 7. The close box ends the program.
+close_orbelin
+
+# 8. An English user whose numbers are English too: the same window in
+# English, its info picture, its frame (on the clipboard too) and its fault
+# report.
+start_orbelin orbelin-en.log LANG=en_US.UTF-8
+wait_for 10 pixel_is 700 690 414141 || fail "en: info panel not shown at start"
+expect_info_picture en
+import -window root -crop 1017x697+$WX+$WY +repage "$WORK/en-info-at-start.png"
+click "${ZUM_PROGRAMM[@]}"
+wait_for 10 pixel_is 700 690 646464 || fail "en: info panel still shown"
+click "${START[@]}"
+expect_chart en-start "${STORED[@]}"
+import -window root -crop 1017x673+$WX+$WY +repage "$WORK/en-window-after-start.png"
+[ -n "$SCREENSHOT_EN_OUT" ] && cp "$WORK/en-window-after-start.png" "$SCREENSHOT_EN_OUT"
+click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}"
+expect_chart en-measured
+
+# The clipboard: orbelin-chart's plot inside the English frame.
+"$PICTURES" frame en "$WORK/en-frame.png" || fail "orbelin_e2e_pictures frame en"
+"$CHART" --plot-only -o "$WORK/en-plot.png" || fail "orbelin-chart --plot-only"
+convert "$WORK/en-frame.png" "$WORK/en-plot.png" -geometry +40+5 -composite "$WORK/clipboard-expected.png"
+click "${CLIPBOARD[@]}"
+wait_for 20 clipboard_matches || fail "en: clipboard differs from the English chart"
+echo "ok: en clipboard"
+
+click $(spinner_arrow 624 $E_TOP 3 down)                        # 0.6171 -> 0.6170
+for _ in 1 2 3 4 5 6 7; do click $(spinner_arrow 624 $E_TOP 2 down); done   # -> 0.6100
+click $(spinner_arrow 624 $E_TOP 1 down)                        # -> 0.6000
+for _ in 1 2 3 4 5; do click $(spinner_arrow 624 $E_TOP 0 down); done       # -> 0.1000
+expect_chart en-e-tenth --eccentricity 0.1
+click $(spinner_arrow 624 $E_TOP 0 down)                        # -> 0: fault
+wait_for 30 has_windows 2 || fail "en: no error report for e = 0"
+import -window root "$WORK/en-error-report.png"
+xdotool key Return
+wait_for 10 has_windows 1 || fail "en: Enter did not dismiss the report"
+echo "ok: en error report"
+close_orbelin

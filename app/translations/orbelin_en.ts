@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Orbelin</source>
+        <extracomment>The caption of the error report: the program&apos;s name.</extracomment>
+        <translation>Orbelin</translation>
+    </message>
+    <message>
+        <source>Gleitkommadivision durch Null.</source>
+        <translation>Floating-point division by zero.</translation>
+    </message>
+    <message>
+        <source>Ungültige Gleitkommaoperation.</source>
+        <translation>Invalid floating-point operation.</translation>
+    </message>
+    <message>
+        <source>Gleitkommaüberlauf.</source>
+        <translation>Floating-point overflow.</translation>
+    </message>
+    <message>
+        <source>Gleitkommafehler.</source>
+        <translation>Floating-point error.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage kann nicht geöffnet werden.</source>
+        <translation>The clipboard cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Orbelin</source>
+        <extracomment>The window&apos;s caption: the program&apos;s name.</extracomment>
+        <translation>Orbelin</translation>
+    </message>
+    <message>
+        <source>Orbelin %1</source>
+        <extracomment>The version line on the info panel: the program&apos;s name and its version.</extracomment>
+        <translation>Orbelin %1</translation>
+    </message>
+    <message>
+        <source>Umlaufdauer T (Stunden)</source>
+        <translation>Orbital period T (hours)</translation>
+    </message>
+    <message>
+        <source>Experimenteller Wert: 7,752</source>
+        <translation>Measured value: 7.752</translation>
+    </message>
+    <message>
+        <source>Exzentrizität e </source>
+        <translation>Eccentricity e </translation>
+    </message>
+    <message>
+        <source>Experimenteller Wert: 0,6171</source>
+        <translation>Measured value: 0.6171</translation>
+    </message>
+    <message>
+        <source>Periastrondrehung (Grad pro Jahr)</source>
+        <translation>Periastron advance (degrees per year)</translation>
+    </message>
+    <message>
+        <source>Experimenteller Wert: 4,227</source>
+        <translation>Measured value: 4.227</translation>
+    </message>
+    <message>
+        <source>&quot;Omega Punkt&quot;</source>
+        <translation>&quot;omega dot&quot;</translation>
+    </message>
+    <message>
+        <source>Relativistische Zeitdehnungen (ms) </source>
+        <translation>Relativistic time dilation (ms) </translation>
+    </message>
+    <message>
+        <source>Experimenteller Wert: 4,299</source>
+        <translation>Measured value: 4.299</translation>
+    </message>
+    <message>
+        <source>&quot;gamma&quot;</source>
+        <translation>&quot;gamma&quot;</translation>
+    </message>
+    <message>
+        <source>Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)</source>
+        <translation>Delay of periastron passage (10 to the -12 s per second)</translation>
+    </message>
+    <message>
+        <source>berechneter Wert:  -2,423</source>
+        <translation>Calculated value:  -2.423</translation>
+    </message>
+    <message>
+        <source>&quot;Peri Punkt&quot;</source>
+        <translation>&quot;P dot&quot;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Zum Programm</source>
+        <translation>To the program</translation>
+    </message>
+    <message>
+        <source> Kepler-Daten </source>
+        <translation> Keplerian data </translation>
+    </message>
+    <message>
+        <source> relativistische Daten </source>
+        <translation> Relativistic data </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,50 @@
+// The pictures the end-to-end test compares the real window with, drawn by
+// the program's own code on Qt's offscreen platform:
+//
+//   orbelin_e2e_pictures frame de|en OUT.png   the chart frame picture
+//   orbelin_e2e_pictures info de|en OUT.png    the info picture
+#include "app/classic_look.h"
+#include "app/orbelin_application.h"
+#include "assets/fonts.h"
+#include "assets/pictures.h"
+#include "render/chart_pictures.h"
+
+
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: orbelin_e2e_pictures frame|info de|en OUT.png\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return usage();
+    UseOffscreenPlatform();
+    OrbelinApplication app(argv[0]);
+    ClassicLook::ApplyClassicLook();
+
+    const QString kind = QString::fromLocal8Bit(argv[1]);
+    const QString argument = QString::fromLocal8Bit(argv[2]);
+    const std::optional<Language> language = LanguageFromCode(argument);
+    if (!language)
+        return usage();
+    QImage picture;
+    if (kind == QLatin1String("frame"))
+        picture = FramePicture(*language);
+    else if (kind == QLatin1String("info"))
+        picture = InfoPicture(*language);
+    else
+        return usage();
+    if (picture.isNull() || !picture.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+        std::fprintf(stderr, "orbelin_e2e_pictures: could not draw or write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
