@@ -3,10 +3,12 @@
 #include "app/classic_look.h"
 #include "app/error_report.h"
 #include "app/form1_layout.h"
+#include "app/hover_readout.h"
 #include "app/widgets/bevel_panel.h"
 #include "app/widgets/plot_surface.h"
 #include "app/widgets/value_field.h"
 #include "assets/pictures.h"
+#include "physics/floating_point_fault.h"
 #include "render/chart_panel.h"
 #include "render/redraw.h"
 
@@ -86,9 +88,24 @@ void TForm1::ResetToMeasured(QuantityId q)
 
 void TForm1::RedrawDiagram()
 {
+    // A fault leaves the chart without numbers until a redraw completes.
+    chartNumbers_.reset();
+    BinaryParameters values;
     ::RedrawDiagram(
-        rasters_.plotBitmap, [this](QuantityId q) { return ReadQuantity(q); },
+        rasters_.plotBitmap, [this, &values](QuantityId q) { return ValueOf(values, q) = ReadQuantity(q); },
         [this](const QImage& plot) { paintBox1_->Draw(plot); });
+    // Where the curves could be drawn the crossings can be solved too; should
+    // that ever fault, the pointer still reads the masses, just no crossing.
+    try {
+        chartNumbers_ = ReadMasses(values);
+    } catch (const FloatingPointFault&) {
+        chartNumbers_ = MassReadout{};
+    }
+}
+
+QString TForm1::HoverTextAt(QPoint pixel) const
+{
+    return HoverText(pixel, {panel11_->isVisible(), chartNumbers_}, separator_);
 }
 
 void TForm1::Button1Click() { RedrawDiagram(); }

@@ -3,12 +3,14 @@
 #include "app/form1_layout.h"
 #include "app/quantity_fields.h"
 #include "assets/language.h"
+#include "physics/mass_readout.h"
 #include "render/chart_rasters.h"
 
 #include <QScrollArea>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class BevelPanel;
 class PlotSurface;
@@ -77,6 +79,7 @@ private:
         connect(sender, signal, this, [this, handler] { RunHandler(handler); });
     }
     void RunHandler(void (TForm1::*handler)());
+    QString HoverTextAt(QPoint pixel) const;
 
     Language language_;
     QWidget* client_ = nullptr;
@@ -85,6 +88,9 @@ private:
     std::array<DigitGroup, Quantities.size()> groups_{};
     QString separator_;
     ChartRasters rasters_;
+    // The numbers of the last redraw, for the readout over the chart; empty
+    // before the first and after one that stopped at a fault.
+    std::optional<MassReadout> chartNumbers_;
     ClipboardSink clipboardSink_;
 };
 

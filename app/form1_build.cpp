@@ -63,6 +63,7 @@ void TForm1::BuildChartPanel(QWidget* client)
     auto* panel1 = Place(new BevelPanel(Qt::white, client), Panel1.name, Panel1.geometry);
     Place(new PictureBox(FramePicture(language_), panel1), Image1.name, Image1.geometry);
     paintBox1_ = Place(new PlotSurface(panel1), PaintBox1.name, PaintBox1.geometry);
+    paintBox1_->SetTipSource([this](QPoint pixel) { return HoverTextAt(pixel); });
     // The clipboard source spans the panel; it shows nothing and takes no input.
     auto* paintBox2 = Place(new QWidget(panel1), PaintBox2.name, PaintBox2.geometry);
     paintBox2->setAttribute(Qt::WA_TransparentForMouseEvents);

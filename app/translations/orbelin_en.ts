@@ -38,6 +38,25 @@
     </message>
 </context>
 <context>
+    <name>HoverReadout</name>
+    <message>
+        <source>Pulsar-Masse: %1 Sonnenmassen</source>
+        <translation>Pulsar mass: %1 solar masses</translation>
+    </message>
+    <message>
+        <source>Partner-Masse: %1 Sonnenmassen</source>
+        <translation>Companion mass: %1 solar masses</translation>
+    </message>
+    <message>
+        <source>Schnittpunkt von &quot;Omega Punkt&quot; und &quot;gamma&quot;</source>
+        <translation>Crossing of &quot;omega dot&quot; and &quot;gamma&quot;</translation>
+    </message>
+    <message>
+        <source>Verzögerung gemessen / vorhergesagt: %1</source>
+        <translation>Delay measured / predicted: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Orbelin</source>

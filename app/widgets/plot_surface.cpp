@@ -1,6 +1,8 @@
 #include "app/widgets/plot_surface.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 PlotSurface::PlotSurface(QWidget* parent) : QWidget(parent)
 {
@@ -13,6 +15,23 @@ void PlotSurface::Draw(const QImage& raster)
     setAttribute(Qt::WA_OpaquePaintEvent, shown_.rect().contains(rect()));
     repaint();
     emit drawn();
+}
+
+// Qt asks for the tooltip again as the pointer moves on while one shows, so
+// the text follows the pointer.
+bool PlotSurface::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = tipSource_ ? tipSource_(help->pos()) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
 }
 
 void PlotSurface::paintEvent(QPaintEvent*)

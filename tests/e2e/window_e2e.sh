@@ -2,8 +2,9 @@
 # The real program on its own X server, used as a person would: mouse clicks,
 # pointer moves and keys with xdotool, the screen read with ImageMagick, the
 # clipboard with xclip. The chart on the screen must equal, pixel for pixel,
-# what the headless orbelin-chart draws for the same digits; the pictures must
-# equal what E2E_PICTURES (the program's own drawing code) makes of them. A German user goes through everything, an
+# what the headless orbelin-chart draws for the same digits; the tooltip over
+# the chart and the pictures must equal what E2E_PICTURES (the program's own
+# drawing code) makes of them. A German user goes through everything, an
 # English user through the parts that speak.
 #
 # usage: window_e2e.sh ORBELIN ORBELIN_CHART E2E_PICTURES WORK_DIR [SCREENSHOT_OUT]
@@ -22,7 +23,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$WORK"
 rm -f "$WORK"/*.png
 
-for tool in Xvfb xdotool xclip import compare convert xdpyinfo python3; do
+for tool in Xvfb xdotool xclip import compare convert xdpyinfo xprop python3; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (see ./dev)"; exit 1; }
 done
 
@@ -108,6 +109,41 @@ expect_info_picture() { # de|en
   echo "ok: $1 info picture"
 }
 
+# The tooltip window Qt opens over the chart: a visible window of the program
+# whose type is a tooltip.
+tooltip_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^orbelin$' 2>/dev/null); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+no_tooltip() { ! tooltip_window >/dev/null; }
+
+# The real pointer rests on a pixel of the plot raster; the tooltip that opens
+# must show, pixel for pixel, what Qt draws for the expected text in the
+# window's look. Then the pointer leaves the chart and the tooltip goes.
+expect_tooltip() { # name, raster x, raster y, text
+  local name=$1 x=$2 y=$3 text=$4
+  "$PICTURES" tooltip "$text" "$WORK/$name-expected.png" || fail "orbelin_e2e_pictures tooltip"
+  xdotool mousemove $((WX + 48 + x)) $((WY + 13 + y))
+  tooltip_matches() {
+    local tip
+    tip=$(tooltip_window) || return 1
+    import -window "$tip" "$WORK/$name-screen.png" 2>/dev/null &&
+      [ "$(differs "$WORK/$name-screen.png" "$WORK/$name-expected.png")" = 0 ]
+  }
+  wait_for 20 tooltip_matches ||
+    fail "$name: no tooltip, or it differs from the expected $WORK/$name-expected.png (see $WORK/$name-screen.png)"
+  import -window root "$WORK/$name-with-tooltip.png"
+  xdotool mousemove $((WX + 700)) $((WY + 240))                  # between the group boxes
+  wait_for 10 no_tooltip || fail "$name: the tooltip stays after the pointer left the chart"
+  echo "ok: $name"
+}
+
 # The chart area must come to equal orbelin-chart's plot for these options.
 expect_chart() {
   local name=$1; shift
@@ -119,6 +155,12 @@ expect_chart() {
 
 # Places in the client area (the layout's numbers, centres of the controls).
 ZUM_PROGRAMM=(528 668) START=(61 644) CLIPBOARD=(248 644)
+# With the measured values the advance line and the time-dilation curve cross
+# at m1 = 1.4403, m2 = 1.3888 solar masses, where the corrected decay is 0.999
+# of the predicted (solved independently by bisection of the relations):
+# raster position 185 m1 = 266.46, 555 - 185 m2 = 298.07, which the pen,
+# hanging half a pixel right of and below its point, draws on pixel (267, 299).
+CROSSING=(267 299)
 spinner_arrow() { # group-box x, y of the quantity panel, spinner index 0..3, up|down
   local x=$(($1 + 292 + 20 * $3 + 8)) y=$(($2 + 8)); [ "$4" = down ] && y=$((y + 16))
   echo "$x $y"
@@ -150,6 +192,8 @@ click $(spinner_arrow 624 $ADV_TOP 1 up)                       # advance 5.000 -
 expect_chart advance-up --period 7.752 --eccentricity 0.6171 --advance 5.1 --gamma 5 --decay 5
 click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}"
 expect_chart measured
+expect_tooltip crossing "${CROSSING[@]}" $'Schnittpunkt von "Omega Punkt" und "gamma"\nPulsar-Masse: 1,4403 Sonnenmassen\nPartner-Masse: 1,3888 Sonnenmassen\nVerzögerung gemessen / vorhergesagt: 0,999'
+expect_tooltip masses 93 278 $'Pulsar-Masse: 0,500 Sonnenmassen\nPartner-Masse: 1,500 Sonnenmassen'
 double_click $(spinner_arrow 624 $T_TOP 3 up)                  # a double click is two steps
 expect_chart double-click --period 7.754
 click $(spinner_arrow 624 $T_TOP 0 up); click $(spinner_arrow 624 $T_TOP 0 up)
@@ -192,8 +236,8 @@ expect_chart reset-e
 close_orbelin
 
 # 8. An English user whose numbers are English too: the same window in
-# English, its info picture, its frame (on the clipboard too) and its fault
-# report.
+# English, its info picture, its frame (on the clipboard too), its tooltip and
+# its fault report.
 start_orbelin orbelin-en.log LANG=en_US.UTF-8
 wait_for 10 pixel_is 700 690 414141 || fail "en: info panel not shown at start"
 expect_info_picture en
@@ -206,6 +250,7 @@ import -window root -crop 1017x673+$WX+$WY +repage "$WORK/en-window-after-start.
 [ -n "$SCREENSHOT_EN_OUT" ] && cp "$WORK/en-window-after-start.png" "$SCREENSHOT_EN_OUT"
 click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}"
 expect_chart en-measured
+expect_tooltip en-crossing "${CROSSING[@]}" $'Crossing of "omega dot" and "gamma"\nPulsar mass: 1.4403 solar masses\nCompanion mass: 1.3888 solar masses\nDelay measured / predicted: 0.999'
 
 # The clipboard: orbelin-chart's plot inside the English frame.
 "$PICTURES" frame en "$WORK/en-frame.png" || fail "orbelin_e2e_pictures frame en"
