@@ -59,8 +59,8 @@ TEST(Bands, TintTheAreaBetweenTheLociBeneathTheCurve)
     EXPECT_EQ(band.lower.colour, 0xFF0000u);
 
     // Column 186 lies beside the major line; find the loci's rows there.
-    const int x = 186;
-    const auto rowAt = [x](const DiagramCurve& c) {
+    constexpr int x = 186;
+    const auto rowAt = [](const DiagramCurve& c) {
         for (std::size_t i = 1; i < c.points.size(); ++i)
             if (c.points[i].x >= x)
                 return static_cast<int>(c.points[i].y);
