@@ -38,8 +38,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 period, the eccentricity and three relativistic effects of the binary pulsar
 PSR 1913+16 (periastron advance, time dilation, orbital period decay) it draws
 the three curves of the mass-mass diagram, whose common crossing gives the
-masses of both neutron stars. The user interface is German. orbelin-chart
-writes the same chart, or its curves as CSV, without a window.")
+masses of both neutron stars. The user interface is English or German,
+following the desktop's language. orbelin-chart writes the same chart, or its
+curves as CSV, without a window, and reads the masses off it.")
 set(CPACK_PACKAGE_CONTACT "Orbelin maintainers <orbelin@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orbelin maintainers <orbelin@example.org>")
