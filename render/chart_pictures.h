@@ -3,6 +3,21 @@
 #include "assets/language.h"
 
 #include <QImage>
+#include <QRect>
+
+#include <vector>
+
+// A rectangle of pixels, edges included, in one colour.
+struct PixelBlock {
+    QRect pixels;
+    QRgb colour;
+};
+
+// The grid picture as the blocks it is painted from, in painting order (a
+// later block covers an earlier one): the white field, the grey fine lines,
+// the black border, major lines and tick marks. In plot-raster pixels; the
+// vector charts fill the same rectangles.
+const std::vector<PixelBlock>& GridBlocks();
 
 // The grid picture (555 x 555): white field, grey fine lines every 0.2 solar
 // masses, black border, major lines and tick marks.
