@@ -7,10 +7,7 @@ namespace {
 
 enum class Edge { None, Left, Right, Top, Bottom };
 
-struct Point {
-    long double x;
-    long double y;
-};
+using Point = PlotPosition;
 
 // The point where the line a–b crosses the line of the given edge. Anchoring
 // the computation at the end point nearer the edge keeps the rounding error at
@@ -37,13 +34,13 @@ Point pointOnEdge(Point a, Point b, Edge edge, const ClipRect& rect)
     return {std::clamp(p.x, rect.left, rect.right), std::clamp(p.y, rect.top, rect.bottom)};
 }
 
-} // namespace
+struct Clipped {
+    Point start;
+    Point end;
+};
 
-std::optional<QLineF> ClipSegment(PixelPoint pa, PixelPoint pb, const ClipRect& rect)
+std::optional<Clipped> clipSegment(Point a, Point b, const ClipRect& rect)
 {
-    // Pixel coordinates up to 2^63 are exact in the 64-bit significand.
-    const Point a{static_cast<long double>(pa.x), static_cast<long double>(pa.y)};
-    const Point b{static_cast<long double>(pb.x), static_cast<long double>(pb.y)};
     const long double dx = b.x - a.x;
     const long double dy = b.y - a.y;
 
@@ -82,25 +79,27 @@ std::optional<QLineF> ClipSegment(PixelPoint pa, PixelPoint pb, const ClipRect& 
     if (tEnter > tExit)
         return std::nullopt;
 
-    const Point start = enter == Edge::None ? a : pointOnEdge(a, b, enter, rect);
-    const Point end = exit == Edge::None ? b : pointOnEdge(a, b, exit, rect);
-    return QLineF(static_cast<double>(start.x), static_cast<double>(start.y),
-                  static_cast<double>(end.x), static_cast<double>(end.y));
+    return Clipped{enter == Edge::None ? a : pointOnEdge(a, b, enter, rect),
+                   exit == Edge::None ? b : pointOnEdge(a, b, exit, rect)};
 }
 
-QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& rect)
+QPointF toQt(const Point& p)
 {
-    // Sutherland–Hodgman: cut the polygon by one edge of the rectangle at a
-    // time, keeping the side inside it.
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+QPolygonF clipPolygon(const std::vector<Point>& outline, const ClipRect& rect)
+{
     std::vector<Point> points;
-    points.reserve(polygon.size());
-    for (const PixelPoint& p : polygon) {
-        const Point point{static_cast<long double>(p.x), static_cast<long double>(p.y)};
+    points.reserve(outline.size());
+    for (const Point& point : outline) {
         // A traced locus repeats pixels where it is flat; a repeat adds no edge.
-        if (points.empty() || point.x != points.back().x || point.y != points.back().y)
+        if (points.empty() || point != points.back())
             points.push_back(point);
     }
     std::vector<Point> kept;
+    // Sutherland–Hodgman: cut the polygon by one edge of the rectangle at a
+    // time, keeping the side inside it.
     for (const Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) {
         const auto inside = [&](const Point& p) {
             switch (edge) {
@@ -126,6 +125,62 @@ QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& re
     }
     QPolygonF clipped;
     for (const Point& p : points)
-        clipped << QPointF(static_cast<double>(p.x), static_cast<double>(p.y));
+        clipped << toQt(p);
     return clipped;
+}
+
+Point positionOf(PixelPoint p)
+{
+    // Pixel coordinates up to 2^63 are exact in the 64-bit significand.
+    return {static_cast<long double>(p.x), static_cast<long double>(p.y)};
+}
+
+} // namespace
+
+std::optional<QLineF> ClipSegment(PixelPoint a, PixelPoint b, const ClipRect& rect)
+{
+    if (const auto visible = clipSegment(positionOf(a), positionOf(b), rect))
+        return QLineF(toQt(visible->start), toQt(visible->end));
+    return std::nullopt;
+}
+
+std::vector<QPolygonF> ClipPolyline(const std::vector<PlotPosition>& points, const ClipRect& rect)
+{
+    // Runs are joined while each visible piece starts exactly where the last
+    // one ended, compared before rounding to double.
+    std::vector<std::vector<Point>> runs;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto visible = clipSegment(points[i - 1], points[i], rect);
+        if (!visible)
+            continue;
+        if (runs.empty() || runs.back().back() != visible->start)
+            runs.push_back({visible->start});
+        if (visible->end != runs.back().back())
+            runs.back().push_back(visible->end);
+    }
+    std::vector<QPolygonF> polylines;
+    for (const std::vector<Point>& run : runs) {
+        // A run that only touches the rectangle draws no line.
+        if (run.size() < 2)
+            continue;
+        QPolygonF line;
+        for (const Point& p : run)
+            line << toQt(p);
+        polylines.push_back(line);
+    }
+    return polylines;
+}
+
+QPolygonF ClipPolygon(const std::vector<PlotPosition>& polygon, const ClipRect& rect)
+{
+    return clipPolygon(polygon, rect);
+}
+
+QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& rect)
+{
+    std::vector<Point> points;
+    points.reserve(polygon.size());
+    for (const PixelPoint& p : polygon)
+        points.push_back(positionOf(p));
+    return clipPolygon(points, rect);
 }

@@ -22,7 +22,14 @@ struct ClipRect {
 // line however far outside (rows of -2e14 and beyond) its ends lie.
 std::optional<QLineF> ClipSegment(PixelPoint a, PixelPoint b, const ClipRect& rect);
 
+// The parts of a polyline through unrounded positions that lie in the
+// rectangle, each cut like ClipSegment: one polyline for every stretch that
+// stays inside, in order. Stretches that only touch the rectangle are left
+// out.
+std::vector<QPolygonF> ClipPolyline(const std::vector<PlotPosition>& points, const ClipRect& rect);
+
 // The part of a closed polygon that lies in the rectangle, cut edge by edge
 // in extended precision like ClipSegment, so far-out vertices neither lose
 // the polygon's shape nor reach the painter's fixed-point range.
 QPolygonF ClipPolygon(const std::vector<PixelPoint>& polygon, const ClipRect& rect);
+QPolygonF ClipPolygon(const std::vector<PlotPosition>& polygon, const ClipRect& rect);

@@ -143,4 +143,50 @@ INSTANTIATE_TEST_SUITE_P(ClipPolygon, PolygonClip, testing::Values(
                 100.0 * 108},
     PolygonCase{"entirely outside", {{600, 600}, {700, 600}, {700, 700}}, 0}));
 
+// Polylines through unrounded positions, cut to the plot area 0..555: the
+// stretches inside, each drawn as one line, with their ends worked out by hand.
+constexpr ClipRect Plot{0, 0, 555, 555};
+
+struct PolylineCase {
+    const char* what;
+    std::vector<PlotPosition> points;
+    std::vector<std::vector<QPointF>> stretches;
+};
+
+std::ostream& operator<<(std::ostream& os, const PolylineCase& c)
+{
+    return os << c.what;
+}
+
+class PolylineClip : public testing::TestWithParam<PolylineCase> {};
+
+TEST_P(PolylineClip, KeepsEachStretchInsideAsOneLine)
+{
+    const PolylineCase& c = GetParam();
+    const std::vector<QPolygonF> clipped = ClipPolyline(c.points, Plot);
+    ASSERT_EQ(clipped.size(), c.stretches.size());
+    for (std::size_t i = 0; i < clipped.size(); ++i) {
+        ASSERT_EQ(clipped[i].size(), static_cast<qsizetype>(c.stretches[i].size())) << "stretch " << i;
+        for (qsizetype k = 0; k < clipped[i].size(); ++k) {
+            EXPECT_NEAR(clipped[i][k].x(), c.stretches[i][k].x(), 1e-9) << "stretch " << i << ", point " << k;
+            EXPECT_NEAR(clipped[i][k].y(), c.stretches[i][k].y(), 1e-9) << "stretch " << i << ", point " << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClipPolyline, PolylineClip, testing::Values(
+    PolylineCase{"inside, unchanged", {{10.5L, 20.25L}, {100, 200}, {300.75L, 400}},
+                 {{{10.5, 20.25}, {100, 200}, {300.75, 400}}}},
+    // Up from (100.5, 300) to a point 1.85e8 rows above, at the mass of a
+    // million suns: it leaves through the top at x = 100.5 + 300 / 1.85e8.
+    PolylineCase{"up to a million solar masses", {{100.5L, 300}, {101.5L, -185000000}},
+                 {{{100.5, 300}, {100.5 + 300.0 / 185000300.0, 0}}}},
+    // Out through the top and back in: two stretches, cut on the edge.
+    PolylineCase{"leaves and comes back", {{100, 100}, {200, -100}, {300, 100}, {400, 200}},
+                 {{{100, 100}, {150, 0}}, {{250, 0}, {300, 100}, {400, 200}}}},
+    PolylineCase{"entirely below", {{0.5L, 555.5L}, {555.5L, 555.5L}}, {}},
+    PolylineCase{"only touches a corner", {{-10, 10}, {10, -10}}, {}},
+    // A sample that repeats its predecessor adds no point.
+    PolylineCase{"a repeated point", {{1, 1}, {1, 1}, {2, 3}}, {{{1, 1}, {2, 3}}}}));
+
 } // namespace
