@@ -21,6 +21,21 @@ inline constexpr int PlotTop = 5;
 // it stands on: at point (x, y) it covers pixels x and x + 1 of rows y and
 // y + 1. A point on row 555 therefore paints nothing of the raster.
 inline constexpr int PenWidth = 2;
+
+// The frame's words and numbers, where the vector charts set them as text:
+// the tick labels' digits and the axis titles' capitals are 13 pixels high,
+// the small letters 10. The title below the chart stands on row 590 (its
+// capitals fill rows 577 to 589); the one left of the chart reads upwards
+// and stands on column 19 (capitals on columns 6 to 18). Both are centred on
+// the chart area.
+inline constexpr int FrameDigitHeight = 13;
+inline constexpr int TitleCapitalHeight = 13;
+inline constexpr int TitleBaselineBelow = 590;
+inline constexpr int TitleBaselineLeft = 19;
+// The index of the solar mass M is 9 pixels high and hangs two pixels below
+// the baseline.
+inline constexpr int TitleIndexHeight = 9;
+inline constexpr int TitleIndexDrop = 2;
 } // namespace chart
 
 // A raster point; rows far above the chart can be very negative.
@@ -39,6 +54,23 @@ struct MassPoint {
 // x = round(185 m1), y = 555 - round(185 m2), rounding to nearest, ties to
 // even; points outside the raster are passed on unchanged.
 PixelPoint MassToPixel(long double m1, long double m2);
+
+// A position in the plot raster, not rounded; x and y count pixels from the
+// raster's top-left corner, so pixel (x, y) covers [x, x + 1) x [y, y + 1).
+struct PlotPosition {
+    long double x = 0;
+    long double y = 0;
+    bool operator==(const PlotPosition&) const = default;
+};
+
+// Where the vector charts put a mass pair: at 185 m1 + 0.5, 555.5 - 185 m2,
+// the centre of the pixel MassToPixel rounds it to. That is where the grid
+// picture's one-pixel lines stand (m1 = 1 is the centre of column 185), so
+// the curves of a vector chart run through the grid as the masses say, and
+// the classic curve, whose pen hangs one pixel to the right and below its
+// point, lies within a pixel of the vector one. Computed in extended
+// precision: far-out masses (10^6 and beyond) keep their place.
+PlotPosition MassToPlotPosition(long double m1, long double m2);
 
 // The masses at a position of the plot raster given in pixels (not rounded):
 // m1 = x / 185, m2 = (555 - y) / 185, the inverse of the scale.

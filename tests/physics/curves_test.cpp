@@ -16,6 +16,15 @@ TEST(MassToPixel, RoundsHalfwayProductsToEven)
     EXPECT_EQ(MassToPixel(3, -1).y, 740);
 }
 
+// Unrounded, on the centre of the pixel: m1 = 1 on the middle of column 185,
+// where the grid's major line stands; m2 = 0 on the middle of row 555.
+TEST(MassToPlotPosition, PutsMassesOnPixelCentres)
+{
+    EXPECT_EQ(MassToPlotPosition(1, 1), (PlotPosition{185.5L, 370.5L}));
+    EXPECT_EQ(MassToPlotPosition(0, 0), (PlotPosition{0.5L, 555.5L}));
+    EXPECT_EQ(MassToPlotPosition(3, 1000000), (PlotPosition{555.5L, -184999444.5L}));
+}
+
 TEST(TraceAdvanceLine, RunsFromTheTotalMassAtZeroToItsPointAtThree)
 {
     const DiagramCurve line = TraceAdvanceLine(measured);
