@@ -112,6 +112,17 @@ void paintGlyph(QImage& image, const GlyphRows& rows, int left, int top)
 
 } // namespace
 
+std::array<TickLabelBox, 8> TickLabelBoxes()
+{
+    std::array<TickLabelBox, 8> boxes;
+    for (std::size_t i = 0; i < Labels.size(); ++i) {
+        const TickLabel& label = Labels[i];
+        const int width = static_cast<int>((*Digits[label.digit])[0].size());
+        boxes[i] = {static_cast<char>('0' + label.digit), QRect(label.left, label.top, width, GlyphHeight)};
+    }
+    return boxes;
+}
+
 void PaintTickLabels(QImage& frame)
 {
     for (const TickLabel& label : Labels)

@@ -1,0 +1,75 @@
+#include "render/chart_documents.h"
+
+#include "assets/fonts.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <stdexcept>
+
+namespace {
+
+// The classic chart's pixels are screen pixels: 96 to the inch.
+constexpr int PixelsPerInch = 96;
+constexpr int PointsPerInch = 72;
+
+void paint(QPaintDevice& device, const TracedChart& chart, ChartArea area, Language language, qreal scale = 1)
+{
+    QPainter painter(&device);
+    if (!painter.isActive())
+        throw std::runtime_error("cannot paint the chart");
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.scale(scale, scale);
+    PaintVectorChart(painter, chart, area, language);
+}
+
+} // namespace
+
+QByteArray ChartSvg(const TracedChart& chart, ChartArea area, Language language)
+{
+    const int side = ChartAreaSide(area);
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(PixelsPerInch);
+    generator.setSize(QSize(side, side));
+    generator.setViewBox(QRect(0, 0, side, side));
+    generator.setTitle(QStringLiteral("PSR 1913+16"));
+    generator.setDescription(QStringLiteral("Mass-mass diagram of the binary pulsar PSR 1913+16, drawn by Orbelin"));
+    paint(generator, chart, area, language);
+    // Where Liberation Sans is not installed, its metric twins set the text
+    // in the same widths, so the index of M still follows the M.
+    const QByteArray named = "font-family=\"" + SansFamily.toUtf8() + "\"";
+    return svg.replace(named, "font-family=\"" + SansFamily.toUtf8() + ", Arial, Helvetica, sans-serif\"");
+}
+
+QByteArray ChartPdf(const TracedChart& chart, ChartArea area, Language language)
+{
+    const int side = ChartAreaSide(area);
+    const qreal sidePoints = qreal(side) * PointsPerInch / PixelsPerInch;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(PixelsPerInch);
+    writer.setPageSize(QPageSize(QSizeF(sidePoints, sidePoints), QPageSize::Point, QString(),
+                                 QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QStringLiteral("PSR 1913+16"));
+    writer.setCreator(QStringLiteral("Orbelin"));
+    paint(writer, chart, area, language);
+    return pdf;
+}
+
+QImage ChartImage(const TracedChart& chart, ChartArea area, Language language, int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    paint(image, chart, area, language, qreal(side) / ChartAreaSide(area));
+    return image;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "assets/language.h"
+#include "render/redraw.h"
+#include "render/vector_chart.h"
+
+#include <QByteArray>
+#include <QImage>
+
+// The vector chart (PaintVectorChart) as the files orbelin-chart writes.
+// All three have the classic chart's proportions; SVG and PDF keep its size
+// at 96 pixels per inch (the panel is 6.25 inches square), so they print as
+// large as the bitmap shows on screen, but sharp at any scale.
+
+// An SVG document whose user units are the classic chart's pixels.
+QByteArray ChartSvg(const TracedChart& chart, ChartArea area, Language language);
+
+// A one-page PDF exactly the chart's size, its text set in the embedded
+// Liberation Sans.
+QByteArray ChartPdf(const TracedChart& chart, ChartArea area, Language language);
+
+// The chart rendered anti-aliased at side x side pixels.
+QImage ChartImage(const TracedChart& chart, ChartArea area, Language language, int side);

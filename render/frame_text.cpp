@@ -1,0 +1,182 @@
+#include "render/frame_text.h"
+
+#include "assets/fonts.h"
+#include "assets/pictures.h"
+#include "physics/chart_geometry.h"
+#include "render/tick_glyphs.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainterPath>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The face at a whole pixel size (the SVG writer stores whole sizes), the
+// nearest one whose `sample` is `inkHeight` pixels high. Unhinted, so that
+// every format sets the same outlines.
+QFont sansFor(const QString& sample, int inkHeight, QFont::Weight weight)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw std::logic_error("setting the chart's text needs a QGuiApplication");
+    LoadBundledFonts();
+    QFont font(SansFamily);
+    font.setWeight(weight);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(100);
+    if (QFontInfo(font).family() != SansFamily)
+        throw MissingPicture("the bundled font " + SansFamily.toStdString() + " is missing");
+    QPainterPath outline;
+    outline.addText(0, 0, font, sample);
+    font.setPixelSize(qRound(100 * inkHeight / outline.boundingRect().height()));
+    return font;
+}
+
+QRectF inkOf(const QFont& font, const QString& text)
+{
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    return outline.boundingRect();
+}
+
+void paintTickLabels(QPainter& painter)
+{
+    const QFont digits = sansFor(QStringLiteral("0"), chart::FrameDigitHeight, QFont::Bold);
+    painter.setFont(digits);
+    for (const TickLabelBox& label : TickLabelBoxes()) {
+        const QString digit(QLatin1Char(label.digit));
+        // The ink box's centre onto the centre of the frame picture's box;
+        // a QRect's right edge is one pixel short of where its ink ends.
+        const QPointF centre(label.ink.left() + label.ink.width() / 2.0, label.ink.top() + label.ink.height() / 2.0);
+        painter.drawText(centre - inkOf(digits, digit).center(), digit);
+    }
+}
+
+// The index of M: the German titles' letter S (for Sonne), or the
+// astronomers' sign of the Sun, a ring with a dot in its centre, which the
+// face lacks and which is drawn as a figure.
+enum class SolarIndex { LetterS, SunSign };
+
+struct AxisTitles {
+    QString below;
+    QString left;
+    SolarIndex index;
+};
+
+const AxisTitles& titlesIn(Language language)
+{
+    static const AxisTitles german{QStringLiteral("Pulsar-Masse "), QStringLiteral("Partner-Masse "),
+                                   SolarIndex::LetterS};
+    static const AxisTitles english{QStringLiteral("Pulsar mass "), QStringLiteral("Companion mass "),
+                                    SolarIndex::SunSign};
+    return language == Language::English ? english : german;
+}
+
+// One title laid out along its baseline (y = 0) from x = 0: what it paints
+// and the box its ink fills.
+class TitleLine {
+public:
+    TitleLine(const QString& lead, SolarIndex index)
+    {
+        const QFont letters = sansFor(QStringLiteral("M"), chart::TitleCapitalHeight, QFont::Normal);
+        const QFont indexFont = sansFor(QStringLiteral("S"), chart::TitleIndexHeight, QFont::Normal);
+        addText(letters, lead + QStringLiteral("(M"), 0);
+        if (index == SolarIndex::LetterS)
+            addText(indexFont, QStringLiteral("S"), chart::TitleIndexDrop);
+        else
+            addSunSign(chart::TitleIndexHeight);
+        addText(letters, QStringLiteral(")"), 0);
+    }
+
+    QRectF ink() const { return ink_; }
+
+    void paint(QPainter& painter) const
+    {
+        for (const Run& run : runs_) {
+            painter.setFont(run.font);
+            painter.drawText(run.origin, run.text);
+        }
+        for (const Ring& ring : rings_) {
+            painter.save();
+            painter.setPen(QPen(Qt::black, ring.stroke));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(ring.centre, ring.radius, ring.radius);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            painter.drawEllipse(ring.centre, ring.dot, ring.dot);
+            painter.restore();
+        }
+    }
+
+private:
+    struct Run {
+        QFont font;
+        QString text;
+        QPointF origin;
+    };
+    struct Ring {
+        QPointF centre;
+        qreal radius;
+        qreal stroke;
+        qreal dot;
+    };
+
+    void addText(const QFont& font, const QString& text, qreal drop)
+    {
+        const QPointF origin(advance_, drop);
+        runs_.push_back({font, text, origin});
+        ink_ |= inkOf(font, text).translated(origin);
+        advance_ += QFontMetricsF(font).horizontalAdvance(text);
+    }
+
+    // On the rows the letter S would fill, with a little room on each side.
+    void addSunSign(qreal diameter)
+    {
+        constexpr qreal Side = 0.8;
+        constexpr qreal Stroke = 1.3;
+        const QPointF centre(advance_ + Side + diameter / 2, chart::TitleIndexDrop - diameter / 2);
+        rings_.push_back({centre, (diameter - Stroke) / 2, Stroke, 1.0});
+        ink_ |= QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+        advance_ += diameter + 2 * Side;
+    }
+
+    std::vector<Run> runs_;
+    std::vector<Ring> rings_;
+    QRectF ink_;
+    qreal advance_ = 0;
+};
+
+void paintAxisTitles(QPainter& painter, Language language)
+{
+    const AxisTitles& titles = titlesIn(language);
+    const qreal middleX = chart::PlotLeft + chart::PlotSize / 2.0;
+    const qreal middleY = chart::PlotTop + chart::PlotSize / 2.0;
+
+    const TitleLine below(titles.below, titles.index);
+    painter.save();
+    painter.translate(middleX - below.ink().center().x(), chart::TitleBaselineBelow);
+    below.paint(painter);
+    painter.restore();
+
+    // A quarter turn anticlockwise: the title reads from bottom to top, its
+    // baseline on the right.
+    const TitleLine left(titles.left, titles.index);
+    painter.save();
+    painter.translate(chart::TitleBaselineLeft, middleY + left.ink().center().x());
+    painter.rotate(-90);
+    left.paint(painter);
+    painter.restore();
+}
+
+} // namespace
+
+void PaintFrameText(QPainter& painter, Language language)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    paintTickLabels(painter);
+    paintAxisTitles(painter, language);
+    painter.restore();
+}
