@@ -23,19 +23,18 @@ inline constexpr int PlotTop = 5;
 inline constexpr int PenWidth = 2;
 
 // The frame's words and numbers, where the vector charts set them as text:
-// the tick labels' digits and the axis titles' capitals are 13 pixels high,
-// the small letters 10. The title below the chart stands on row 590 (its
-// capitals fill rows 577 to 589); the one left of the chart reads upwards
-// and stands on column 19 (capitals on columns 6 to 18). Both are centred on
-// the chart area.
-inline constexpr int FrameDigitHeight = 13;
-inline constexpr int TitleCapitalHeight = 13;
-inline constexpr int TitleBaselineBelow = 590;
-inline constexpr int TitleBaselineLeft = 19;
-// The index of the solar mass M is 9 pixels high and hangs two pixels below
-// the baseline.
+// the tick labels' bold digits and the axis titles' letters at 18 pixels
+// (digits and capitals about 13 pixels high), the index of M at 13 pixels
+// (9 high) hanging two pixels below the baseline. The title below the chart
+// stands on row 590 (its capitals end on row 589); the one left of the chart
+// reads upwards and stands on column 19 (capitals from column 6). Both are
+// centred on the chart area.
+inline constexpr int FrameLetterPixels = 18;
+inline constexpr int TitleIndexPixels = 13;
 inline constexpr int TitleIndexHeight = 9;
 inline constexpr int TitleIndexDrop = 2;
+inline constexpr int TitleBaselineBelow = 590;
+inline constexpr int TitleBaselineLeft = 19;
 } // namespace chart
 
 // A raster point; rows far above the chart can be very negative.

@@ -7,6 +7,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <stdexcept>
@@ -14,10 +15,8 @@
 
 namespace {
 
-// The face at a whole pixel size (the SVG writer stores whole sizes), the
-// nearest one whose `sample` is `inkHeight` pixels high. Unhinted, so that
-// every format sets the same outlines.
-QFont sansFor(const QString& sample, int inkHeight, QFont::Weight weight)
+// The bundled face, unhinted so that every format sets the same outlines.
+QFont sans(int pixelSize, QFont::Weight weight)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw std::logic_error("setting the chart's text needs a QGuiApplication");
@@ -25,12 +24,9 @@ QFont sansFor(const QString& sample, int inkHeight, QFont::Weight weight)
     QFont font(SansFamily);
     font.setWeight(weight);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(100);
+    font.setPixelSize(pixelSize);
     if (QFontInfo(font).family() != SansFamily)
         throw MissingPicture("the bundled font " + SansFamily.toStdString() + " is missing");
-    QPainterPath outline;
-    outline.addText(0, 0, font, sample);
-    font.setPixelSize(qRound(100 * inkHeight / outline.boundingRect().height()));
     return font;
 }
 
@@ -43,7 +39,7 @@ QRectF inkOf(const QFont& font, const QString& text)
 
 void paintTickLabels(QPainter& painter)
 {
-    const QFont digits = sansFor(QStringLiteral("0"), chart::FrameDigitHeight, QFont::Bold);
+    const QFont digits = sans(chart::FrameLetterPixels, QFont::Bold);
     painter.setFont(digits);
     for (const TickLabelBox& label : TickLabelBoxes()) {
         const QString digit(QLatin1Char(label.digit));
@@ -80,8 +76,8 @@ class TitleLine {
 public:
     TitleLine(const QString& lead, SolarIndex index)
     {
-        const QFont letters = sansFor(QStringLiteral("M"), chart::TitleCapitalHeight, QFont::Normal);
-        const QFont indexFont = sansFor(QStringLiteral("S"), chart::TitleIndexHeight, QFont::Normal);
+        const QFont letters = sans(chart::FrameLetterPixels, QFont::Normal);
+        const QFont indexFont = sans(chart::TitleIndexPixels, QFont::Normal);
         addText(letters, lead + QStringLiteral("(M"), 0);
         if (index == SolarIndex::LetterS)
             addText(indexFont, QStringLiteral("S"), chart::TitleIndexDrop);
