@@ -52,9 +52,21 @@ struct Options {
         QStringLiteral("file")};
     QCommandLineOption image{
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the 600 x 600 chart with its frame, tick labels and axis titles as PNG to <file>; "
-                       "- for standard output."),
+        QStringLiteral("Write the 600 x 600 chart with its frame, tick labels and axis titles to <file>; "
+                       "- for standard output. A name ending in .svg or .pdf gives vector graphics for print, "
+                       "any other the classic PNG bitmap."),
         QStringLiteral("file")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("With -o: png, svg or pdf, whatever the file's name (needed for -)."),
+                              QStringLiteral("format")};
+    QCommandLineOption size{QStringLiteral("size"),
+                            QStringLiteral("With a PNG: draw the vector chart anti-aliased at <pixels> x <pixels>, "
+                                           "%1 to %2, for slides (600, or 555 with --plot-only, is the classic "
+                                           "bitmap).")
+                                .arg(MinImageSide)
+                                .arg(MaxImageSide),
+                            QStringLiteral("pixels")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Displays the version.")};
     QCommandLineOption plotOnly{QStringLiteral("plot-only"),
                                 QStringLiteral("With -o: write only the 555 x 555 plot area.")};
     QCommandLineOption bands{
@@ -90,10 +102,38 @@ struct Options {
         for (const auto& group : {&quantities, &sigmas})
             for (const QCommandLineOption& option : *group)
                 parser.addOption(option);
-        for (const QCommandLineOption* option : {&points, &image, &plotOnly, &bands, &solve, &json})
+        for (const QCommandLineOption* option :
+             {&points, &image, &format, &size, &plotOnly, &bands, &solve, &json, &version})
             parser.addOption(*option);
     }
 };
+
+// --format, or the format the file's name gives, and --size.
+std::optional<QString> parseImageFormat(const QCommandLineParser& parser, const Options& options,
+                                        ChartRequest& request)
+{
+    request.imageFormat = ImageFormatOfPath(request.imagePath);
+    if (parser.isSet(options.format)) {
+        const auto format = ImageFormatNamed(parser.value(options.format));
+        if (!format)
+            return QStringLiteral("--format must be png, svg or pdf, not \"%1\"").arg(parser.value(options.format));
+        request.imageFormat = *format;
+    }
+    if (!parser.isSet(options.size))
+        return std::nullopt;
+    if (request.imageFormat != ImageFormat::Png)
+        return QStringLiteral("--size is for PNG pictures; %1 scales to any size by itself")
+            .arg(NameOf(request.imageFormat).toUpper());
+    bool ok = false;
+    const QString text = parser.value(options.size);
+    request.imageSide = text.toInt(&ok);
+    if (!ok || request.imageSide < MinImageSide || request.imageSide > MaxImageSide)
+        return QStringLiteral("--size must be a whole number of pixels from %1 to %2, not \"%3\"")
+            .arg(MinImageSide)
+            .arg(MaxImageSide)
+            .arg(text);
+    return std::nullopt;
+}
 
 ParsedOptions invalid(const QString& text)
 {
@@ -120,6 +160,8 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         help.replace(QLatin1String("<executable_name>"), QStringLiteral("orbelin-chart"));
         return {std::nullopt, help, ExitDone};
     }
+    if (parser.isSet(options.version))
+        return {std::nullopt, QStringLiteral("orbelin-chart " ORBELIN_VERSION), ExitDone};
     if (!parser.positionalArguments().isEmpty())
         return invalid(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
 
@@ -151,8 +193,11 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                                        {&options.image, &request.imagePath}})
         if (parser.isSet(*option) && path->empty())
             return invalid(QStringLiteral("--%1 needs a file name").arg(option->names().back()));
-    if (request.plotOnly && request.imagePath.empty())
-        return invalid(QStringLiteral("--plot-only needs -o <file>"));
+    for (const QCommandLineOption* option : {&options.plotOnly, &options.format, &options.size})
+        if (parser.isSet(*option) && request.imagePath.empty())
+            return invalid(QStringLiteral("--%1 needs -o <file>").arg(option->names().back()));
+    if (const auto error = parseImageFormat(parser, options, request))
+        return invalid(*error);
     if (request.bands && request.imagePath.empty())
         return invalid(QStringLiteral("--bands needs -o <file>"));
     if (request.json && !request.solve)

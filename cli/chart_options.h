@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/chart_image.h"
 #include "params/quantity.h"
 
 #include <QString>
@@ -22,7 +23,9 @@ struct ChartRequest {
     ParameterDigits digits = MeasuredParameterDigits();
     BinaryParameters sigmas;  // 1-sigma uncertainties, 0 where none is given
     std::string pointsPath;   // CSV of the curves, the bytes given; "-" for stdout
-    std::string imagePath;    // PNG of the chart, the bytes given; "-" for stdout
+    std::string imagePath;    // the chart, the bytes given; "-" for stdout
+    ImageFormat imageFormat = ImageFormat::Png;
+    int imageSide = 0;        // --size of a PNG; 0 for the classic bitmap
     bool plotOnly = false;    // the bare plot raster, no frame
     bool bands = false;       // uncertainty bands beneath the curves
     bool solve = false;       // the masses at the crossing, on stdout

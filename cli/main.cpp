@@ -1,8 +1,9 @@
 // orbelin-chart: the chart of the window, without a window. Writes the curves
-// as CSV and the chart as PNG for the digits given on the command line, and
-// reads the masses off the chart.
+// as CSV and the chart as PNG, SVG or PDF for the digits given on the command
+// line, and reads the masses off the chart.
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "cli/chart_image.h"
 #include "cli/chart_options.h"
 #include "cli/output_files.h"
 #include "cli/points_csv.h"
@@ -10,12 +11,9 @@
 #include "cli/solve_report.h"
 #include "physics/floating_point_fault.h"
 #include "physics/mass_readout.h"
-#include "render/chart_panel.h"
 #include "render/chart_rasters.h"
 #include "render/redraw.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -33,15 +31,6 @@ int fail(int exitCode, const QString& message)
 {
     print(stderr, QStringLiteral("orbelin-chart: ") + message);
     return exitCode;
-}
-
-std::string pngOf(const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return {};
-    return png.toStdString();
 }
 
 // The offscreen platform has no session directory to offer; its complaint
@@ -88,9 +77,11 @@ int main(int argc, char* argv[])
             if (!request.pointsPath.empty())
                 outputs.push_back({request.pointsPath, PointsCsv(traced.curves)});
             if (!request.imagePath.empty()) {
-                outputs.push_back({request.imagePath, pngOf(request.plotOnly ? shown : ComposeChartPanel(shown))});
+                const ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, Language::German};
+                outputs.push_back({request.imagePath, ChartImageFile(image, traced, shown)});
                 if (outputs.back().contents.empty())
-                    return fail(ExitCannotWrite, QStringLiteral("cannot encode the chart as PNG"));
+                    return fail(ExitCannotWrite,
+                                QStringLiteral("cannot encode the chart as %1").arg(NameOf(image.format).toUpper()));
             }
         }
         if (request.solve) {

@@ -37,6 +37,14 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"SolveAndCsvOnStandardOutput", {"--solve", "--points", "-"}, 2, "the same file"},
     OptionsCase{"EmptyFileName", {"--points", "", "-o", "chart.png"}, 2, "--points needs a file name"},
     OptionsCase{"PlotOnlyWithoutImage", {"--plot-only", "--points", "-"}, 2, "--plot-only"},
+    OptionsCase{"SizeBelowHalfTheChart", {"--size", "299", "-o", "big.png"}, 2, "--size must be a whole number of pixels from 300 to 6000"},
+    OptionsCase{"SizeAboveTenTimesTheChart", {"--size", "6001", "-o", "big.png"}, 2, "not \"6001\""},
+    OptionsCase{"SizeWithAUnit", {"--size", "2400px", "-o", "big.png"}, 2, "--size must be a whole number"},
+    OptionsCase{"SizeOfAnSvg", {"--size", "2400", "-o", "chart.svg"}, 2, "--size is for PNG pictures; SVG"},
+    OptionsCase{"SizeOfAPdfOnStandardOutput", {"--size", "2400", "--format", "pdf", "-o", "-"}, 2, "--size is for PNG pictures; PDF"},
+    OptionsCase{"SizeWithoutImage", {"--size", "2400", "--points", "-"}, 2, "--size needs -o"},
+    OptionsCase{"UnknownFormat", {"--format", "gif", "-o", "chart.gif"}, 2, "--format must be png, svg or pdf, not \"gif\""},
+    OptionsCase{"FormatWithoutImage", {"--format", "svg", "--points", "-"}, 2, "--format needs -o"},
     OptionsCase{"SameFileTwice", {"--points", "out", "-o", "out"}, 2, "the same file"},
     OptionsCase{"SameFileSpelledTwoWays", {"--points", "out", "-o", "./out"}, 2, "the same file"},
     OptionsCase{"BothOnStandardOutput", {"--points", "-", "-o", "-"}, 2, "the same file"},
@@ -78,6 +86,37 @@ TEST(ParseChartOptions, KeepsTheBytesOfFileNames)
     EXPECT_EQ(parsed.request->pointsPath, "a\xff.png");
     EXPECT_EQ(parsed.request->imagePath, "a\xfe.png");
 }
+
+// The format -o writes, from its file's name or --format.
+struct FormatCase {
+    QStringList arguments;
+    ImageFormat format;
+    int side;
+};
+
+class ImageFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(ImageFormatTest, FollowsTheNameUnlessAFormatIsGiven)
+{
+    const FormatCase& c = GetParam();
+    const ParsedOptions parsed = ParseChartOptions(QStringList{"orbelin-chart"} + c.arguments);
+    ASSERT_TRUE(parsed.request.has_value()) << parsed.message.toStdString();
+    EXPECT_EQ(parsed.request->imageFormat, c.format) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(parsed.request->imageSide, c.side);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImageFormatTest, testing::Values(
+    FormatCase{{"-o", "chart.png"}, ImageFormat::Png, 0},
+    FormatCase{{"-o", "chart.svg"}, ImageFormat::Svg, 0},
+    FormatCase{{"-o", "Arbeitsblatt.PDF"}, ImageFormat::Pdf, 0},
+    FormatCase{{"-o", "chart"}, ImageFormat::Png, 0},
+    FormatCase{{"-o", "charts.svg/chart"}, ImageFormat::Png, 0},
+    FormatCase{{"-o", "chart.svg.png"}, ImageFormat::Png, 0},
+    FormatCase{{"-o", "-"}, ImageFormat::Png, 0},
+    FormatCase{{"--format", "svg", "-o", "-"}, ImageFormat::Svg, 0},
+    FormatCase{{"--format", "png", "-o", "chart.pdf"}, ImageFormat::Png, 0},
+    FormatCase{{"--size", "300", "-o", "small.png"}, ImageFormat::Png, 300},
+    FormatCase{{"--size", "6000", "-o", "-"}, ImageFormat::Png, 6000}));
 
 class RawArgumentTest : public testing::TestWithParam<std::string> {};
 

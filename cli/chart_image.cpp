@@ -1,0 +1,68 @@
+#include "cli/chart_image.h"
+
+#include "render/chart_documents.h"
+#include "render/chart_panel.h"
+#include "render/vector_chart.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+namespace {
+
+struct FormatName {
+    ImageFormat format;
+    const char* name;
+};
+constexpr FormatName FormatNames[] = {{ImageFormat::Png, "png"}, {ImageFormat::Svg, "svg"}, {ImageFormat::Pdf, "pdf"}};
+
+std::string pngOf(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
+    return png.toStdString();
+}
+
+} // namespace
+
+std::optional<ImageFormat> ImageFormatNamed(const QString& name)
+{
+    for (const FormatName& f : FormatNames)
+        if (name == QLatin1String(f.name))
+            return f.format;
+    return std::nullopt;
+}
+
+QString NameOf(ImageFormat format)
+{
+    for (const FormatName& f : FormatNames)
+        if (f.format == format)
+            return QString::fromLatin1(f.name);
+    return {};
+}
+
+ImageFormat ImageFormatOfPath(const std::string& path)
+{
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
+        return ImageFormat::Png;
+    const auto named = ImageFormatNamed(QString::fromLatin1(path.substr(dot + 1)).toLower());
+    return named.value_or(ImageFormat::Png);
+}
+
+std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced, const QImage& plotBitmap)
+{
+    const ChartArea area = request.plotOnly ? ChartArea::Plot : ChartArea::Panel;
+    switch (request.format) {
+    case ImageFormat::Svg:
+        return ChartSvg(traced, area, request.language).toStdString();
+    case ImageFormat::Pdf:
+        return ChartPdf(traced, area, request.language).toStdString();
+    case ImageFormat::Png:
+        break;
+    }
+    if (request.side == 0 || request.side == ChartAreaSide(area))
+        return pngOf(request.plotOnly ? plotBitmap : ComposeChartPanel(plotBitmap));
+    return pngOf(ChartImage(traced, area, request.language, request.side));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "assets/language.h"
+#include "render/redraw.h"
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// The formats -o writes. PNG is the classic bitmap unless a size is asked
+// for; SVG and PDF are the vector chart.
+enum class ImageFormat { Png, Svg, Pdf };
+
+// "png", "svg" or "pdf", as --format takes them.
+std::optional<ImageFormat> ImageFormatNamed(const QString& name);
+QString NameOf(ImageFormat format);
+
+// The format a file's extension names (.svg, .pdf in any case); PNG for
+// anything else, as before there was a choice.
+ImageFormat ImageFormatOfPath(const std::string& path);
+
+// The sides --size accepts for the PNG, in pixels: from half the classic
+// chart, where its words are still legible, to ten times it, a 20-inch
+// poster at 300 dots per inch (a 144 MB raster while it is encoded).
+inline constexpr int MinImageSide = 300;
+inline constexpr int MaxImageSide = 6000;
+
+// What -o asks for.
+struct ImageRequest {
+    ImageFormat format = ImageFormat::Png;
+    int side = 0;          // PNG side in pixels; 0 for the classic size
+    bool plotOnly = false; // the plot area without the frame
+    Language language = Language::German;
+};
+
+// The bytes of the chart file: the classic bitmap (the plot raster as last
+// drawn, with its frame unless plotOnly) as PNG when no other side than the
+// classic one is asked for, otherwise the vector chart of the traced curves
+// and bands. Empty if the chart cannot be encoded.
+std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced, const QImage& plotBitmap);
