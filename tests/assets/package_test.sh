@@ -2,8 +2,8 @@
 # Builds the Debian package into a scratch directory and checks what it holds:
 # both programs, the desktop entry (which must validate), the icons in every
 # size, the man page, the software-centre listing (which must validate and
-# agree with the package and the desktop entry), and dependencies on the Qt
-# runtime libraries.
+# agree with the package and the desktop entry), the version orbelin-chart
+# reports, and dependencies on the Qt runtime libraries.
 # Usage: package_test.sh BUILD_DIR SCRATCH_DIR
 set -eu
 build=$1
@@ -61,6 +61,13 @@ version=$(dpkg-deb -f "$deb" Version)
 version=${version%-*}
 listed=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo")
 [ "$listed" = "$version" ] || fail "listing's release is '$listed', the package's version is $version"
+
+# orbelin-chart --version and the man page's header name the same version.
+chart_version=$("$scratch/root/usr/bin/orbelin-chart" --version) || fail "orbelin-chart --version failed"
+[ "$chart_version" = "orbelin-chart $version" ] ||
+  fail "orbelin-chart --version says '$chart_version', the package's version is $version"
+grep -q "^\.TH ORBELIN-CHART 1 .* \"Orbelin $version\"" "$scratch/root/usr/share/man/man1/orbelin-chart.1" ||
+  fail "the man page's header names another version than $version"
 
 binaries=$(tags binary)
 [ -n "$binaries" ] || fail "listing provides no programs"
