@@ -1,6 +1,7 @@
 #include "tests/support/chart_likeness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iomanip>
 
@@ -26,15 +27,27 @@ std::ostream& operator<<(std::ostream& os, const PixelDifference& d)
 
 namespace {
 
-bool nearHue(const QImage& image, int x, int y, int radius, Hue hue)
+bool isInk(QRgb p)
+{
+    return std::max({qRed(p), qGreen(p), qBlue(p)}) < 128;
+}
+
+template <class Predicate>
+bool nearPixel(const QImage& image, int x, int y, int radius, Predicate holds)
 {
     for (int v = std::max(0, y - radius); v <= std::min(image.height() - 1, y + radius); ++v)
-        for (int u = std::max(0, x - radius); u <= std::min(image.width() - 1, x + radius); ++u) {
-            const Hue h = HueOf(image.pixel(u, v));
-            if (hue == Hue::None ? h != Hue::None : h == hue)
+        for (int u = std::max(0, x - radius); u <= std::min(image.width() - 1, x + radius); ++u)
+            if (holds(image.pixel(u, v)))
                 return true;
-        }
     return false;
+}
+
+bool nearHue(const QImage& image, int x, int y, int radius, Hue hue)
+{
+    return nearPixel(image, x, y, radius, [hue](QRgb p) {
+        const Hue h = HueOf(p);
+        return hue == Hue::None ? h != Hue::None : h == hue;
+    });
 }
 
 } // namespace
@@ -63,6 +76,47 @@ std::vector<QPoint> HuePixelsFarFrom(const QImage& from, const QImage& to, Hue h
     for (int y = 0; y < from.height(); ++y)
         for (int x = 0; x < from.width(); ++x)
             if (HueOf(from.pixel(x, y)) == hue && !nearHue(to, x, y, radius, hue))
+                far.emplace_back(x, y);
+    return far;
+}
+
+namespace {
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
+    const QPointF nearest = a + t * ab;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+} // namespace
+
+std::vector<QPoint> HuePixelsFarFromLine(const QImage& image, Hue hue, const std::vector<QPointF>& polyline,
+                                         double maxDistance)
+{
+    std::vector<QPoint> far;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (HueOf(image.pixel(x, y)) != hue)
+                continue;
+            const QPointF centre(x + 0.5, y + 0.5);
+            bool near = false;
+            for (std::size_t i = 1; i < polyline.size() && !near; ++i)
+                near = distanceToSegment(centre, polyline[i - 1], polyline[i]) <= maxDistance;
+            if (!near)
+                far.emplace_back(x, y);
+        }
+    return far;
+}
+
+std::vector<QPoint> InkFarFrom(const QImage& from, const QImage& to, const QRect& area, int radius)
+{
+    std::vector<QPoint> far;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isInk(from.pixel(x, y)) && !nearPixel(to, x, y, radius, isInk))
                 far.emplace_back(x, y);
     return far;
 }

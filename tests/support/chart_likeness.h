@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 
 #include <ostream>
@@ -36,6 +37,17 @@ std::vector<PixelDifference> GridDifferences(const QImage& classic, const QImage
 // Pixels of `hue` in `from` that have no pixel of that hue within `radius`
 // pixels (horizontally and vertically) in `to`.
 std::vector<QPoint> HuePixelsFarFrom(const QImage& from, const QImage& to, Hue hue, int radius);
+
+// Pixels of `hue` whose centres lie farther than `maxDistance` from the
+// polyline (in the image's pixel coordinates, pixel (x, y) covering
+// [x, x + 1) x [y, y + 1)). Where curves cross, the classic chart hides the
+// lower one, so its own pixels cannot tell where it runs; its line can.
+std::vector<QPoint> HuePixelsFarFromLine(const QImage& image, Hue hue, const std::vector<QPointF>& polyline,
+                                         double maxDistance);
+
+// Pixels of dark ink (text: every channel below 128) in the area of `from`
+// that have no dark ink within `radius` pixels in `to`.
+std::vector<QPoint> InkFarFrom(const QImage& from, const QImage& to, const QRect& area, int radius);
 
 // Number of pixels showing the hue in the area.
 int CountHue(const QImage& image, Hue hue, const QRect& area);
