@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -150,5 +152,47 @@ TEST(VectorChartBands, FarOutLociStillCoverThePlot)
         EXPECT_TRUE(nearColour(rendering.pixel(p), RedTint, 2)) << p.x() << ", " << p.y() << ": " << std::hex
                                                                 << rendering.pixel(p);
 }
+
+// The frame's words in each language, as the SVG's text elements hold
+// them in document order. English indexes M with the Sun's sign, which the
+// face lacks: it is drawn as a ring with a dot, one more shape per title.
+struct TitlesCase {
+    Language language;
+    const char* below;
+    const char* left;
+    int sunSigns;
+};
+
+std::ostream& operator<<(std::ostream& os, const TitlesCase& c)
+{
+    return os << c.below;
+}
+
+class VectorChartTitles : public testing::TestWithParam<TitlesCase> {};
+
+TEST_P(VectorChartTitles, AreTextInTheirLanguage)
+{
+    const TitlesCase& c = GetParam();
+    const QByteArray svg = ChartSvg(drawClassic(MeasuredParameters()).traced, ChartArea::Panel, c.language);
+    QXmlStreamReader xml(svg);
+    QString text;
+    int rounds = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("text"))
+            text += xml.readElementText();
+        rounds += xml.name() == QLatin1String("circle") || xml.name() == QLatin1String("ellipse");
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.below))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.left))) << text.toStdString();
+    // A ring and its dot for each of the two titles.
+    EXPECT_EQ(rounds, 2 * 2 * c.sunSigns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VectorChartTitles, testing::Values(
+    TitlesCase{Language::German, "Pulsar-Masse (MS)", "Partner-Masse (MS)", 0},
+    TitlesCase{Language::English, "Pulsar mass (M)", "Companion mass (M)", 1}));
 
 } // namespace
