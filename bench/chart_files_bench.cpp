@@ -1,0 +1,76 @@
+// The chart files orbelin-chart writes, from the curves of one redraw at the
+// measured values: the classic panel encoded as PNG next to the vector chart
+// as SVG, as PDF and as a 2400-pixel PNG. Compare with redrawFull in the
+// same run, which traces the curves that every format needs first.
+#include "params/quantity.h"
+#include "render/chart_documents.h"
+#include "render/chart_panel.h"
+#include "render/chart_rasters.h"
+#include "render/redraw.h"
+
+#include <QBuffer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Redrawn {
+    QImage plot;
+    TracedChart traced;
+};
+
+const Redrawn& measuredChart()
+{
+    static const Redrawn chart = [] {
+        Redrawn r{CreateChartRasters().plotBitmap, {}};
+        r.traced = RedrawDiagram(
+            r.plot, [](QuantityId q) { return ComposeQuantity(q, MeasuredDigits(q)); }, [](const QImage&) {});
+        return r;
+    }();
+    return chart;
+}
+
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void classicPng(benchmark::State& state)
+{
+    const Redrawn& chart = measuredChart();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(png(ComposeChartPanel(chart.plot)));
+}
+
+void vectorSvg(benchmark::State& state)
+{
+    const Redrawn& chart = measuredChart();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChartSvg(chart.traced, ChartArea::Panel, Language::German));
+}
+
+void vectorPdf(benchmark::State& state)
+{
+    const Redrawn& chart = measuredChart();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChartPdf(chart.traced, ChartArea::Panel, Language::German));
+}
+
+void vectorPng(benchmark::State& state)
+{
+    const Redrawn& chart = measuredChart();
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(png(ChartImage(chart.traced, ChartArea::Panel, Language::German, side)));
+}
+
+} // namespace
+
+BENCHMARK(classicPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(vectorSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK(vectorPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(vectorPng)->Arg(2400)->Unit(benchmark::kMillisecond);
