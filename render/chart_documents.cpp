@@ -15,6 +15,7 @@ namespace {
 // The classic chart's pixels are screen pixels: 96 to the inch.
 constexpr int PixelsPerInch = 96;
 constexpr int PointsPerInch = 72;
+constexpr double MillimetresPerInch = 25.4;
 
 void paint(QPaintDevice& device, const TracedChart& chart, ChartArea area, Language language, qreal scale = 1)
 {
@@ -42,6 +43,12 @@ QByteArray ChartSvg(const TracedChart& chart, ChartArea area, Language language)
     generator.setTitle(QStringLiteral("PSR 1913+16"));
     generator.setDescription(QStringLiteral("Mass-mass diagram of the binary pulsar PSR 1913+16, drawn by Orbelin"));
     paint(generator, chart, area, language);
+    // The generator gives the size in millimetres to six digits, which
+    // readers round up to a pixel more for the 555-pixel plot; in CSS
+    // pixels (96 to the inch, the same size) it is exact.
+    const QByteArray millimetres = QByteArray::number(side * MillimetresPerInch / PixelsPerInch) + "mm\"";
+    svg.replace("width=\"" + millimetres, "width=\"" + QByteArray::number(side) + "\"");
+    svg.replace("height=\"" + millimetres, "height=\"" + QByteArray::number(side) + "\"");
     // Where Liberation Sans is not installed, its metric twins set the text
     // in the same widths, so the index of M still follows the M.
     const QByteArray named = "font-family=\"" + SansFamily.toUtf8() + "\"";

@@ -368,6 +368,26 @@ TEST(VectorFileFormats, PlotOnlyAtAnySize)
     EXPECT_EQ(image.pixel(380, 500) | 0xFF000000u, qRgb(255, 255, 255));
 }
 
+// Left to choose the size, the readers draw the SVG and the PDF (at 96
+// dots per inch) as large as the classic bitmaps: 600 pixels for the
+// panel, 555 for the plot alone.
+TEST(VectorFileFormats, KeepTheClassicSize)
+{
+    for (const auto& [arguments, side] : {std::pair{QStringList{}, 600}, {QStringList{"--plot-only"}, 555}}) {
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+        const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+        ASSERT_EQ(runChart(arguments + QStringList{"-o", svg}).exitCode, 0);
+        ASSERT_EQ(runChart(arguments + QStringList{"-o", pdf}).exitCode, 0);
+        ASSERT_EQ(run(QStringLiteral("rsvg-convert"), {"-o", dir.filePath(QStringLiteral("svg.png")), svg}).exitCode, 0);
+        ASSERT_EQ(run(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pdf"))})
+                      .exitCode,
+                  0);
+        EXPECT_EQ(QImage(dir.filePath(QStringLiteral("svg.png"))).size(), QSize(side, side));
+        EXPECT_EQ(QImage(dir.filePath(QStringLiteral("pdf.png"))).size(), QSize(side, side));
+    }
+}
+
 // A fault while tracing writes nothing, in any format.
 struct FaultCase {
     const char* name;
