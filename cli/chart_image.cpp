@@ -63,6 +63,6 @@ std::string ChartImageFile(const ImageRequest& request, const TracedChart& trace
         break;
     }
     if (request.side == 0 || request.side == ChartAreaSide(area))
-        return pngOf(request.plotOnly ? plotBitmap : ComposeChartPanel(plotBitmap));
+        return pngOf(request.plotOnly ? plotBitmap : ComposeChartPanel(plotBitmap, request.language));
     return pngOf(ChartImage(traced, area, request.language, request.side));
 }
