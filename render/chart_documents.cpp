@@ -8,7 +8,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include <stdexcept>
 
 namespace {
 
@@ -17,15 +16,18 @@ constexpr int PixelsPerInch = 96;
 constexpr int PointsPerInch = 72;
 constexpr double MillimetresPerInch = 25.4;
 
-void paint(QPaintDevice& device, const TracedChart& chart, ChartArea area, Language language, qreal scale = 1)
+// False when the device cannot be painted on (a raster too large to
+// allocate, say); the caller then has no chart to give.
+bool paint(QPaintDevice& device, const TracedChart& chart, ChartArea area, Language language, qreal scale = 1)
 {
     QPainter painter(&device);
     if (!painter.isActive())
-        throw std::runtime_error("cannot paint the chart");
+        return false;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.scale(scale, scale);
     PaintVectorChart(painter, chart, area, language);
+    return painter.end();
 }
 
 } // namespace
@@ -42,7 +44,8 @@ QByteArray ChartSvg(const TracedChart& chart, ChartArea area, Language language)
     generator.setViewBox(QRect(0, 0, side, side));
     generator.setTitle(QStringLiteral("PSR 1913+16"));
     generator.setDescription(QStringLiteral("Mass-mass diagram of the binary pulsar PSR 1913+16, drawn by Orbelin"));
-    paint(generator, chart, area, language);
+    if (!paint(generator, chart, area, language))
+        return {};
     // The generator gives the size in millimetres to six digits, which
     // readers round up to a pixel more for the 555-pixel plot; in CSS
     // pixels (96 to the inch, the same size) it is exact.
@@ -69,7 +72,8 @@ QByteArray ChartPdf(const TracedChart& chart, ChartArea area, Language language)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(QStringLiteral("PSR 1913+16"));
     writer.setCreator(QStringLiteral("Orbelin"));
-    paint(writer, chart, area, language);
+    if (!paint(writer, chart, area, language))
+        return {};
     return pdf;
 }
 
@@ -77,6 +81,7 @@ QImage ChartImage(const TracedChart& chart, ChartArea area, Language language, i
 {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
-    paint(image, chart, area, language, qreal(side) / ChartAreaSide(area));
+    if (image.isNull() || !paint(image, chart, area, language, qreal(side) / ChartAreaSide(area)))
+        return {};
     return image;
 }

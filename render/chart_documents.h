@@ -8,7 +8,8 @@
 #include <QImage>
 
 // The vector chart (PaintVectorChart) as the files orbelin-chart writes.
-// All three have the classic chart's proportions; SVG and PDF keep its size
+// Each is empty (or null) when it cannot be made. All three have the
+// classic chart's proportions; SVG and PDF keep its size
 // at 96 pixels per inch (the panel is 6.25 inches square), so they print as
 // large as the bitmap shows on screen, but sharp at any scale.
 
