@@ -6,8 +6,8 @@
 #include "render/tick_glyphs.h"
 
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainterPath>
 
 #include <stdexcept>
