@@ -66,6 +66,10 @@ struct Options {
                                 .arg(MinImageSide)
                                 .arg(MaxImageSide),
                             QStringLiteral("pixels")};
+    QCommandLineOption language{QStringLiteral("language"),
+                                QStringLiteral("With -o: de or en, the language of the axis titles (default de, "
+                                               "the classic chart's)."),
+                                QStringLiteral("language"), QStringLiteral("de")};
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Displays the version.")};
     QCommandLineOption plotOnly{QStringLiteral("plot-only"),
                                 QStringLiteral("With -o: write only the 555 x 555 plot area.")};
@@ -103,7 +107,7 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 parser.addOption(option);
         for (const QCommandLineOption* option :
-             {&points, &image, &format, &size, &plotOnly, &bands, &solve, &json, &version})
+             {&points, &image, &format, &size, &plotOnly, &language, &bands, &solve, &json, &version})
             parser.addOption(*option);
     }
 };
@@ -193,7 +197,11 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                                        {&options.image, &request.imagePath}})
         if (parser.isSet(*option) && path->empty())
             return invalid(QStringLiteral("--%1 needs a file name").arg(option->names().back()));
-    for (const QCommandLineOption* option : {&options.plotOnly, &options.format, &options.size})
+    const std::optional<Language> language = LanguageFromCode(parser.value(options.language));
+    if (!language)
+        return invalid(QStringLiteral("--language must be de or en, not \"%1\"").arg(parser.value(options.language)));
+    request.language = *language;
+    for (const QCommandLineOption* option : {&options.plotOnly, &options.format, &options.size, &options.language})
         if (parser.isSet(*option) && request.imagePath.empty())
             return invalid(QStringLiteral("--%1 needs -o <file>").arg(option->names().back()));
     if (const auto error = parseImageFormat(parser, options, request))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/chart_image.h"
+#include "assets/language.h"
 #include "params/quantity.h"
 
 #include <QString>
@@ -26,6 +27,7 @@ struct ChartRequest {
     std::string imagePath;    // the chart, the bytes given; "-" for stdout
     ImageFormat imageFormat = ImageFormat::Png;
     int imageSide = 0;        // --size of a PNG; 0 for the classic bitmap
+    Language language = Language::German; // of the chart's axis titles
     bool plotOnly = false;    // the bare plot raster, no frame
     bool bands = false;       // uncertainty bands beneath the curves
     bool solve = false;       // the masses at the crossing, on stdout

@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
             if (!request.pointsPath.empty())
                 outputs.push_back({request.pointsPath, PointsCsv(traced.curves)});
             if (!request.imagePath.empty()) {
-                const ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, Language::German};
+                const ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language};
                 outputs.push_back({request.imagePath, ChartImageFile(image, traced, shown)});
                 if (outputs.back().contents.empty())
                     return fail(ExitCannotWrite,

@@ -37,6 +37,7 @@ for path in \
 done
 
 [ "$(dpkg-deb -f "$deb" Package)" = orbelin ] || fail "package name is not orbelin"
+dpkg-deb -f "$deb" Recommends | grep -q fonts-liberation2 || fail "the package does not recommend the SVG charts' font"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
   echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"

@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"OnlyANewline", {"--period", "\n", "--points", "-"}, 2, "--period must be a number"},
     OptionsCase{"UnknownOption", {"--colour", "red"}, 2, "colour"},
     OptionsCase{"NothingToDo", {"--period", "7.752"}, 2, "nothing to do"},
+    OptionsCase{"UnknownLanguage", {"--language", "fr", "-o", "chart.png"}, 2, "--language must be de or en"},
+    OptionsCase{"LanguageWithoutImage", {"--language", "en", "--points", "-"}, 2, "--language needs -o"},
     OptionsCase{"NegativeSigma", {"--gamma-sigma", "-0.1", "--solve"}, 2, "--gamma-sigma must be a non-negative decimal"},
     OptionsCase{"SigmaNotANumber", {"--advance-sigma", "small", "--solve"}, 2, "--advance-sigma"},
     OptionsCase{"JsonWithoutSolve", {"--json", "--points", "-"}, 2, "--json goes with --solve"},

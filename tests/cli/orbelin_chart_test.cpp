@@ -333,4 +333,30 @@ TEST(OrbelinChart, BandsChangeTheChartOnlyWithAnUncertainty)
     EXPECT_EQ(QImage::fromData(banded.out, "PNG").size(), QSize(600, 600));
 }
 
+// The axis titles follow --language; German is the default, so the classic
+// chart stays byte for byte what it was. Nothing but the titles changes.
+TEST(OrbelinChart, LanguageChangesOnlyTheAxisTitles)
+{
+    const QByteArray classic = runChart({"-o", "-"}).out;
+    EXPECT_EQ(runChart({"--language", "de", "-o", "-"}).out, classic);
+    const ChartRun english = runChart({"--language", "en", "-o", "-"});
+    ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+    const QImage de = QImage::fromData(classic, "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage en = QImage::fromData(english.out, "PNG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(en.size(), QSize(600, 600));
+    // The titles stand below the tick labels (rows 565 on) and left of them
+    // (columns up to 22).
+    const QRect below(0, 565, 600, 35), left(0, 0, 23, 565);
+    int differing = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x) {
+            const bool inTitles = below.contains(x, y) || left.contains(x, y);
+            if (de.pixel(x, y) != en.pixel(x, y)) {
+                ASSERT_TRUE(inTitles) << x << ", " << y;
+                ++differing;
+            }
+        }
+    EXPECT_GT(differing, 200);
+}
+
 } // namespace
