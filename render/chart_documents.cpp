@@ -18,7 +18,7 @@ constexpr double MillimetresPerInch = 25.4;
 
 // False when the device cannot be painted on (a raster too large to
 // allocate, say); the caller then has no chart to give.
-bool paint(QPaintDevice& device, const TracedChart& chart, ChartArea area, Language language, qreal scale = 1)
+bool paintChart(QPaintDevice& device, const TracedChart& chart, ChartArea area, Language language, qreal scale = 1)
 {
     QPainter painter(&device);
     if (!painter.isActive())
@@ -44,7 +44,7 @@ QByteArray ChartSvg(const TracedChart& chart, ChartArea area, Language language)
     generator.setViewBox(QRect(0, 0, side, side));
     generator.setTitle(QStringLiteral("PSR 1913+16"));
     generator.setDescription(QStringLiteral("Mass-mass diagram of the binary pulsar PSR 1913+16, drawn by Orbelin"));
-    if (!paint(generator, chart, area, language))
+    if (!paintChart(generator, chart, area, language))
         return {};
     // The generator gives the size in millimetres to six digits, which
     // readers round up to a pixel more for the 555-pixel plot; in CSS
@@ -72,7 +72,7 @@ QByteArray ChartPdf(const TracedChart& chart, ChartArea area, Language language)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(QStringLiteral("PSR 1913+16"));
     writer.setCreator(QStringLiteral("Orbelin"));
-    if (!paint(writer, chart, area, language))
+    if (!paintChart(writer, chart, area, language))
         return {};
     return pdf;
 }
@@ -81,7 +81,7 @@ QImage ChartImage(const TracedChart& chart, ChartArea area, Language language, i
 {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (image.isNull() || !paint(image, chart, area, language, qreal(side) / ChartAreaSide(area)))
+    if (image.isNull() || !paintChart(image, chart, area, language, qreal(side) / ChartAreaSide(area)))
         return {};
     return image;
 }
