@@ -3,13 +3,11 @@
 //
 //   orbelin_e2e_pictures tooltip TEXT OUT.png  the tooltip the window shows for
 //                                              TEXT, in the window's look
-//   orbelin_e2e_pictures frame de|en OUT.png   the chart frame picture
 //   orbelin_e2e_pictures info de|en OUT.png    the info picture
 #include "app/classic_look.h"
 #include "app/orbelin_application.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
-#include "render/chart_pictures.h"
 
 #include <QToolTip>
 #include <QWidget>
@@ -20,7 +18,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: orbelin_e2e_pictures tooltip TEXT OUT.png | frame|info de|en OUT.png\n");
+    std::fprintf(stderr, "usage: orbelin_e2e_pictures tooltip TEXT OUT.png | info de|en OUT.png\n");
     return 2;
 }
 
@@ -52,12 +50,9 @@ int main(int argc, char** argv)
         const std::optional<Language> language = LanguageFromCode(argument);
         if (!language)
             return usage();
-        if (kind == QLatin1String("frame"))
-            picture = FramePicture(*language);
-        else if (kind == QLatin1String("info"))
-            picture = InfoPicture(*language);
-        else
+        if (kind != QLatin1String("info"))
             return usage();
+        picture = InfoPicture(*language);
     }
     if (picture.isNull() || !picture.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
         std::fprintf(stderr, "orbelin_e2e_pictures: could not draw or write %s\n", argv[3]);

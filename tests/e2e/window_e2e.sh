@@ -252,10 +252,8 @@ click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}
 expect_chart en-measured
 expect_tooltip en-crossing "${CROSSING[@]}" $'Crossing of "omega dot" and "gamma"\nPulsar mass: 1.4403 solar masses\nCompanion mass: 1.3888 solar masses\nDelay measured / predicted: 0.999'
 
-# The clipboard: orbelin-chart's plot inside the English frame.
-"$PICTURES" frame en "$WORK/en-frame.png" || fail "orbelin_e2e_pictures frame en"
-"$CHART" --plot-only -o "$WORK/en-plot.png" || fail "orbelin-chart --plot-only"
-convert "$WORK/en-frame.png" "$WORK/en-plot.png" -geometry +40+5 -composite "$WORK/clipboard-expected.png"
+# The clipboard: orbelin-chart's chart with English axis titles.
+"$CHART" --language en -o "$WORK/clipboard-expected.png" || fail "orbelin-chart --language en -o"
 click "${CLIPBOARD[@]}"
 wait_for 20 clipboard_matches || fail "en: clipboard differs from the English chart"
 echo "ok: en clipboard"
