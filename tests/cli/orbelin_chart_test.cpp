@@ -3,6 +3,8 @@
 #include "physics/mass_readout.h"
 #include "tests/support/stepping_reference.h"
 
+#include "process_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -24,26 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct ChartRun {
-    int exitCode;
-    QByteArray out, err;
-};
-
-ChartRun finish(QProcess& process)
-{
-    EXPECT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed";
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-ChartRun runChart(const QStringList& arguments, const QString& workingDirectory = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(ORBELIN_CHART), arguments);
-    return finish(process);
-}
 
 QByteArray contentsOf(const QString& path)
 {
@@ -87,7 +69,7 @@ std::map<std::string, DiagramCurve> readCurves(const QByteArray& csv)
 
 TEST(OrbelinChart, PrintsTheCurvesOfTheSteppingSearches)
 {
-    const ChartRun run = runChart({"--points", "-", "--gamma", "4.3", "--decay", "2.5"});
+    const ProcessRun run = RunChart({"--points", "-", "--gamma", "4.3", "--decay", "2.5"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     auto curves = readCurves(run.out);
 
@@ -123,8 +105,10 @@ TEST_P(OrbelinChartFailureTest, ExitsWithItsCodeAndWritesNothing)
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("CSV"), csv);
     arguments.replaceInStrings(QStringLiteral("PNG"), png);
+    arguments.replaceInStrings(QStringLiteral("SVG"), dir.filePath(QStringLiteral("chart.svg")));
+    arguments.replaceInStrings(QStringLiteral("PDF"), dir.filePath(QStringLiteral("chart.pdf")));
 
-    const ChartRun run = runChart(arguments);
+    const ProcessRun run = RunChart(arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_TRUE(run.out.isEmpty());
     const QList<QByteArray> lines = run.err.trimmed().split('\n');
@@ -132,7 +116,8 @@ TEST_P(OrbelinChartFailureTest, ExitsWithItsCodeAndWritesNothing)
     EXPECT_TRUE(run.err.contains(c.messagePart)) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(csv));
     EXPECT_FALSE(QFile::exists(png));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    // Temporary files beside the targets would be hidden ones.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, OrbelinChartFailureTest, testing::Values(
@@ -146,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Failures, OrbelinChartFailureTest, testing::Values(
     FailureCase{"SolveWithPeriodZero", {"--period", "0", "--solve", "--points", "CSV"}, 3, "division by zero"},
     // M from an advance of 1 degree per year is about 0.33 solar masses, far too
     // little for a gamma of 9.999 ms: no crossing, and no file written either.
+    FailureCase{"SvgPeriodZero", {"--period", "0", "-o", "SVG"}, 3, "division by zero"},
+    FailureCase{"SvgEccentricityZero", {"--eccentricity", "0", "-o", "SVG"}, 3, "division by zero"},
+    FailureCase{"PdfPeriodZero", {"--period", "0", "-o", "PDF"}, 3, "division by zero"},
+    FailureCase{"PdfEccentricityZero", {"--eccentricity", "0", "--gamma-sigma", "1", "--bands", "-o", "PDF"}, 3,
+                "division by zero"},
+    FailureCase{"LargePngEccentricityZero", {"--eccentricity", "0", "--size", "2400", "-o", "PNG"}, 3,
+                "division by zero"},
     FailureCase{"NoCrossing", {"--advance", "1", "--gamma", "9.999", "--solve", "--points", "CSV", "-o", "PNG"}, 4,
                 "do not cross"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -154,7 +146,7 @@ TEST(OrbelinChart, NamesAPathItCannotWrite)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no/such/folder/chart.png"));
-    const ChartRun run = runChart({"-o", missing});
+    const ProcessRun run = RunChart({"-o", missing});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(missing.toUtf8())) << run.err.toStdString();
 }
@@ -164,8 +156,8 @@ TEST(OrbelinChart, WritesPngImagesOfBothSizes)
     QTemporaryDir dir;
     const QString chart = dir.filePath(QStringLiteral("chart.png"));
     const QString plot = dir.filePath(QStringLiteral("plot.png"));
-    ASSERT_EQ(runChart({"-o", chart}).exitCode, 0);
-    ASSERT_EQ(runChart({"-o", plot, "--plot-only"}).exitCode, 0);
+    ASSERT_EQ(RunChart({"-o", chart}).exitCode, 0);
+    ASSERT_EQ(RunChart({"-o", plot, "--plot-only"}).exitCode, 0);
     EXPECT_EQ(QImage(chart).size(), QSize(600, 600));
     EXPECT_EQ(QImage(plot).size(), QSize(555, 555));
     // The frame's chart area is the plot raster.
@@ -177,8 +169,8 @@ TEST(OrbelinChart, WritesThePngToStandardOutput)
 {
     QTemporaryDir dir;
     const QString chart = dir.filePath(QStringLiteral("chart.png"));
-    ASSERT_EQ(runChart({"-o", chart}).exitCode, 0);
-    const ChartRun run = runChart({"-o", "-"});
+    ASSERT_EQ(RunChart({"-o", chart}).exitCode, 0);
+    const ProcessRun run = RunChart({"-o", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, contentsOf(chart));
 }
@@ -200,7 +192,7 @@ TEST(OrbelinChart, WritesIntoAFifoAndLeavesItOne)
         received.append(buffer, n);
     ::close(fd);
 
-    const ChartRun run = finish(process);
+    const ProcessRun run = Finish(process);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(received.startsWith("curve,index,m1,m2,x,y\nadvance,0,")) << received.left(80).toStdString();
     EXPECT_TRUE(received.contains("\nperiod-decay,784,"));
@@ -220,7 +212,7 @@ TEST(OrbelinChart, ReplacesNoFileWhenAnOutputFails)
     file.write("earlier curves\n");
     file.close();
 
-    const ChartRun run = runChart({"--points", keep, "-o", dir.filePath(QStringLiteral("nodir/x.png"))});
+    const ProcessRun run = RunChart({"--points", keep, "-o", dir.filePath(QStringLiteral("nodir/x.png"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("nodir/x.png")) << run.err.toStdString();
     EXPECT_EQ(contentsOf(keep), "earlier curves\n");
@@ -231,7 +223,7 @@ TEST(OrbelinChart, ReplacesNoFileWhenAnOutputFails)
 TEST(OrbelinChart, GivesQtNoneOfItsArguments)
 {
     QTemporaryDir dir;
-    const ChartRun run = runChart({"-o", "-platform", "--points", "x.csv"}, dir.path());
+    const ProcessRun run = RunChart({"-o", "-platform", "--points", "x.csv"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("-platform")), "PNG").size(), QSize(600, 600));
     EXPECT_TRUE(contentsOf(dir.filePath(QStringLiteral("x.csv"))).startsWith("curve,index"));
@@ -241,13 +233,11 @@ TEST(OrbelinChart, GivesQtNoneOfItsArguments)
 TEST(OrbelinChart, RunsWhateverPlatformTheEnvironmentNames)
 {
     QTemporaryDir dir;
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus"));
     environment.remove(QStringLiteral("DISPLAY"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORBELIN_CHART), {"--points", "-", "-o", dir.filePath(QStringLiteral("c.png"))});
-    const ChartRun run = finish(process);
+    const ProcessRun run = RunProgram(QStringLiteral(ORBELIN_CHART),
+                                      {"--points", "-", "-o", dir.filePath(QStringLiteral("c.png"))}, {}, environment);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("curve,index"));
 }
@@ -258,12 +248,11 @@ TEST(OrbelinChart, UsesTheBytesOfFileNamesThatAreNotUtf8)
 {
     QTemporaryDir dir;
     for (const char* octal : {"\\377", "\\376"}) {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral("/bin/sh"),
-                      {"-c", QStringLiteral("exec \"$0\" -o \"$(printf 'a%1.png')\"").arg(QLatin1String(octal)),
-                       QStringLiteral(ORBELIN_CHART)});
-        const ChartRun run = finish(process);
+        const ProcessRun run = RunProgram(
+            QStringLiteral("/bin/sh"),
+            {"-c", QStringLiteral("exec \"$0\" -o \"$(printf 'a%1.png')\"").arg(QLatin1String(octal)),
+             QStringLiteral(ORBELIN_CHART)},
+            dir.path());
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     }
     EXPECT_EQ(rawNamesIn(dir.path()), (std::set<std::string>{"a\xff.png", "a\xfe.png"}));
@@ -273,7 +262,7 @@ TEST(OrbelinChart, UsesTheBytesOfFileNamesThatAreNotUtf8)
 // reads back into exactly the extended values of the physics.
 TEST(OrbelinChart, SolveReportsTheReadoutToFullPrecision)
 {
-    const ChartRun run = runChart({"--solve", "--json", "--gamma-sigma", "0.0008", "--advance-sigma", "0.000005"});
+    const ProcessRun run = RunChart({"--solve", "--json", "--gamma-sigma", "0.0008", "--advance-sigma", "0.000005"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(run.out, &error);
@@ -302,7 +291,7 @@ TEST(OrbelinChart, SolveReportsTheReadoutToFullPrecision)
 // the uncertainty allows, and the decay's ratio.
 TEST(OrbelinChart, SolveReportReadsLikeATable)
 {
-    const ChartRun run = runChart({"--solve", "--gamma-sigma", "0.0008", "--advance-sigma", "0.000005"});
+    const ProcessRun run = RunChart({"--solve", "--gamma-sigma", "0.0008", "--advance-sigma", "0.000005"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     BinaryParameters sigmas{};
     sigmas.gammaMs = 0.0008L;
@@ -325,9 +314,9 @@ TEST(OrbelinChart, SolveReportReadsLikeATable)
 // byte for byte; with them it changes.
 TEST(OrbelinChart, BandsChangeTheChartOnlyWithAnUncertainty)
 {
-    const QByteArray classic = runChart({"-o", "-"}).out;
-    EXPECT_EQ(runChart({"--bands", "-o", "-"}).out, classic);
-    const ChartRun banded = runChart({"--bands", "--gamma-sigma", "0.1", "-o", "-"});
+    const QByteArray classic = RunChart({"-o", "-"}).out;
+    EXPECT_EQ(RunChart({"--bands", "-o", "-"}).out, classic);
+    const ProcessRun banded = RunChart({"--bands", "--gamma-sigma", "0.1", "-o", "-"});
     ASSERT_EQ(banded.exitCode, 0) << banded.err.toStdString();
     EXPECT_NE(banded.out, classic);
     EXPECT_EQ(QImage::fromData(banded.out, "PNG").size(), QSize(600, 600));
@@ -337,9 +326,9 @@ TEST(OrbelinChart, BandsChangeTheChartOnlyWithAnUncertainty)
 // chart stays byte for byte what it was. Nothing but the titles changes.
 TEST(OrbelinChart, LanguageChangesOnlyTheAxisTitles)
 {
-    const QByteArray classic = runChart({"-o", "-"}).out;
-    EXPECT_EQ(runChart({"--language", "de", "-o", "-"}).out, classic);
-    const ChartRun english = runChart({"--language", "en", "-o", "-"});
+    const QByteArray classic = RunChart({"-o", "-"}).out;
+    EXPECT_EQ(RunChart({"--language", "de", "-o", "-"}).out, classic);
+    const ProcessRun english = RunChart({"--language", "en", "-o", "-"});
     ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
     const QImage de = QImage::fromData(classic, "PNG").convertToFormat(QImage::Format_RGB32);
     const QImage en = QImage::fromData(english.out, "PNG").convertToFormat(QImage::Format_RGB32);

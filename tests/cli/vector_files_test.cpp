@@ -6,6 +6,8 @@
 // where the classic bitmap has them.
 #include "tests/support/chart_likeness.h"
 
+#include "process_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,33 +22,6 @@
 #include <ostream>
 
 namespace {
-
-struct ProcessRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-// Runs a program to its end; a reader that is missing fails the test (./dev
-// installs them all).
-ProcessRun run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = {})
-{
-    QProcess process;
-    if (!environment.isEmpty())
-        process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForStarted()) {
-        ADD_FAILURE() << program.toStdString() << " cannot be started; ./dev installs it";
-        return {};
-    }
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << program.toStdString() << " crashed";
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-ProcessRun runChart(const QStringList& arguments)
-{
-    return run(QStringLiteral(ORBELIN_CHART), arguments);
-}
 
 QImage loaded(const QString& path)
 {
@@ -92,9 +67,9 @@ QImage renderAt600(Reader reader, const QStringList& arguments, const QTemporary
     switch (reader) {
     case Reader::RsvgConvert: {
         const QString svg = dir.filePath(QStringLiteral("chart.svg"));
-        EXPECT_EQ(runChart(arguments + QStringList{"-o", svg}).exitCode, 0);
-        EXPECT_EQ(run(QStringLiteral("xmllint"), {"--noout", svg}).exitCode, 0) << "not well-formed XML";
-        EXPECT_EQ(run(QStringLiteral("rsvg-convert"), {"-w", "600", "-h", "600", "-o", png, svg},
+        EXPECT_EQ(RunChart(arguments + QStringList{"-o", svg}).exitCode, 0);
+        EXPECT_EQ(RunProgram(QStringLiteral("xmllint"), {"--noout", svg}).exitCode, 0) << "not well-formed XML";
+        EXPECT_EQ(RunProgram(QStringLiteral("rsvg-convert"), {"-w", "600", "-h", "600", "-o", png, svg}, {},
                       withBundledFonts(dir))
                       .exitCode,
                   0);
@@ -102,9 +77,9 @@ QImage renderAt600(Reader reader, const QStringList& arguments, const QTemporary
     }
     case Reader::Pdftoppm: {
         const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-        EXPECT_EQ(runChart(arguments + QStringList{"-o", pdf}).exitCode, 0);
+        EXPECT_EQ(RunChart(arguments + QStringList{"-o", pdf}).exitCode, 0);
         // 96 dots per inch: the page is the chart's 600 pixels at screen size.
-        EXPECT_EQ(run(QStringLiteral("pdftoppm"),
+        EXPECT_EQ(RunProgram(QStringLiteral("pdftoppm"),
                       {"-r", "96", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("rendered"))})
                       .exitCode,
                   0);
@@ -112,7 +87,7 @@ QImage renderAt600(Reader reader, const QStringList& arguments, const QTemporary
     }
     case Reader::LargePng: {
         const QString large = dir.filePath(QStringLiteral("large.png"));
-        EXPECT_EQ(runChart(arguments + QStringList{"--size", "2400", "-o", large}).exitCode, 0);
+        EXPECT_EQ(RunChart(arguments + QStringList{"--size", "2400", "-o", large}).exitCode, 0);
         const QImage image = loaded(large);
         EXPECT_EQ(image.size(), QSize(2400, 2400));
         return image.scaled(600, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -126,7 +101,7 @@ QImage renderAt600(Reader reader, const QStringList& arguments, const QTemporary
 // x + 1 of rows y and y + 1.
 std::map<Hue, std::vector<QPointF>> classicCurveLines(const QStringList& arguments)
 {
-    const ProcessRun csv = runChart(arguments + QStringList{"--points", "-"});
+    const ProcessRun csv = RunChart(arguments + QStringList{"--points", "-"});
     EXPECT_EQ(csv.exitCode, 0);
     const std::map<QByteArray, Hue> hues{{"advance", Hue::Blue}, {"time-dilation", Hue::Red},
                                          {"period-decay", Hue::Green}};
@@ -143,7 +118,7 @@ std::map<Hue, std::vector<QPointF>> classicCurveLines(const QStringList& argumen
 QImage classicChart(const QStringList& arguments, const QTemporaryDir& dir)
 {
     const QString png = dir.filePath(QStringLiteral("classic.png"));
-    EXPECT_EQ(runChart(arguments + QStringList{"-o", png}).exitCode, 0);
+    EXPECT_EQ(RunChart(arguments + QStringList{"-o", png}).exitCode, 0);
     return loaded(png);
 }
 
@@ -248,7 +223,7 @@ QString svgText(const QByteArray& svg)
 
 TEST(VectorText, SvgHoldsTheTitlesAndDigitsAsText)
 {
-    const ProcessRun svg = runChart({"--format", "svg", "-o", "-"});
+    const ProcessRun svg = RunChart({"--format", "svg", "-o", "-"});
     ASSERT_EQ(svg.exitCode, 0) << svg.err.toStdString();
     const QString text = svgText(svg.out);
     EXPECT_TRUE(text.contains(QStringLiteral("Pulsar-Masse (MS)"))) << text.toStdString();
@@ -261,14 +236,14 @@ TEST(VectorText, PdfHoldsTheTitlesInTheEmbeddedFace)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-    ASSERT_EQ(runChart({"-o", pdf}).exitCode, 0);
-    const ProcessRun text = run(QStringLiteral("pdftotext"), {pdf, "-"});
+    ASSERT_EQ(RunChart({"-o", pdf}).exitCode, 0);
+    const ProcessRun text = RunProgram(QStringLiteral("pdftotext"), {pdf, "-"});
     ASSERT_EQ(text.exitCode, 0);
     EXPECT_TRUE(text.out.contains("Pulsar-Masse (MS)")) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains("Partner-Masse (MS)")) << text.out.toStdString();
 
     // pdffonts lists name, type, encoding, then "emb" yes or no.
-    const ProcessRun fonts = run(QStringLiteral("pdffonts"), {pdf});
+    const ProcessRun fonts = RunProgram(QStringLiteral("pdffonts"), {pdf});
     ASSERT_EQ(fonts.exitCode, 0);
     const QStringList lines = QString::fromUtf8(fonts.out).split(QLatin1Char('\n')).mid(2);
     int liberation = 0;
@@ -288,7 +263,7 @@ TEST(VectorText, PdfHoldsTheTitlesInTheEmbeddedFace)
 // run (here the red one at rows near -2e8).
 TEST(VectorFileExtremes, SvgCoordinatesStayOnThePage)
 {
-    const ProcessRun svg = runChart({"--eccentricity", "0.0001", "--gamma", "9.999", "--gamma-sigma", "5", "--bands",
+    const ProcessRun svg = RunChart({"--eccentricity", "0.0001", "--gamma", "9.999", "--gamma-sigma", "5", "--bands",
                               "--format", "svg", "-o", "-"});
     ASSERT_EQ(svg.exitCode, 0) << svg.err.toStdString();
     QXmlStreamReader xml(svg.out);
@@ -339,25 +314,25 @@ TEST(VectorFileFormats, ChosenByExtensionOrFormat)
 {
     QTemporaryDir dir;
     const QString upper = dir.filePath(QStringLiteral("CHART.SVG"));
-    ASSERT_EQ(runChart({"-o", upper}).exitCode, 0);
+    ASSERT_EQ(RunChart({"-o", upper}).exitCode, 0);
     QFile file(upper);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray svg = file.readAll();
     EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(40).toStdString();
-    EXPECT_EQ(runChart({"--format", "svg", "-o", "-"}).out, svg) << "the same document on standard output";
+    EXPECT_EQ(RunChart({"--format", "svg", "-o", "-"}).out, svg) << "the same document on standard output";
 
-    EXPECT_TRUE(runChart({"--format", "pdf", "-o", "-"}).out.startsWith("%PDF-"));
-    const QByteArray png = runChart({"--format", "png", "-o", "-"}).out;
-    EXPECT_EQ(runChart({"-o", "-"}).out, png);
-    EXPECT_EQ(runChart({"--size", "600", "-o", "-"}).out, png) << "600 is the classic bitmap, byte for byte";
+    EXPECT_TRUE(RunChart({"--format", "pdf", "-o", "-"}).out.startsWith("%PDF-"));
+    const QByteArray png = RunChart({"--format", "png", "-o", "-"}).out;
+    EXPECT_EQ(RunChart({"-o", "-"}).out, png);
+    EXPECT_EQ(RunChart({"--size", "600", "-o", "-"}).out, png) << "600 is the classic bitmap, byte for byte";
     const QString named = dir.filePath(QStringLiteral("chart.svg"));
-    ASSERT_EQ(runChart({"--format", "png", "-o", named}).exitCode, 0);
+    ASSERT_EQ(RunChart({"--format", "png", "-o", named}).exitCode, 0);
     EXPECT_EQ(QImage(named, "PNG").size(), QSize(600, 600)) << "--format wins over the name";
 }
 
 TEST(VectorFileFormats, PlotOnlyAtAnySize)
 {
-    const ProcessRun plot = runChart({"--plot-only", "--size", "1110", "-o", "-"});
+    const ProcessRun plot = RunChart({"--plot-only", "--size", "1110", "-o", "-"});
     ASSERT_EQ(plot.exitCode, 0) << plot.err.toStdString();
     const QImage image = QImage::fromData(plot.out, "PNG");
     ASSERT_EQ(image.size(), QSize(1110, 1110));
@@ -377,47 +352,15 @@ TEST(VectorFileFormats, KeepTheClassicSize)
         QTemporaryDir dir;
         const QString svg = dir.filePath(QStringLiteral("chart.svg"));
         const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-        ASSERT_EQ(runChart(arguments + QStringList{"-o", svg}).exitCode, 0);
-        ASSERT_EQ(runChart(arguments + QStringList{"-o", pdf}).exitCode, 0);
-        ASSERT_EQ(run(QStringLiteral("rsvg-convert"), {"-o", dir.filePath(QStringLiteral("svg.png")), svg}).exitCode, 0);
-        ASSERT_EQ(run(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pdf"))})
+        ASSERT_EQ(RunChart(arguments + QStringList{"-o", svg}).exitCode, 0);
+        ASSERT_EQ(RunChart(arguments + QStringList{"-o", pdf}).exitCode, 0);
+        ASSERT_EQ(RunProgram(QStringLiteral("rsvg-convert"), {"-o", dir.filePath(QStringLiteral("svg.png")), svg}).exitCode, 0);
+        ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pdf"))})
                       .exitCode,
                   0);
         EXPECT_EQ(QImage(dir.filePath(QStringLiteral("svg.png"))).size(), QSize(side, side));
         EXPECT_EQ(QImage(dir.filePath(QStringLiteral("pdf.png"))).size(), QSize(side, side));
     }
 }
-
-// A fault while tracing writes nothing, in any format.
-struct FaultCase {
-    const char* name;
-    const char* file;
-    QStringList arguments;
-};
-
-std::ostream& operator<<(std::ostream& os, const FaultCase& c)
-{
-    return os << c.name;
-}
-
-class VectorFileFault : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(VectorFileFault, WritesNothing)
-{
-    const FaultCase& c = GetParam();
-    QTemporaryDir dir;
-    const ProcessRun result = runChart(c.arguments + QStringList{"-o", dir.filePath(QLatin1String(c.file))});
-    EXPECT_EQ(result.exitCode, 3) << result.err.toStdString();
-    EXPECT_TRUE(result.out.isEmpty());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{});
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, VectorFileFault, testing::Values(
-    FaultCase{"SvgPeriodZero", "chart.svg", {"--period", "0"}},
-    FaultCase{"SvgEccentricityZero", "chart.svg", {"--eccentricity", "0"}},
-    FaultCase{"PdfPeriodZero", "chart.pdf", {"--period", "0"}},
-    FaultCase{"PdfEccentricityZero", "chart.pdf", {"--eccentricity", "0", "--gamma-sigma", "1", "--bands"}},
-    FaultCase{"LargePngEccentricityZero", "big.png", {"--eccentricity", "0", "--size", "2400"}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -213,17 +213,22 @@ wait_for 20 clipboard_matches || fail "clipboard differs from orbelin-chart -o"
 echo "ok: clipboard"
 
 # 6. All e digits to 0: the error report; the chart keeps the last copy.
-click $(spinner_arrow 624 $E_TOP 1 down)                        # 0.6171 -> 0.6071
-for _ in 1 2 3 4 5 6 7; do click $(spinner_arrow 624 $E_TOP 2 down); done   # -> 0.6001
-click $(spinner_arrow 624 $E_TOP 3 down)                        # -> 0.6000
-for _ in 1 2 3 4 5; do click $(spinner_arrow 624 $E_TOP 0 down); done       # -> 0.1000
-expect_chart e-tenth --eccentricity 0.1
-click $(spinner_arrow 624 $E_TOP 0 down)                        # -> 0: fault
-wait_for 30 has_windows 2 || fail "no error report for e = 0"
-import -window root "$WORK/error-report.png"
-xdotool key Return
-wait_for 10 has_windows 1 || fail "Enter did not dismiss the report"
-echo "ok: error report"
+# From the measured e, 0.6171, down to 0.1 and then to 0, where the report
+# opens; Enter dismisses it. The name prefix tells the passes apart.
+fault_with_zero_eccentricity() { # prefix
+  click $(spinner_arrow 624 $E_TOP 1 down)                      # 0.6171 -> 0.6071
+  for _ in 1 2 3 4 5 6 7; do click $(spinner_arrow 624 $E_TOP 2 down); done   # -> 0.6001
+  click $(spinner_arrow 624 $E_TOP 3 down)                      # -> 0.6000
+  for _ in 1 2 3 4 5; do click $(spinner_arrow 624 $E_TOP 0 down); done       # -> 0.1000
+  expect_chart "$1e-tenth" --eccentricity 0.1
+  click $(spinner_arrow 624 $E_TOP 0 down)                      # -> 0: fault
+  wait_for 30 has_windows 2 || fail "$1no error report for e = 0"
+  import -window root "$WORK/$1error-report.png"
+  xdotool key Return
+  wait_for 10 has_windows 1 || fail "$1Enter did not dismiss the report"
+  echo "ok: $1error report"
+}
+fault_with_zero_eccentricity ""
 # The faulted redraw made no copy: the chart of e = 0.1 stays, also where the
 # report covered it.
 expect_chart after-fault --eccentricity 0.1
@@ -258,15 +263,5 @@ click "${CLIPBOARD[@]}"
 wait_for 20 clipboard_matches || fail "en: clipboard differs from the English chart"
 echo "ok: en clipboard"
 
-click $(spinner_arrow 624 $E_TOP 3 down)                        # 0.6171 -> 0.6170
-for _ in 1 2 3 4 5 6 7; do click $(spinner_arrow 624 $E_TOP 2 down); done   # -> 0.6100
-click $(spinner_arrow 624 $E_TOP 1 down)                        # -> 0.6000
-for _ in 1 2 3 4 5; do click $(spinner_arrow 624 $E_TOP 0 down); done       # -> 0.1000
-expect_chart en-e-tenth --eccentricity 0.1
-click $(spinner_arrow 624 $E_TOP 0 down)                        # -> 0: fault
-wait_for 30 has_windows 2 || fail "en: no error report for e = 0"
-import -window root "$WORK/en-error-report.png"
-xdotool key Return
-wait_for 10 has_windows 1 || fail "en: Enter did not dismiss the report"
-echo "ok: en error report"
+fault_with_zero_eccentricity en-
 close_orbelin
