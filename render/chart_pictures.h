@@ -19,6 +19,10 @@ struct PixelBlock {
 // vector charts fill the same rectangles.
 const std::vector<PixelBlock>& GridBlocks();
 
+// The one-pixel black outline around the plot area, in chart-panel pixels:
+// with the grid's own border the chart has a frame two pixels thick.
+const std::vector<PixelBlock>& PlotOutlineBlocks();
+
 // The grid picture (555 x 555): white field, grey fine lines every 0.2 solar
 // masses, black border, major lines and tick marks.
 QImage GridPicture();

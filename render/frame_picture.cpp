@@ -8,8 +8,6 @@
 
 namespace {
 
-const QColor Black(0, 0, 0);
-
 // The anti-aliased axis titles are the one part of the frame that a font
 // draws. They are stored finished, on the frame's light grey field, so that
 // every machine shows the same pixels.
@@ -17,17 +15,11 @@ QImage buildFramePicture(Language language)
 {
     QImage frame = FrameTitlesPicture(language);
 
-    // A one-pixel outline around the chart area; with the grid's own border
-    // the chart gets a black frame two pixels thick.
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    using namespace chart;
-    const int outline = PlotSize + 2;
-    painter.fillRect(PlotLeft - 1, PlotTop - 1, outline, 1, Black);
-    painter.fillRect(PlotLeft - 1, PlotTop + PlotSize, outline, 1, Black);
-    painter.fillRect(PlotLeft - 1, PlotTop - 1, 1, outline, Black);
-    painter.fillRect(PlotLeft + PlotSize, PlotTop - 1, 1, outline, Black);
-    painter.drawImage(PlotLeft, PlotTop, GridPicture());
+    for (const PixelBlock& block : PlotOutlineBlocks())
+        painter.fillRect(block.pixels, QColor::fromRgb(block.colour));
+    painter.drawImage(chart::PlotLeft, chart::PlotTop, GridPicture());
     painter.end();
 
     PaintTickLabels(frame);
@@ -35,6 +27,20 @@ QImage buildFramePicture(Language language)
 }
 
 } // namespace
+
+const std::vector<PixelBlock>& PlotOutlineBlocks()
+{
+    using namespace chart;
+    constexpr QRgb Black = qRgb(0, 0, 0);
+    constexpr int left = PlotLeft - 1, top = PlotTop - 1, right = PlotLeft + PlotSize, bottom = PlotTop + PlotSize;
+    static const std::vector<PixelBlock> blocks{
+        {QRect(QPoint(left, top), QPoint(right, top)), Black},
+        {QRect(QPoint(left, bottom), QPoint(right, bottom)), Black},
+        {QRect(QPoint(left, top), QPoint(left, bottom)), Black},
+        {QRect(QPoint(right, top), QPoint(right, bottom)), Black},
+    };
+    return blocks;
+}
 
 QImage FramePicture(Language language)
 {

@@ -71,17 +71,12 @@ void paintPlot(QPainter& painter, const TracedChart& chart)
         paintCurve(painter, curve);
 }
 
-// The one-pixel outline around the plot area: with the grid's border, a
-// frame two pixels thick. Painted after the curves, it covers the corners of
-// their pens where they are cut at the edge.
+// The frame's outline, painted after the curves so that it covers the
+// corners of their pens where they are cut at the edge.
 void paintOutline(QPainter& painter)
 {
-    const QColor black(0, 0, 0);
-    const int outer = chart::PlotSize + 2;
-    painter.fillRect(QRectF(-1, -1, outer, 1), black);
-    painter.fillRect(QRectF(-1, chart::PlotSize, outer, 1), black);
-    painter.fillRect(QRectF(-1, -1, 1, outer), black);
-    painter.fillRect(QRectF(chart::PlotSize, -1, 1, outer), black);
+    for (const PixelBlock& block : PlotOutlineBlocks())
+        painter.fillRect(QRectF(block.pixels), QColor::fromRgb(block.colour));
 }
 
 } // namespace
@@ -94,13 +89,16 @@ int ChartAreaSide(ChartArea area)
 void PaintVectorChart(QPainter& painter, const TracedChart& chart, ChartArea area, Language language)
 {
     painter.save();
-    if (area == ChartArea::Panel) {
+    const bool panel = area == ChartArea::Panel;
+    if (panel) {
         painter.fillRect(QRectF(0, 0, chart::PanelSize, chart::PanelSize), FieldGrey);
         PaintFrameText(painter, language);
         painter.translate(chart::PlotLeft, chart::PlotTop);
     }
     paintPlot(painter, chart);
-    if (area == ChartArea::Panel)
+    if (panel) {
+        painter.translate(-chart::PlotLeft, -chart::PlotTop);
         paintOutline(painter);
+    }
     painter.restore();
 }
