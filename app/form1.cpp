@@ -89,23 +89,28 @@ void TForm1::ResetToMeasured(QuantityId q)
 void TForm1::RedrawDiagram()
 {
     // A fault leaves the chart without numbers until a redraw completes.
-    chartNumbers_.reset();
-    BinaryParameters values;
-    ::RedrawDiagram(
-        rasters_.plotBitmap, [this, &values](QuantityId q) { return ValueOf(values, q) = ReadQuantity(q); },
-        [this](const QImage& plot) { paintBox1_->Draw(plot); });
-    // Where the curves could be drawn the crossings can be solved too; should
-    // that ever fault, the pointer still reads the masses, just no crossing.
-    try {
-        chartNumbers_ = ReadMasses(values);
-    } catch (const FloatingPointFault&) {
-        chartNumbers_ = MassReadout{};
-    }
+    chartValues_.reset();
+    chartValues_ = ::RedrawDiagram(
+                       rasters_.plotBitmap, [this](QuantityId q) { return ReadQuantity(q); },
+                       [this](const QImage& plot) { paintBox1_->Draw(plot); })
+                       .values;
 }
 
+// The crossings are solved only when the pointer asks, so a redraw costs
+// nothing more than the chart.
 QString TForm1::HoverTextAt(QPoint pixel) const
 {
-    return HoverText(pixel, {panel11_->isVisible(), chartNumbers_}, separator_);
+    ReadoutState state{panel11_->isVisible(), std::nullopt};
+    if (chartValues_ && !state.infoShown) {
+        // Where the curves could be drawn the crossings can be solved too;
+        // should that ever fault, the pointer still reads the masses.
+        try {
+            state.chart = ReadMasses(*chartValues_);
+        } catch (const FloatingPointFault&) {
+            state.chart = MassReadout{};
+        }
+    }
+    return HoverText(pixel, state, separator_);
 }
 
 void TForm1::Button1Click() { RedrawDiagram(); }

@@ -3,7 +3,6 @@
 #include "app/form1_layout.h"
 #include "app/quantity_fields.h"
 #include "assets/language.h"
-#include "physics/mass_readout.h"
 #include "render/chart_rasters.h"
 
 #include <QScrollArea>
@@ -88,9 +87,9 @@ private:
     std::array<DigitGroup, Quantities.size()> groups_{};
     QString separator_;
     ChartRasters rasters_;
-    // The numbers of the last redraw, for the readout over the chart; empty
-    // before the first and after one that stopped at a fault.
-    std::optional<MassReadout> chartNumbers_;
+    // The quantities of the last redraw, for the readout over the chart;
+    // empty before the first and after one that stopped at a fault.
+    std::optional<BinaryParameters> chartValues_;
     ClipboardSink clipboardSink_;
 };
 

@@ -25,20 +25,27 @@ QString MassLines(const MassPoint& masses, int decimals, const QString& separato
                  .arg(Number(masses.m2, decimals, separator));
 }
 
-// Whether the pixel lies within reach of the crossing, measured where the
-// crossing is drawn.
+// The masses a pixel shows, where the pen draws them; not clamped.
+MassPoint massesUnder(QPoint pixel)
+{
+    return PixelToMass(pixel.x() - FootprintOffset, pixel.y() - FootprintOffset);
+}
+
+// Whether the pixel lies within reach of the crossing, measured in pixels
+// where the crossing is drawn.
 bool NearCrossing(QPoint pixel, const CrossingMasses& crossing)
 {
-    const double x = static_cast<double>(crossing.pulsarMass.value) * chart::PixelsPerSolarMass;
-    const double y = chart::PlotSize - static_cast<double>(crossing.companionMass.value) * chart::PixelsPerSolarMass;
-    return std::hypot(pixel.x() - FootprintOffset - x, pixel.y() - FootprintOffset - y) <= CrossingReachPixels;
+    const MassPoint m = massesUnder(pixel);
+    const double distance = std::hypot(static_cast<double>(m.m1 - crossing.pulsarMass.value),
+                                       static_cast<double>(m.m2 - crossing.companionMass.value));
+    return distance * chart::PixelsPerSolarMass <= CrossingReachPixels;
 }
 
 } // namespace
 
 MassPoint MassesAtPixel(QPoint pixel)
 {
-    const MassPoint m = PixelToMass(pixel.x() - FootprintOffset, pixel.y() - FootprintOffset);
+    const MassPoint m = massesUnder(pixel);
     const long double top = chart::MaxSolarMasses;
     return {std::clamp(m.m1, 0.0L, top), std::clamp(m.m2, 0.0L, top)};
 }

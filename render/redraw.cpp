@@ -23,6 +23,7 @@ public:
         }
         return params_;
     }
+    const BinaryParameters& Values() const { return params_; }
 
 private:
     const QuantityReader& read_;
@@ -53,5 +54,6 @@ TracedChart RedrawDiagram(QImage& plotBitmap, const QuantityReader& read, const 
         DrawCurve(plotBitmap, traced.curves.back());
     }
     show(plotBitmap);
+    traced.values = values.Values();
     return traced;
 }

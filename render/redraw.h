@@ -16,6 +16,8 @@ using ChartPresenter = std::function<void(const QImage& plotBitmap)>;
 
 // What one redraw traced.
 struct TracedChart {
+    // The quantities as the redraw read them.
+    BinaryParameters values;
     // One curve per row of ChartCurves(), in its order.
     std::vector<DiagramCurve> curves;
     // The bands drawn beneath the curves, in the same order, for the curves

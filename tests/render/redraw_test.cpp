@@ -85,17 +85,29 @@ TEST(CreateChartRasters, PlotHoldsTheGridAndExportIsWhite)
 
 class MeasuredRedraw : public testing::Test {
 protected:
-    void SetUp() override { traced = RedrawDiagram(plot, reader.reader(), presenter.presenter()).curves; }
+    void SetUp() override
+    {
+        const TracedChart chart = RedrawDiagram(plot, reader.reader(), presenter.presenter());
+        traced = chart.curves;
+        values = chart.values;
+    }
 
     QImage plot = usedRaster();
     RecordingReader reader;
     RecordingPresenter presenter;
     std::vector<DiagramCurve> traced;
+    BinaryParameters values;
 };
 
 TEST_F(MeasuredRedraw, ReadsEachQuantityOnceInOrderAndShowsTheRaster)
 {
     EXPECT_EQ(reader.reads, AllReadsInOrder);
+    // and hands back what it read, for the window's readout
+    EXPECT_EQ(values.periodHours, ComposeQuantity(QuantityId::OrbitalPeriod, 7, 7, 5, 2));
+    EXPECT_EQ(values.eccentricity, ComposeQuantity(QuantityId::Eccentricity, 6, 1, 7, 1));
+    EXPECT_EQ(values.advanceDegPerYear, ComposeQuantity(QuantityId::PeriastronAdvance, 4, 2, 2, 7));
+    EXPECT_EQ(values.gammaMs, ComposeQuantity(QuantityId::TimeDilation, 4, 2, 9, 9));
+    EXPECT_EQ(values.periodDecay, ComposeQuantity(QuantityId::PeriodDecay, 2, 4, 2, 3));
     EXPECT_EQ(presenter.calls, 1);
     EXPECT_EQ(presenter.shown, plot);
 }
