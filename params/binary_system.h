@@ -1,0 +1,110 @@
+#pragma once
+
+#include "params/extended.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+// A binary pulsar as a timing model states it: each parameter the mass-mass
+// diagram can use, present or not, as a value with its 1-sigma uncertainty.
+// Values are held in the units a timing file writes them in (after PBDOT's
+// and XDOT's 1e-12 rule), so a report can give them back as the file had them.
+
+enum class ParameterId {
+    OrbitalPeriod,          // PB, days
+    ProjectedSemiMajorAxis, // A1, light-seconds
+    Eccentricity,           // ECC, E
+    Eps1,                   // EPS1 = e sin(omega), ELL1 models
+    Eps2,                   // EPS2 = e cos(omega)
+    PeriastronAdvance,      // OMDOT, degrees per Julian year
+    TimeDilation,           // GAMMA, seconds
+    OrbitalPeriodDecay,     // PBDOT, seconds per second
+    SemiMajorAxisChange,    // XDOT, A1DOT, light-seconds per second
+    CompanionMass,          // M2, solar masses (the Shapiro range r = Tsun M2)
+    ShapiroShape,           // SINI
+    Inclination,            // KIN, degrees
+    ShapiroShapeLog,        // SHAPMAX = -ln(1 - SINI)
+    OrthometricAmplitude,   // H3, seconds
+    OrthometricH4,          // H4, seconds
+    OrthometricRatio,       // STIG, STIGMA, VARSIGMA
+    TotalMass,              // MTOT, solar masses (DDGR)
+};
+
+struct ParameterFacts {
+    ParameterId id;
+    const char* key;                     // as a timing file writes it
+    std::span<const char* const> aliases; // other spellings of the key
+    const char* unit;                    // for people, as the report prints it
+    // Values and uncertainties above 1e-7 in magnitude are in units of this
+    // (1e-12 for PBDOT and XDOT); 0 where no such rule applies.
+    long double smallUnit;
+    const char* description;             // English, for help and reports
+};
+
+namespace parameter_aliases {
+inline constexpr const char* Eccentricity[] = {"E"};
+inline constexpr const char* SemiMajorAxisChange[] = {"A1DOT"};
+inline constexpr const char* OrthometricRatio[] = {"STIGMA", "VARSIGMA"};
+} // namespace parameter_aliases
+
+// Indexed by ParameterId. Adding a parameter the diagram can use is one row.
+inline constexpr std::array<ParameterFacts, 17> Parameters = {{
+    {ParameterId::OrbitalPeriod, "PB", {}, "d", 0, "Orbital period"},
+    {ParameterId::ProjectedSemiMajorAxis, "A1", {}, "lt-s", 0, "Projected semi-major axis of the pulsar orbit"},
+    {ParameterId::Eccentricity, "ECC", parameter_aliases::Eccentricity, "", 0, "Eccentricity"},
+    {ParameterId::Eps1, "EPS1", {}, "", 0, "First Laplace-Lagrange parameter, e sin(omega)"},
+    {ParameterId::Eps2, "EPS2", {}, "", 0, "Second Laplace-Lagrange parameter, e cos(omega)"},
+    {ParameterId::PeriastronAdvance, "OMDOT", {}, "deg/yr", 0, "Periastron advance"},
+    {ParameterId::TimeDilation, "GAMMA", {}, "s", 0, "Time dilation and gravitational redshift"},
+    {ParameterId::OrbitalPeriodDecay, "PBDOT", {}, "s/s", 1e-12L, "Orbital period derivative"},
+    {ParameterId::SemiMajorAxisChange, "XDOT", parameter_aliases::SemiMajorAxisChange, "lt-s/s", 1e-12L,
+     "Rate of change of the projected semi-major axis"},
+    {ParameterId::CompanionMass, "M2", {}, "Msun", 0, "Companion mass (Shapiro delay range)"},
+    {ParameterId::ShapiroShape, "SINI", {}, "", 0, "Sine of the orbital inclination (Shapiro delay shape)"},
+    {ParameterId::Inclination, "KIN", {}, "deg", 0, "Orbital inclination"},
+    {ParameterId::ShapiroShapeLog, "SHAPMAX", {}, "", 0, "Shapiro delay shape as -ln(1 - sin i)"},
+    {ParameterId::OrthometricAmplitude, "H3", {}, "s", 0, "Orthometric amplitude of the Shapiro delay"},
+    {ParameterId::OrthometricH4, "H4", {}, "s", 0, "Fourth harmonic of the Shapiro delay"},
+    {ParameterId::OrthometricRatio, "STIG", parameter_aliases::OrthometricRatio, "", 0,
+     "Orthometric ratio of the Shapiro delay"},
+    {ParameterId::TotalMass, "MTOT", {}, "Msun", 0, "Total mass of the system"},
+}};
+
+inline constexpr std::size_t ParameterCount = Parameters.size();
+
+constexpr const ParameterFacts& FactsOf(ParameterId id)
+{
+    return Parameters[static_cast<std::size_t>(id)];
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < Parameters.size(); ++i)
+        if (static_cast<std::size_t>(Parameters[i].id) != i)
+            return false;
+    return true;
+}(), "Parameters must be indexed by ParameterId");
+
+// A value and its 1-sigma uncertainty, in the parameter's units. A value with
+// no positive uncertainty was held fixed by the fit: it is known, but not
+// measured, and so it constrains no mass.
+struct Measurement {
+    long double value = 0;
+    long double sigma = 0;
+    bool IsMeasured() const { return sigma > 0; }
+};
+
+struct BinarySystem {
+    std::string pulsarName;  // PSRJ or PSR
+    std::string binaryModel; // BINARY: DD, DDGR, ELL1, T2, ...
+    std::string timeScale;   // UNITS: "TDB", "TCB", or empty when not stated
+    std::array<std::optional<Measurement>, ParameterCount> parameters;
+
+    std::optional<Measurement>& operator[](ParameterId id) { return parameters[static_cast<std::size_t>(id)]; }
+    const std::optional<Measurement>& operator[](ParameterId id) const
+    {
+        return parameters[static_cast<std::size_t>(id)];
+    }
+};
