@@ -1,8 +1,9 @@
 #include "cli/output_files.h"
 
+#include "cli/output_paths.h"
+#include "cli/run_temporaries.h"
+
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr const char* StandardOutput = "-";
 
 std::string failure(const std::string& path, int error)
 {
@@ -35,37 +34,15 @@ bool writeAll(int fd, const std::string& contents)
     return true;
 }
 
-std::string directoryOf(const std::string& path)
+// Writes, syncs and closes fd; the errno of the first failure, or 0.
+int finish(int fd, const std::string& contents, mode_t mode)
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::optional<std::string> realPath(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    if (!::realpath(path.c_str(), resolved))
-        return std::nullopt;
-    return std::string(resolved);
-}
-
-// A symbolic link to a file is written through: the file it names is
-// replaced, the link stays.
-std::string replacementTarget(const std::string& path)
-{
-    struct stat link;
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-        if (const auto resolved = realPath(path))
-            return *resolved;
-    return path;
+    int error = 0;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
 mode_t newFileMode()
@@ -75,46 +52,170 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// A regular file written beside its target, to be renamed over it.
-struct PendingReplacement {
-    std::string temporary;
-    std::string target;
-    std::string path; // as the user gave it, for messages
+// A hidden file beside target: the new contents, or the old file kept.
+struct HiddenFile {
+    std::string path;
+    bool exists = false;
 };
 
-void discard(std::vector<PendingReplacement>& pending)
+void remove(HiddenFile& file)
 {
-    for (const PendingReplacement& p : pending)
-        ::unlink(p.temporary.c_str());
-    pending.clear();
+    if (!file.exists)
+        return;
+    ::unlink(file.path.c_str());
+    ForgetTemporary(file.path);
+    file.exists = false;
 }
 
-std::optional<std::string> prepareReplacement(const OutputFile& output, std::vector<PendingReplacement>& pending)
-{
-    const std::string target = replacementTarget(output.path);
-    std::string temporary = directoryOf(target) + "/." + baseNameOf(target) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return failure(output.path, errno);
-    pending.push_back({temporary, target, output.path});
+// A regular file to be replaced: its new contents wait in `fresh`, the old
+// file (if any) is kept in `old` while the outputs go into place.
+struct Replacement {
+    const OutputFile* output;
+    std::string target; // the path links lead to
+    HiddenFile fresh;
+    HiddenFile old;
+    bool hadOld = false;
+    bool inPlace = false;
+};
 
+// Creates a hidden file with a short random name in target's folder and
+// registers it for removal; `make(name)` creates it and returns an fd or -1.
+template <class Make>
+int createHidden(const std::string& target, HiddenFile& file, Make make)
+{
+    const std::string folder = FolderOf(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = HiddenNameIn(folder);
+        // Registered first: an interrupt between creating and registering
+        // would otherwise leave the file behind.
+        if (!RegisterTemporary(name)) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        const int fd = make(name);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) {
+                ForgetTemporary(name);
+                return -1;
+            }
+            file = {std::move(name), true};
+            return fd;
+        }
+        ForgetTemporary(name);
+    }
+    return -1;
+}
+
+std::optional<std::string> writeFresh(Replacement& r)
+{
     struct stat existing;
-    const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, output.contents) && ::fsync(fd) == 0;
-    const int error = errno;
-    if (::close(fd) != 0 && written)
-        return failure(output.path, errno);
-    if (!written)
-        return failure(output.path, error);
+    r.hadOld = ::stat(r.target.c_str(), &existing) == 0;
+    const mode_t mode = r.hadOld ? (existing.st_mode & 07777) : newFileMode();
+    const int fd = createHidden(r.target, r.fresh, [](const std::string& name) {
+        return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    });
+    if (fd < 0)
+        return failure(r.output->path, errno);
+    if (const int error = finish(fd, r.output->contents, mode))
+        return failure(r.output->path, error);
     return std::nullopt;
 }
 
-std::optional<std::string> writeDirectly(const OutputFile& output)
+// Keeps the old file under a hidden name: a hard link where the file system
+// allows one, else a copy.
+std::optional<std::string> keepOld(Replacement& r)
 {
-    if (output.path == StandardOutput)
-        return writeAll(STDOUT_FILENO, output.contents) ? std::nullopt
-                                                        : std::optional(failure("standard output", errno));
-    const int fd = ::open(output.path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (!r.hadOld)
+        return std::nullopt;
+    const std::string& target = r.target;
+    const int linked = createHidden(target, r.old, [&target](const std::string& name) {
+        return ::link(target.c_str(), name.c_str()) == 0 ? 0 : -1;
+    });
+    if (linked == 0)
+        return std::nullopt;
+
+    std::string contents;
+    struct stat st;
+    const int in = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    bool read = in >= 0 && ::fstat(in, &st) == 0;
+    for (char buffer[65536]; read;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            read = n == 0;
+            break;
+        }
+        contents.append(buffer, static_cast<std::size_t>(n));
+    }
+    const int readError = errno;
+    if (in >= 0)
+        ::close(in);
+    if (!read)
+        return "cannot keep the old " + r.output->path + " to restore it on failure: " + std::strerror(readError);
+    const int out = createHidden(target, r.old, [](const std::string& name) {
+        return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    });
+    const int error = out < 0 ? errno : finish(out, contents, st.st_mode & 07777);
+    if (error != 0)
+        return "cannot keep the old " + r.output->path + " to restore it on failure: " + std::strerror(error);
+    return std::nullopt;
+}
+
+// Puts back every file already replaced, newest first.
+void rollBack(std::vector<Replacement>& replacements)
+{
+    for (auto r = replacements.rbegin(); r != replacements.rend(); ++r) {
+        if (!r->inPlace)
+            continue;
+        if (r->hadOld) {
+            if (::rename(r->old.path.c_str(), r->target.c_str()) == 0) {
+                ForgetTemporary(r->old.path);
+                r->old.exists = false;
+            }
+        } else {
+            ::unlink(r->target.c_str());
+        }
+        r->inPlace = false;
+    }
+}
+
+void removeHidden(std::vector<Replacement>& replacements)
+{
+    for (Replacement& r : replacements) {
+        remove(r.fresh);
+        remove(r.old);
+    }
+}
+
+// Moves every new file into place, or none.
+std::optional<std::string> commit(std::vector<Replacement>& replacements)
+{
+    const InterruptsDeferred wait;
+    for (Replacement& r : replacements) {
+        std::optional<std::string> error = keepOld(r);
+        if (!error && ::rename(r.fresh.path.c_str(), r.target.c_str()) != 0)
+            error = failure(r.output->path, errno);
+        if (error) {
+            rollBack(replacements);
+            removeHidden(replacements);
+            return error;
+        }
+        ForgetTemporary(r.fresh.path);
+        r.fresh.exists = false;
+        r.inPlace = true;
+    }
+    removeHidden(replacements);
+    return std::nullopt;
+}
+
+std::optional<std::string> writeDirectly(const OutputFile& output, const OutputPlace& place)
+{
+    if (place.kind == OutputPlace::StandardOutput)
+        return writeAll(STDOUT_FILENO, output.contents)
+                   ? std::nullopt
+                   : std::optional(failure(output.path == "-" ? "standard output" : output.path, errno));
+    const int fd = ::open(place.target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return failure(output.path, errno);
     const bool written = writeAll(fd, output.contents);
@@ -124,66 +225,36 @@ std::optional<std::string> writeDirectly(const OutputFile& output)
     return written ? std::nullopt : std::optional(failure(output.path, error));
 }
 
-bool isReplaced(const std::string& path)
-{
-    if (path == StandardOutput)
-        return false;
-    struct stat st;
-    // What does not exist yet becomes a new regular file.
-    return ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
-}
-
-// The path with its folder resolved, so that two spellings of one file
-// compare equal even before the file exists.
-std::string canonical(const std::string& path)
-{
-    if (const auto resolved = realPath(path))
-        return *resolved;
-    if (const auto folder = realPath(directoryOf(path)))
-        return *folder + "/" + baseNameOf(path);
-    return path;
-}
-
 } // namespace
 
 std::optional<std::string> WriteOutputs(const std::vector<OutputFile>& outputs)
 {
-    std::vector<PendingReplacement> pending;
+    std::vector<Replacement> replacements;
+    std::vector<std::pair<const OutputFile*, OutputPlace>> direct;
     for (const OutputFile& output : outputs) {
-        if (!isReplaced(output.path))
-            continue;
-        if (auto error = prepareReplacement(output, pending)) {
-            discard(pending);
+        const OutputPlace place = PlaceOf(output.path);
+        if (place.kind == OutputPlace::Unreachable)
+            return failure(output.path, place.error);
+        if (place.kind == OutputPlace::RegularFile)
+            replacements.push_back({&output, place.target, {}, {}, false, false});
+        else
+            direct.emplace_back(&output, place);
+    }
+    for (Replacement& r : replacements) {
+        if (auto error = writeFresh(r)) {
+            removeHidden(replacements);
             return error;
         }
     }
-    for (const OutputFile& output : outputs) {
-        if (isReplaced(output.path))
-            continue;
-        if (auto error = writeDirectly(output)) {
-            discard(pending);
+    if (auto error = commit(replacements))
+        return error;
+    for (const auto& [output, place] : direct)
+        if (auto error = writeDirectly(*output, place))
             return error;
-        }
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (::rename(pending[i].temporary.c_str(), pending[i].target.c_str()) != 0) {
-            const std::string error = failure(pending[i].path, errno);
-            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i));
-            discard(pending);
-            return error;
-        }
-    }
     return std::nullopt;
 }
 
 bool SameOutput(const std::string& a, const std::string& b)
 {
-    if (a == b)
-        return true;
-    if (a == StandardOutput || b == StandardOutput)
-        return false;
-    struct stat sa, sb;
-    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    return canonical(a) == canonical(b);
+    return a == b || IdentityOf(a) == IdentityOf(b);
 }
