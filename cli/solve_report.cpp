@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,20 +19,25 @@ int decimalsFor(long double sigma)
     return std::clamp(needed, 4, 12);
 }
 
-// Locale-independent, unlike printf once Qt has set the user's locale.
+constexpr const char* Unbounded = "unbounded";
+
+// Every number of the report goes through here. Locale-independent, unlike
+// printf once Qt has set the user's locale. A number too large to show in
+// fixed notation (an uncertainty propagated past any meaning, or infinite
+// where the curves only touch) is a word, not digits.
 std::string fixed(long double value, int decimals)
 {
-    char buffer[128];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc() || !std::isfinite(value))
+        return Unbounded;
+    return std::string(buffer, end);
 }
 
 std::string withUncertainty(const Estimate& e)
 {
     if (e.sigma == 0)
         return fixed(e.value, 4);
-    if (!std::isfinite(e.sigma))
-        return fixed(e.value, 4) + " (uncertainty unbounded: the curves only touch)";
     const int decimals = decimalsFor(e.sigma);
     return fixed(e.value, decimals) + " ± " + fixed(e.sigma, decimals);
 }
@@ -44,10 +50,12 @@ std::string line(const char* label, const std::string& value)
     return text + value + '\n';
 }
 
-// 21 significant digits, or null for what JSON cannot hold.
+// 21 significant digits, or null ("unbounded") for what JSON cannot hold:
+// readers take JSON numbers as doubles, and a larger one would read as
+// infinity.
 std::string jsonNumber(long double x)
 {
-    if (!std::isfinite(x))
+    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<double>::max())
         return "null";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 21);

@@ -2,11 +2,25 @@
 
 #include <cmath>
 
-PixelPoint MassToPixel(long double m1, long double m2)
+namespace {
+
+// Pixels this far out (2^60) are as good as infinitely far for drawing and
+// clipping, and leave room in 64 bits for the arithmetic on them; masses
+// beyond are clamped before they are converted.
+constexpr long double FarPixel = 0x1p60L;
+
+std::int64_t farClampedPixel(long double pixels)
 {
     // llrint rounds in the current mode: to nearest, ties to even.
-    return {std::llrint(m1 * chart::PixelsPerSolarMass),
-            chart::PlotSize - std::llrint(m2 * chart::PixelsPerSolarMass)};
+    return std::llrint(std::fmax(-FarPixel, std::fmin(pixels, FarPixel)));
+}
+
+} // namespace
+
+PixelPoint MassToPixel(long double m1, long double m2)
+{
+    return {farClampedPixel(m1 * chart::PixelsPerSolarMass),
+            chart::PlotSize - farClampedPixel(m2 * chart::PixelsPerSolarMass)};
 }
 
 MassPoint PixelToMass(double x, double y)

@@ -87,7 +87,12 @@ CurveBand TraceCurveBand(const ChartCurve& curve, const BinaryParameters& params
     BinaryParameters lower = params, upper = params;
     long double& lowerValue = ValueOf(lower, curve.quantity);
     lowerValue = std::max(0.0L, lowerValue - sigma);
-    ValueOf(upper, curve.quantity) += sigma;
+    // At a value 1e30 above any on the digit grid every locus lies far
+    // beyond the chart (a total mass above 1e30 solar masses, a companion
+    // past the searches' limit), so a larger uncertainty draws the same band;
+    // beyond it the relations would overflow.
+    constexpr long double BandReach = 1e30L;
+    ValueOf(upper, curve.quantity) += std::min(sigma, BandReach);
     return {TraceChartCurve(curve, lower), TraceChartCurve(curve, upper)};
 }
 

@@ -4,6 +4,7 @@
 #include "physics/relations.h"
 
 #include <array>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -48,8 +49,12 @@ Gradient combine(long double a, const Gradient& da, long double b, const Gradien
 
 // First-order propagation for independent inputs:
 //   sigma^2 = sum over i of (df/dx_i sigma_i)^2.
+// An uncertainty too large for extended precision is unbounded (infinity),
+// not a fault of the relations: the status flags are left as they were.
 long double propagate(const Gradient& derivatives, const Gradient& sigmas)
 {
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
     long double variance = 0;
     for (int i = 0; i < InputCount; ++i) {
         if (sigmas[i] != 0) {
@@ -57,7 +62,9 @@ long double propagate(const Gradient& derivatives, const Gradient& sigmas)
             variance += term * term;
         }
     }
-    return std::sqrt(variance);
+    const long double sigma = std::sqrt(variance);
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return sigma;
 }
 
 // The derivatives of the relations' intermediates follow from their power
