@@ -5,6 +5,7 @@
 #include "params/quantity_text.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -100,6 +101,20 @@ struct Options {
                                 QStringLiteral("sigma"), QStringLiteral("0"));
     }
 
+    // The first option that takes a value and was given more than once, in
+    // any of its spellings.
+    const QCommandLineOption* repeatedIn(const QCommandLineParser& parser) const
+    {
+        for (const auto& group : {&quantities, &sigmas})
+            for (const QCommandLineOption& option : *group)
+                if (parser.values(option).size() > 1)
+                    return &option;
+        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language})
+            if (parser.values(*option).size() > 1)
+                return option;
+        return nullptr;
+    }
+
     void addTo(QCommandLineParser& parser) const
     {
         parser.addOption(help);
@@ -128,10 +143,12 @@ std::optional<QString> parseImageFormat(const QCommandLineParser& parser, const 
     if (request.imageFormat != ImageFormat::Png)
         return QStringLiteral("--size is for PNG pictures; %1 scales to any size by itself")
             .arg(NameOf(request.imageFormat).toUpper());
-    bool ok = false;
+    // Digits only, as strictly as the quantities: no sign, space, leading
+    // zero or line break slips through.
     const QString text = parser.value(options.size);
-    request.imageSide = text.toInt(&ok);
-    if (!ok || request.imageSide < MinImageSide || request.imageSide > MaxImageSide)
+    static const QRegularExpression WholeNumber(QStringLiteral("\\A[1-9][0-9]{0,8}\\z"));
+    request.imageSide = WholeNumber.match(text).hasMatch() ? text.toInt() : 0;
+    if (request.imageSide < MinImageSide || request.imageSide > MaxImageSide)
         return QStringLiteral("--size must be a whole number of pixels from %1 to %2, not \"%3\"")
             .arg(MinImageSide)
             .arg(MaxImageSide)
@@ -168,6 +185,10 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         return {std::nullopt, QStringLiteral("orbelin-chart " ORBELIN_VERSION), ExitDone};
     if (!parser.positionalArguments().isEmpty())
         return invalid(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
+    // The parser would keep the last of a repeated option and drop the rest
+    // unsaid: -o a.png -o b.png would write only b.png.
+    if (const QCommandLineOption* repeated = options.repeatedIn(parser))
+        return invalid(QStringLiteral("--%1 is given twice; give it once").arg(repeated->names().back()));
 
     ChartRequest request;
     for (std::size_t i = 0; i < Quantities.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "cli/output_files.h"
 #include "cli/points_csv.h"
 #include "cli/raw_arguments.h"
+#include "cli/run_temporaries.h"
 #include "cli/solve_report.h"
 #include "physics/floating_point_fault.h"
 #include "physics/mass_readout.h"
@@ -15,16 +16,20 @@
 #include "render/redraw.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-void print(std::FILE* stream, const QString& message)
+// False if the stream could not take it all (a full disk, a closed pipe).
+bool print(std::FILE* stream, const QString& message)
 {
     // Paths in messages are the bytes the user gave, not a lossy decoding.
     const std::string bytes = EncodeArgument(message) + '\n';
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
 }
 
 int fail(int exitCode, const QString& message)
@@ -46,12 +51,20 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char* argv[])
 {
+    // Qt's hashes are seeded per process, and the PDF writer lists its fonts
+    // in hash order: a fixed seed gives the same PDF for the same chart.
+    QHashSeed::setDeterministicGlobalSeed();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << DecodeArgument(argv[i]);
+    RemoveTemporariesWhenInterrupted();
     const ParsedOptions options = ParseChartOptions(arguments);
     if (!options.request) {
-        print(options.exitCode == 0 ? stdout : stderr, options.message.trimmed());
+        if (options.exitCode == ExitDone && !print(stdout, options.message.trimmed()))
+            return fail(ExitCannotWrite, QStringLiteral("cannot write standard output: %1")
+                                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (options.exitCode != ExitDone)
+            print(stderr, options.message.trimmed());
         return options.exitCode;
     }
     const ChartRequest& request = *options.request;

@@ -1,7 +1,11 @@
 #include "params/quantity_text.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+
+#include <locale.h>
 
 namespace {
 
@@ -10,6 +14,18 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The number of digits before the decimal separator: the quantities whose
 // first weight is 1 have one, the eccentricity none.
 int integerDigits(QuantityId q) { return Facts(q).weights[0] == 1.0L ? 1 : 0; }
+
+// from_chars refuses a decimal outside the normal range of extended
+// precision either way. One below it (3.3e-4932) is still a number, read as
+// the nearest subnormal or 0; only one too large to hold is refused.
+std::optional<long double> belowOrAboveRange(const std::string& number)
+{
+    static const locale_t plainC = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    const long double value = ::strtold_l(number.c_str(), nullptr, plainC);
+    if (!std::isfinite(value) || std::fabs(value) > 1)
+        return std::nullopt;
+    return value;
+}
 
 } // namespace
 
@@ -109,6 +125,8 @@ std::optional<long double> ParseNonNegativeDecimal(std::string_view text)
 
     long double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return belowOrAboveRange(number);
     if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -3,6 +3,7 @@
 #include "assets/fonts.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -28,6 +29,26 @@ bool paintChart(QPaintDevice& device, const TracedChart& chart, ChartArea area, 
     painter.scale(scale, scale);
     PaintVectorChart(painter, chart, area, language);
     return painter.end();
+}
+
+// The PDF writer stamps the moment of writing into the document. A chart
+// file is made from its inputs alone, so that a build or a script gets the
+// same bytes every time: SOURCE_DATE_EPOCH where it is set (the convention of
+// reproducible builds), else the epoch. The stamp keeps its length, so the
+// byte offsets the PDF's cross-reference table holds stay right.
+void stampReproducibleDate(QByteArray& pdf)
+{
+    static const QByteArray Key = "/CreationDate (D:";
+    const qsizetype at = pdf.indexOf(Key);
+    if (at < 0)
+        return;
+    bool valid = false;
+    const qlonglong epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&valid);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(valid && epoch >= 0 ? epoch : 0, Qt::UTC);
+    const QByteArray digits = when.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    const qsizetype start = at + Key.size();
+    if (digits.size() == 14 && start + digits.size() <= pdf.size())
+        pdf.replace(start, digits.size(), digits);
 }
 
 } // namespace
@@ -74,6 +95,7 @@ QByteArray ChartPdf(const TracedChart& chart, ChartArea area, Language language)
     writer.setCreator(QStringLiteral("Orbelin"));
     if (!paintChart(writer, chart, area, language))
         return {};
+    stampReproducibleDate(pdf);
     return pdf;
 }
 
