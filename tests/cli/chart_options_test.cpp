@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct OptionsCase {
@@ -50,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"SameFileTwice", {"--points", "out", "-o", "out"}, 2, "the same file"},
     OptionsCase{"SameFileSpelledTwoWays", {"--points", "out", "-o", "./out"}, 2, "the same file"},
     OptionsCase{"BothOnStandardOutput", {"--points", "-", "-o", "-"}, 2, "the same file"},
+    OptionsCase{"OutputTwice", {"-o", "a.png", "-o", "b.png"}, 2, "--output is given twice"},
+    OptionsCase{"OutputTwiceInTwoSpellings", {"-o", "a.png", "--output", "b.png"}, 2, "--output is given twice"},
+    OptionsCase{"PointsTwice", {"--points", "a.csv", "--points", "b.csv"}, 2, "--points is given twice"},
+    OptionsCase{"QuantityTwice", {"--gamma", "4.3", "--gamma", "4.2", "--solve"}, 2, "--gamma is given twice"},
+    OptionsCase{"SizePaddedAndSigned", {"--size", " +0600 ", "-o", "big.png"}, 2, "--size must be a whole number"},
+    OptionsCase{"SizeWithANewline", {"--size", "600\n", "-o", "big.png"}, 2, "--size must be a whole number"},
+    OptionsCase{"SizeWithALeadingZero", {"--size", "0600", "-o", "big.png"}, 2, "--size must be a whole number"},
+    OptionsCase{"SigmaBeyondExtendedPrecision", {"--gamma-sigma", "1e5000", "--solve"}, 2, "--gamma-sigma must be"},
     OptionsCase{"Help", {"--help"}, 0, "Usage: orbelin-chart [options]"},
     OptionsCase{"NoQtHelpAll", {"--help-all"}, 2, "help-all"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -64,6 +74,18 @@ TEST(ParseChartOptions, ReadsUncertaintiesInEachQuantitysUnits)
     EXPECT_EQ(parsed.request->sigmas.periodDecay, 0.01L);
     EXPECT_EQ(parsed.request->sigmas.periodHours, 0);
     EXPECT_EQ(parsed.request->sigmas.eccentricity, 0);
+}
+
+// Below the smallest normal number of extended precision a decimal is still
+// a decimal: it reads as the nearest subnormal, or 0.
+TEST(ParseChartOptions, ReadsUncertaintiesBelowTheNormalRange)
+{
+    const ParsedOptions parsed
+        = ParseChartOptions({"orbelin-chart", "--solve", "--gamma-sigma", "3.3e-4932", "--decay-sigma", "1e-5000"});
+    ASSERT_TRUE(parsed.request) << parsed.message.toStdString();
+    EXPECT_GT(parsed.request->sigmas.gammaMs, 0.0L);
+    EXPECT_LT(parsed.request->sigmas.gammaMs, std::numeric_limits<long double>::min());
+    EXPECT_EQ(parsed.request->sigmas.periodDecay, 0.0L);
 }
 
 TEST(ParseChartOptions, DefaultsToTheMeasuredDigits)

@@ -1,0 +1,293 @@
+// orbelin-chart run as a careless user or an attacker would run it: absurd
+// uncertainties, outputs that fail half-way, signals, and paths of every kind.
+#include "process_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <set>
+#include <string>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+std::set<std::string> namesIn(const QString& folder)
+{
+    std::set<std::string> names;
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.insert(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+// Runs a shell command line with orbelin-chart as $0, in folder.
+ProcessRun runShell(const QString& commandLine, const QString& folder)
+{
+    return RunProgram(QStringLiteral("/bin/sh"), {"-c", commandLine, QStringLiteral(ORBELIN_CHART)}, folder);
+}
+
+bool isPrintableText(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (c == 0 || (static_cast<unsigned char>(c) < 0x20 && c != '\n'))
+            return false;
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+// Uncertainties far past any meaning are "unbounded" in the text and null in
+// JSON, never raw memory, a wrong fault, or a number a JSON reader takes for
+// infinity.
+struct HugeSigmaCase {
+    const char* name;
+    QStringList arguments;
+    bool beyondADouble; // the masses' sigma cannot be a JSON number
+};
+
+// Whether every number in a JSON value reads as a finite double.
+bool allFinite(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return std::isfinite(value.toDouble());
+    if (value.isObject()) {
+        for (const QJsonValue& member : value.toObject())
+            if (!allFinite(member))
+                return false;
+    }
+    return true;
+}
+
+class HugeSigmaTest : public testing::TestWithParam<HugeSigmaCase> {};
+
+TEST_P(HugeSigmaTest, ReportsUnboundedAndExitsNormally)
+{
+    const ProcessRun text = RunChart(QStringList{"--solve"} + GetParam().arguments);
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(isPrintableText(text.out)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("± unbounded")) << text.out.toStdString();
+
+    const ProcessRun json = RunChart(QStringList{"--solve", "--json"} + GetParam().arguments);
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(json.out, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+    EXPECT_TRUE(allFinite(report)) << json.out.toStdString();
+    EXPECT_EQ(report["masses"].toObject()["pulsar_mass"].toObject()["sigma"].isNull(), GetParam().beyondADouble)
+        << json.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sigmas, HugeSigmaTest, testing::Values(
+    HugeSigmaCase{"GammaPastTheBuffer", {"--gamma-sigma", "1e130"}, false},
+    HugeSigmaCase{"PeriodPastExtendedPrecision", {"--period-sigma", "1e2466"}, true},
+    HugeSigmaCase{"AdvancePastExtendedPrecision", {"--advance-sigma", "1e4000"}, true},
+    HugeSigmaCase{"PeriodPastADouble", {"--period-sigma", "1e309"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HugeSigma, BandsCoverThePlotInsteadOfFaulting)
+{
+    QTemporaryDir dir;
+    for (const QString& chart : {QStringLiteral("c.svg"), QStringLiteral("c.png")}) {
+        for (const char* sigma : {"1e12", "1e4000"}) {
+            const ProcessRun run
+                = RunChart({"--bands", "--advance-sigma", sigma, "--decay-sigma", sigma, "-o", dir.filePath(chart)});
+            EXPECT_EQ(run.exitCode, 0) << sigma << ": " << run.err.toStdString();
+        }
+    }
+}
+
+TEST(HugeSigma, SubnormalUncertaintiesAreNumbersToo)
+{
+    const ProcessRun run = RunChart({"--solve", "--json", "--gamma-sigma", "3.3e-4932"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(run.out)["sigmas"].toObject()["gamma"].toDouble(), 0.0);
+}
+
+// Two outputs onto one stream would interleave: standard output is known by
+// the file it is, however it is spelled.
+TEST(OutputPaths, StandardOutputIsKnownByItsFile)
+{
+    QTemporaryDir dir;
+    for (const char* spelling : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        const ProcessRun run = runShell(QStringLiteral("\"$0\" --solve -o %1 > out").arg(QLatin1String(spelling)), dir.path());
+        EXPECT_EQ(run.exitCode, 2) << spelling;
+        EXPECT_TRUE(run.err.contains("the same file")) << run.err.toStdString();
+    }
+    // Alone, it is standard output: the PNG lands in the redirected file,
+    // which is not replaced by one of its own.
+    const ProcessRun run = runShell(QStringLiteral("\"$0\" -o /dev/stdout > out && \"$0\" -o - > expected"), dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(contentsOf(dir.filePath("out")), contentsOf(dir.filePath("expected")));
+    EXPECT_TRUE(contentsOf(dir.filePath("out")).startsWith("\x89PNG"));
+}
+
+// Written through as the shell's redirection would: the link stays and its
+// target is created.
+TEST(OutputPaths, DanglingLinkGetsItsTargetCreated)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::symlink("missing.png", QFile::encodeName(dir.filePath("d.png")).constData()), 0);
+    ASSERT_EQ(::symlink("sub/../missing.csv", QFile::encodeName(dir.filePath("c.csv")).constData()), 0);
+    QDir(dir.path()).mkdir("sub");
+    const ProcessRun run = RunChart({"-o", "d.png", "--points", "c.csv"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(contentsOf(dir.filePath("missing.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(contentsOf(dir.filePath("missing.csv")).startsWith("curve,index"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("d.png")).isSymLink());
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"c.csv", "d.png", "missing.csv", "missing.png", "sub"}));
+
+    // A dangling link and its target are one output.
+    const ProcessRun twice = RunChart({"-o", "d.png", "--points", "missing.png"}, dir.path());
+    EXPECT_EQ(twice.exitCode, 2) << twice.err.toStdString();
+}
+
+TEST(OutputPaths, LoopOfLinksIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::symlink("b.png", QFile::encodeName(dir.filePath("a.png")).constData()), 0);
+    ASSERT_EQ(::symlink("a.png", QFile::encodeName(dir.filePath("b.png")).constData()), 0);
+    const ProcessRun run = RunChart({"-o", "a.png"}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("a.png") && run.err.contains("symbolic links")) << run.err.toStdString();
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a.png", "b.png"}));
+}
+
+// The temporary name does not grow with the output's: names up to the file
+// system's 255 bytes work.
+TEST(OutputPaths, LongestNamesWork)
+{
+    QTemporaryDir dir;
+    const QString name = QString(251, QLatin1Char('a')) + QStringLiteral(".png");
+    const ProcessRun run = RunChart({"-o", name}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{name.toStdString()}));
+}
+
+// A run that fails after an earlier output is already in place puts the old
+// file back. The rename that fails here is the one the sticky bit forbids:
+// user nobody may not replace root's file in a shared folder.
+TEST(OutputTransaction, FailedRenamePutsBackEveryEarlierFile)
+{
+    if (::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "needs root to act as two users";
+    const QString base = QStringLiteral("/tmp/orbelin-sticky-XXXXXX");
+    QByteArray folder = base.toUtf8();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+    const QString dir = QString::fromUtf8(folder);
+    writeFile(dir + "/shared.png", "root's chart\n");
+    writeFile(dir + "/mine.csv", "notes\n");
+    ASSERT_EQ(::chown(QFile::encodeName(dir + "/mine.csv").constData(), 65534, 65534), 0);
+
+    const ProcessRun run = RunProgram(
+        QStringLiteral("/usr/bin/setpriv"),
+        {"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(ORBELIN_CHART), "--points", "mine.csv", "-o",
+         "shared.png"},
+        dir);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("shared.png")) << run.err.toStdString();
+    EXPECT_EQ(contentsOf(dir + "/mine.csv"), "notes\n");
+    EXPECT_EQ(contentsOf(dir + "/shared.png"), "root's chart\n");
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"mine.csv", "shared.png"}));
+    QDir(dir).removeRecursively();
+}
+
+// Writing into a pipe that closes: a message and exit 1, no hidden file.
+// The curves (about 100 kB) outgrow the pipe, so the write meets the closed
+// end every time.
+TEST(Interruptions, ClosedPipeLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    for (int run = 0; run < 5; ++run) {
+        const ProcessRun r = runShell(
+            QStringLiteral("{ \"$0\" --points - -o chart.png 2> err; echo $? > code; } | head -c 1 > /dev/null"),
+            dir.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(contentsOf(dir.filePath("code")), "1\n");
+        EXPECT_TRUE(contentsOf(dir.filePath("err")).contains("standard output: Broken pipe"))
+            << contentsOf(dir.filePath("err")).toStdString();
+        // The chart file goes into place before standard output is written.
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"chart.png", "code", "err"}));
+    }
+}
+
+// Interrupted while a FIFO waits for its reader: the temporaries of the files
+// already written beside it go, and the exit says which signal ended it.
+TEST(Interruptions, SignalsRemoveTheRunsTemporaries)
+{
+    for (const auto& [signal, exitCode] : {std::pair{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}}) {
+        QTemporaryDir dir;
+        const QByteArray fifo = QFile::encodeName(dir.filePath("curves"));
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(ORBELIN_CHART), {"--points", "curves", "-o", "chart.png"});
+        ASSERT_TRUE(process.waitForStarted());
+        // Wait until the chart is in place and the run blocks on the FIFO.
+        for (int i = 0; i < 600 && !QFile::exists(dir.filePath("chart.png")); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        const ProcessRun run = Finish(process);
+        EXPECT_EQ(run.exitCode, exitCode);
+        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"chart.png", "curves"}));
+    }
+}
+
+TEST(StandardStreams, HelpAndVersionReportAFullDisk)
+{
+    for (const char* option : {"--help", "--version"}) {
+        const ProcessRun run = runShell(QStringLiteral("\"$0\" %1 > /dev/full").arg(QLatin1String(option)), {});
+        EXPECT_EQ(run.exitCode, 1) << option;
+        EXPECT_TRUE(run.err.contains("No space left")) << run.err.toStdString();
+    }
+}
+
+// The same chart gives the same PDF, byte for byte, dated by
+// SOURCE_DATE_EPOCH where it is set.
+TEST(ReproducibleFiles, PdfBytesDependOnlyOnTheInput)
+{
+    QTemporaryDir dir;
+    std::set<QByteArray> variants;
+    for (int run = 0; run < 6; ++run) {
+        const QString pdf = dir.filePath(QStringLiteral("c%1.pdf").arg(run));
+        ASSERT_EQ(RunChart({"-o", pdf}).exitCode, 0);
+        variants.insert(contentsOf(pdf));
+    }
+    EXPECT_EQ(variants.size(), 1u);
+
+    const ProcessRun dated = runShell(QStringLiteral("SOURCE_DATE_EPOCH=1700000000 \"$0\" --format pdf -o -"), {});
+    ASSERT_EQ(dated.exitCode, 0);
+    EXPECT_TRUE(dated.out.contains("/CreationDate (D:20231114221320")) << "2023-11-14 22:13:20 UTC";
+}
+
+} // namespace
