@@ -4,15 +4,24 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
 
+namespace {
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
+
 std::variant<ParFile, ParFileError> ParseParText(std::string_view text, const std::string& fileName)
 {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n'));
+        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
         return ParFileError{fileName, line, "not a text file (it holds a NUL byte)"};
     }
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -55,7 +64,7 @@ std::variant<ParFile, ParFileError> ReadParFile(const std::string& path, std::si
         return refuse(tooLarge);
 
     errno = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return refuse(std::strerror(errno));
 
