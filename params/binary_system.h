@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 // A binary pulsar as a timing model states it: each parameter the mass-mass
 // diagram can use, present or not, as a value with its 1-sigma uncertainty.
@@ -78,6 +79,30 @@ inline constexpr std::size_t ParameterCount = Parameters.size();
 constexpr const ParameterFacts& FactsOf(ParameterId id)
 {
     return Parameters[static_cast<std::size_t>(id)];
+}
+
+// The parameter a timing file's key names, by its key or an alias. Case does
+// not matter: the timing packages read "pbdot" as PBDOT.
+constexpr std::optional<ParameterId> FindParameter(std::string_view key)
+{
+    const auto sameIgnoringCase = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+            if (upper(a[i]) != upper(b[i]))
+                return false;
+        }
+        return true;
+    };
+    for (const ParameterFacts& facts : Parameters) {
+        if (sameIgnoringCase(key, facts.key))
+            return facts.id;
+        for (const char* alias : facts.aliases)
+            if (sameIgnoringCase(key, alias))
+                return facts.id;
+    }
+    return std::nullopt;
 }
 
 static_assert([] {

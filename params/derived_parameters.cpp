@@ -1,0 +1,35 @@
+#include "params/derived_parameters.h"
+
+#include <cmath>
+#include <numbers>
+
+Measurement EccentricityFromLaplaceLagrange(const Measurement& eps1, const Measurement& eps2)
+{
+    const long double e = std::hypot(eps1.value, eps2.value);
+    if (e == 0)
+        return {0, std::hypot(eps1.sigma, eps2.sigma)};
+    // de = (eps1 d eps1 + eps2 d eps2) / e, the two errors independent.
+    const long double sigma = std::hypot(eps1.value * eps1.sigma, eps2.value * eps2.sigma) / e;
+    return {e, sigma};
+}
+
+Measurement SiniFromInclination(const Measurement& inclinationDeg)
+{
+    constexpr long double radiansPerDegree = std::numbers::pi_v<long double> / 180;
+    const long double inclinationRad = inclinationDeg.value * radiansPerDegree;
+    return {std::sin(inclinationRad), std::fabs(std::cos(inclinationRad)) * inclinationDeg.sigma * radiansPerDegree};
+}
+
+Measurement SiniFromShapmax(const Measurement& shapmax)
+{
+    // expm1 keeps the digits of a SINI close to 1, where 1 - exp(-x) would cancel.
+    return {-std::expm1(-shapmax.value), std::exp(-shapmax.value) * shapmax.sigma};
+}
+
+Measurement StigFromH3H4(const Measurement& h3Seconds, const Measurement& h4Seconds)
+{
+    const long double stig = h4Seconds.value / h3Seconds.value;
+    // d(H4/H3) = dH4 / H3 - (H4 / H3) dH3 / H3; written so that H4 = 0 divides nothing.
+    const long double sigma = std::hypot(h4Seconds.sigma, stig * h3Seconds.sigma) / std::fabs(h3Seconds.value);
+    return {stig, sigma};
+}

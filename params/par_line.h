@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// One line of a timing-parameter file, split the way TEMPO, TEMPO2 and PINT
+// all read it: "KEY value [flag] [uncertainty]", separated by spaces or tabs.
+struct ParLineFields {
+    std::string_view key;
+    std::string_view value;       // empty when the line has only a key
+    std::string_view uncertainty; // empty when none is given
+    bool hasFitFlag = false;      // a third token of 0, 1 or 2
+};
+
+// The fields of a line, or nothing for a blank line or a comment ("#..." or
+// "C ..."). A trailing carriage return (CRLF files) is white space.
+// A third token of exactly 0, 1 or 2 is the fit flag, and the uncertainty,
+// if any, follows it; any other third token is the uncertainty itself.
+// Tokens past the uncertainty are ignored, as the timing packages do.
+std::optional<ParLineFields> SplitParLine(std::string_view line);
+
+// A number as timing files write it: an optional sign, digits with at most one
+// decimal point, and an optional exponent introduced by E or by Fortran's D
+// ("1.5D-12"). Read with the full precision of long double, whatever the
+// process locale says about decimal points. Anything else, trailing text,
+// infinities, NaNs and overflow give nothing.
+std::optional<long double> ParseParNumber(std::string_view token);
+
+// Whether two keys are equal without regard to ASCII case.
+bool SameKey(std::string_view a, std::string_view b);
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view bytes);

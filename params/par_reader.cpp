@@ -1,0 +1,231 @@
+#include "params/par_reader.h"
+
+#include "params/derived_parameters.h"
+#include "params/par_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace par_reading {
+
+namespace {
+
+// A value a fit writes for a parameter it did not fit; with no uncertainty
+// it says nothing about the masses.
+struct Placeholder {
+    ParameterId id;
+    long double value;
+};
+constexpr Placeholder Placeholders[] = {
+    {ParameterId::TimeDilation, 0},         {ParameterId::OrthometricAmplitude, 0},
+    {ParameterId::OrthometricH4, 0},        {ParameterId::OrthometricRatio, 1},
+    {ParameterId::CompanionMass, 0},        {ParameterId::ShapiroShape, 0},
+    {ParameterId::ShapiroShapeLog, 0},      {ParameterId::OrbitalPeriodDecay, 0},
+    {ParameterId::PeriastronAdvance, 0},    {ParameterId::SemiMajorAxisChange, 0},
+    {ParameterId::TotalMass, 0},
+};
+
+std::string formatNumber(long double x)
+{
+    // to_chars, unlike printf, keeps "." whatever the process locale.
+    char text[48];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 10).ptr;
+    return std::string(text, end);
+}
+
+std::string upperCase(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+} // namespace
+
+std::optional<ParFileError> Reader::readLine(std::string_view text, int line)
+{
+    const std::optional<ParLineFields> fields = SplitParLine(text);
+    if (!fields)
+        return std::nullopt;
+    std::string* name = nullptr;
+    if (SameKey(fields->key, "PSRJ"))
+        name = &psrj_;
+    else if (SameKey(fields->key, "PSR"))
+        name = &psr_;
+    else if (SameKey(fields->key, "BINARY"))
+        name = &binary_;
+    else if (SameKey(fields->key, "UNITS"))
+        name = &units_;
+    const std::optional<ParameterId> id = FindParameter(fields->key);
+    if (!name && !id)
+        return std::nullopt; // a line the diagram does not need
+
+    if (!IsValidUtf8(text))
+        return fault(line, "not a text file: the " + upperCase(fields->key) + " line is not valid UTF-8");
+    if (name) {
+        *name = std::string(fields->value);
+        return std::nullopt;
+    }
+    return readParameter(*id, *fields, line);
+}
+
+std::optional<ParFileError> Reader::readParameter(ParameterId id, const ParLineFields& fields, int line)
+{
+    const ParameterFacts& facts = FactsOf(id);
+    const std::string key(fields.key);
+    std::optional<ParameterLine>& slot = (*this)[id];
+    if (slot)
+        return fault(line, key + " given twice (first on line " + std::to_string(slot->line) + " as " + slot->key + ")");
+    if (fields.value.empty())
+        return fault(line, key + " has no value");
+
+    ParameterLine read{{}, line, key, false};
+    if (id == ParameterId::ShapiroShape && SameKey(fields.value, "KIN")) {
+        read.sineFromKin = true;
+        slot = read;
+        return std::nullopt;
+    }
+    const std::optional<long double> value = ParseParNumber(fields.value);
+    if (!value)
+        return fault(line, key + ": cannot read \"" + std::string(fields.value) + "\" as a number");
+    read.measurement.value = *value;
+    if (!fields.uncertainty.empty()) {
+        const std::optional<long double> sigma = ParseParNumber(fields.uncertainty);
+        if (!sigma)
+            return fault(line, key + ": cannot read the uncertainty \"" + std::string(fields.uncertainty) + "\" as a number");
+        if (*sigma < 0)
+            return fault(line, key + ": the uncertainty " + std::string(fields.uncertainty) + " is negative");
+        read.measurement.sigma = *sigma;
+    }
+
+    // Some files write PBDOT and XDOT in units of 1e-12, others absolutely;
+    // no rate of this kind comes near 1e-7, so larger numbers are the former.
+    // Value and uncertainty are told apart on their own.
+    if (facts.smallUnit > 0) {
+        const std::string unit = formatNumber(facts.smallUnit);
+        if (std::fabs(read.measurement.value) > 1e-7L) {
+            read.measurement.value *= facts.smallUnit;
+            notes_.push_back(std::string(facts.key) + ": the value is read in units of " + unit + ".");
+        }
+        if (read.measurement.sigma > 1e-7L) {
+            read.measurement.sigma *= facts.smallUnit;
+            notes_.push_back(std::string(facts.key) + ": the uncertainty is read in units of " + unit + ".");
+        }
+    }
+    slot = read;
+    return std::nullopt;
+}
+
+void Reader::dropPlaceholders()
+{
+    for (const Placeholder& placeholder : Placeholders) {
+        std::optional<ParameterLine>& slot = (*this)[placeholder.id];
+        if (slot && !slot->sineFromKin && !slot->measurement.IsMeasured()
+            && slot->measurement.value == placeholder.value) {
+            notes_.push_back(slot->key + " " + formatNumber(placeholder.value)
+                                   + " with no uncertainty is a placeholder, not a measurement: left out.");
+            slot.reset();
+        }
+    }
+}
+
+std::optional<ParFileError> Reader::derive()
+{
+    auto& eccentricity = (*this)[ParameterId::Eccentricity];
+    const auto& eps1 = (*this)[ParameterId::Eps1];
+    const auto& eps2 = (*this)[ParameterId::Eps2];
+    if (!eccentricity && eps1 && eps2) {
+        eccentricity = ParameterLine{EccentricityFromLaplaceLagrange(eps1->measurement, eps2->measurement),
+                                     eps1->line, "ECC (from EPS1, EPS2)", false};
+        notes_.push_back("ECC = sqrt(EPS1^2 + EPS2^2), from the ELL1 parameters.");
+    }
+
+    auto& sine = (*this)[ParameterId::ShapiroShape];
+    const auto& inclination = (*this)[ParameterId::Inclination];
+    if (sine && sine->sineFromKin && !inclination)
+        return fault(sine->line, sine->key + " KIN, but the file has no KIN line");
+    if ((!sine || sine->sineFromKin) && inclination) {
+        const int line = sine ? sine->line : inclination->line;
+        sine = ParameterLine{SiniFromInclination(inclination->measurement), line, "SINI (from KIN)", false};
+        notes_.push_back("SINI = sin(KIN), from KIN.");
+    }
+    const auto& shapmax = (*this)[ParameterId::ShapiroShapeLog];
+    if (!sine && shapmax) {
+        sine = ParameterLine{SiniFromShapmax(shapmax->measurement), shapmax->line, "SINI (from SHAPMAX)", false};
+        notes_.push_back("SINI = 1 - exp(-SHAPMAX), from SHAPMAX.");
+    }
+
+    auto& stig = (*this)[ParameterId::OrthometricRatio];
+    const auto& h3 = (*this)[ParameterId::OrthometricAmplitude];
+    const auto& h4 = (*this)[ParameterId::OrthometricH4];
+    if (!stig && h3 && h4 && h3->measurement.value != 0) {
+        stig = ParameterLine{StigFromH3H4(h3->measurement, h4->measurement), h4->line, "STIG (from H3, H4)", false};
+        notes_.push_back("STIG = H4 / H3, from H3 and H4.");
+    }
+    return std::nullopt;
+}
+
+std::optional<ParFileError> Reader::checkRanges()
+{
+    const auto outside = [&](ParameterId id, bool bad, const char* what) -> std::optional<ParFileError> {
+        const std::optional<ParameterLine>& read = (*this)[id];
+        if (read && bad)
+            return fault(read->line, read->key + " = " + formatNumber(read->measurement.value) + " " + what);
+        return std::nullopt;
+    };
+    const auto value = [&](ParameterId id) { return (*this)[id] ? (*this)[id]->measurement.value : 0.0L; };
+    const long double e = value(ParameterId::Eccentricity);
+    const long double sine = value(ParameterId::ShapiroShape);
+    for (auto check : {outside(ParameterId::OrbitalPeriod, !(value(ParameterId::OrbitalPeriod) > 0), "is not positive"),
+                       outside(ParameterId::ProjectedSemiMajorAxis, !(value(ParameterId::ProjectedSemiMajorAxis) > 0),
+                               "is not positive"),
+                       outside(ParameterId::Eccentricity, e < 0, "is negative"),
+                       outside(ParameterId::Eccentricity, e >= 1, "is not below 1: the orbit is not bound"),
+                       outside(ParameterId::ShapiroShape, sine < 0 || sine > 1, "lies outside 0 to 1")})
+        if (check)
+            return check;
+    return std::nullopt;
+}
+
+std::variant<ParFile, ParFileError> Reader::finish()
+{
+    if (!(*this)[ParameterId::OrbitalPeriod])
+        return fault(0, "no PB line: the orbital period is needed");
+    if (!(*this)[ParameterId::ProjectedSemiMajorAxis])
+        return fault(0, "no A1 line: the projected semi-major axis is needed");
+    if (!(*this)[ParameterId::Eccentricity]) {
+        const bool eps1 = (*this)[ParameterId::Eps1].has_value(), eps2 = (*this)[ParameterId::Eps2].has_value();
+        if (eps1 != eps2)
+            return fault(0, std::string(eps1 ? "EPS1 without EPS2" : "EPS2 without EPS1")
+                                + ": both are needed for the eccentricity");
+        if (!eps1)
+            return fault(0, "no eccentricity: an ECC (or E) line, or EPS1 and EPS2, is needed");
+    }
+    dropPlaceholders();
+    if (auto error = derive())
+        return *error;
+    if (auto error = checkRanges())
+        return *error;
+
+    ParFile result;
+    BinarySystem& system = result.system;
+    system.pulsarName = !psrj_.empty() ? psrj_ : psr_;
+    system.binaryModel = binary_;
+    system.timeScale = upperCase(units_);
+    for (std::size_t i = 0; i < ParameterCount; ++i)
+        if (parameters_[i])
+            system.parameters[i] = parameters_[i]->measurement;
+
+    result.notes = std::move(notes_);
+    if (system.timeScale == "TCB")
+        result.notes.push_back("UNITS TCB: the values are read as they are; the TCB/TDB difference (about 1.55e-8, "
+                               "relative) does not matter for the masses.");
+    if (SameKey(system.binaryModel, "DDGR"))
+        result.notes.push_back("BINARY DDGR: the fit assumes general relativity and states the masses as MTOT and M2; "
+                               "its other post-Keplerian lines are what that fit predicts.");
+    return result;
+}
+
+} // namespace par_reading

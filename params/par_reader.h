@@ -1,0 +1,49 @@
+#pragma once
+
+#include "params/par_file.h"
+#include "params/par_line.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The reading of a timing file's lines, one at a time, into a BinarySystem;
+// ParseParText splits the text and hands each line here.
+
+namespace par_reading {
+
+// One line of a parameter the diagram uses, as read.
+struct ParameterLine {
+    Measurement measurement;
+    int line = 0;
+    std::string key;          // as the file spells it, for messages
+    bool sineFromKin = false; // "SINI KIN": the T2 model's link to KIN
+};
+
+class Reader {
+public:
+    explicit Reader(std::string fileName) : fileName_(std::move(fileName)) {}
+
+    // Takes one line, without its newline; a fault stops the reading.
+    std::optional<ParFileError> readLine(std::string_view text, int line);
+    // After the last line: the system, or what the file lacks.
+    std::variant<ParFile, ParFileError> finish();
+
+private:
+    ParFileError fault(int line, std::string reason) const { return {fileName_, line, std::move(reason)}; }
+    std::optional<ParameterLine>& operator[](ParameterId id) { return parameters_[static_cast<std::size_t>(id)]; }
+    std::optional<ParFileError> readParameter(ParameterId id, const ParLineFields& fields, int line);
+    void dropPlaceholders();
+    std::optional<ParFileError> derive();
+    std::optional<ParFileError> checkRanges();
+
+    std::string fileName_;
+    std::array<std::optional<ParameterLine>, ParameterCount> parameters_;
+    std::string psr_, psrj_, binary_, units_;
+    std::vector<std::string> notes_;
+};
+
+} // namespace par_reading
