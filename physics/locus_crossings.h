@@ -1,0 +1,44 @@
+#pragma once
+
+#include "physics/constraints.h"
+#include "physics/locus_tracer.h"
+#include "physics/mass_range.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// Where the loci of two measured constraints cross: the masses both
+// measurements agree on, with their first-order covariance.
+
+// Variances and covariance of (m_P, m_C), solar masses squared.
+struct MassCovariance {
+    long double pulsarVariance = 0;
+    long double companionVariance = 0;
+    long double covariance = 0;
+};
+
+struct LociCrossing {
+    MassPoint masses;
+    MassCovariance covariance;
+    // False where moving the measured values by 1 sigma makes the loci stop
+    // crossing near here (they are close to tangent): the first-order
+    // covariance does not describe the uncertainty there.
+    bool holdsWithinSigma = true;
+};
+
+// d prediction / d m_P and d prediction / d m_C at the point, by central
+// differences in extended precision (about 1e-13 relative).
+std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit& orbit, MassPoint at);
+
+// The masses where both predictions equal their measured values, by Newton's
+// method from the guess; empty when it does not converge.
+std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
+                                       long double valueB, const Orbit& orbit, MassPoint guess);
+
+// Every crossing of b's locus with a's, whose branches inside the searched
+// range are given: each change of sign of b's residual along a's branches is
+// refined by Newton's method. The covariance follows from the two sigmas
+// through the inverse Jacobian of the two predictions.
+std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
+                                    const MeasuredConstraint& b, const Orbit& orbit);
