@@ -102,26 +102,35 @@ std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vect
     std::vector<LociCrossing> crossings;
     const Constraint& cb = *b.constraint;
     auto residualB = [&](MassPoint m) { return cb.predict(orbit, m.m1, m.m2) - b.measurement.value; };
+    auto tryFrom = [&](MassPoint guess) {
+        const auto found = SolveCrossing(*a.constraint, a.measurement.value, cb, b.measurement.value, orbit, guess);
+        if (!found || !(found->m1 > 0 && found->m2 > 0))
+            return;
+        const bool known = std::any_of(crossings.begin(), crossings.end(), [&](const LociCrossing& c) {
+            return std::fabs(c.masses.m1 - found->m1) <= kSameCrossing &&
+                   std::fabs(c.masses.m2 - found->m2) <= kSameCrossing;
+        });
+        if (!known)
+            crossings.push_back({*found, covarianceAt(a, b, orbit, *found), holdsWithinSigma(a, b, orbit, *found)});
+    };
     for (const LocusBranch& branch : locusOfA) {
-        long double previous = residualB(branch.points.front());
-        for (std::size_t k = 1; k < branch.points.size(); ++k) {
-            const long double current = residualB(branch.points[k]);
-            const bool changes = (previous < 0 && current >= 0) || (previous >= 0 && current < 0);
-            if (changes && std::isfinite(previous) && std::isfinite(current)) {
-                const MassPoint p = branch.points[k - 1], q = branch.points[k];
-                const long double t = previous / (previous - current);
-                const MassPoint guess{p.m1 + t * (q.m1 - p.m1),
-                                      p.m2 + t * (q.m2 - p.m2)};
-                const auto found =
-                    SolveCrossing(*a.constraint, a.measurement.value, cb, b.measurement.value, orbit, guess);
-                const bool known = found && std::any_of(crossings.begin(), crossings.end(), [&](const LociCrossing& c) {
-                    return std::fabs(c.masses.m1 - found->m1) <= kSameCrossing &&
-                           std::fabs(c.masses.m2 - found->m2) <= kSameCrossing;
-                });
-                if (found && !known)
-                    crossings.push_back({*found, covarianceAt(a, b, orbit, *found), holdsWithinSigma(a, b, orbit, *found)});
+        const std::vector<MassPoint>& p = branch.points;
+        std::vector<long double> r(p.size());
+        for (std::size_t k = 0; k < p.size(); ++k)
+            r[k] = residualB(p[k]);
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            const bool finite = std::isfinite(r[k - 1]) && std::isfinite(r[k]);
+            if (finite && (r[k - 1] < 0) != (r[k] < 0)) {
+                const long double t = r[k - 1] / (r[k - 1] - r[k]);
+                tryFrom({p[k - 1].m1 + t * (p[k].m1 - p[k - 1].m1), p[k - 1].m2 + t * (p[k].m2 - p[k - 1].m2)});
             }
-            previous = current;
+            // b's residual comes close to zero and turns back without changing
+            // sign: the loci may cross twice between two points, or touch.
+            if (k + 1 < p.size() && finite && std::isfinite(r[k + 1]) && (r[k - 1] < 0) == (r[k] < 0) &&
+                (r[k] < 0) == (r[k + 1] < 0) && std::fabs(r[k]) < std::fabs(r[k - 1]) &&
+                std::fabs(r[k]) < std::fabs(r[k + 1]))
+                for (std::size_t j = k - 1; j <= k + 1; ++j)
+                    tryFrom(p[j]);
         }
     }
     return crossings;

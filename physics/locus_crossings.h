@@ -36,9 +36,10 @@ std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
                                        long double valueB, const Orbit& orbit, MassPoint guess);
 
-// Every crossing of b's locus with a's, whose branches inside the searched
-// range are given: each change of sign of b's residual along a's branches is
-// refined by Newton's method. The covariance follows from the two sigmas
-// through the inverse Jacobian of the two predictions.
+// Every crossing of b's locus with a's at positive masses, a's branches inside
+// the searched range given: Newton's method starts at each change of sign of
+// b's residual along a's branches, and where the residual comes near zero and
+// turns back (two crossings close together). The covariance follows from the
+// two sigmas through the inverse Jacobian of the two predictions.
 std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
                                     const MeasuredConstraint& b, const Orbit& orbit);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kMinSamples = 2;
-constexpr int kMaxSamples = 4096;
+constexpr int kMaxSamples = 2048;
 // Cells per side of a coarse block: the residual is sampled at block corners
 // first, and a block's cells are sampled only when a locus may pass through it.
 constexpr int kBlockCells = 8;
@@ -115,16 +115,20 @@ private:
                 variation[std::size_t(cj) * corners + ci] = variationAt(ci, cj);
         for (int bj = 0; bj < blocksPerRow_; ++bj) {
             for (int bi = 0; bi < blocksPerRow_; ++bi) {
-                int positives = 0;
-                bool undefined = false, nearLevel = false;
+                int positives = 0, undefined = 0;
+                bool nearLevel = false;
                 for (int c = 0; c < 4; ++c) {
                     const int ci = bi + (c & 1), cj = bj + (c >> 1);
                     const long double r = at(std::min(ci * kBlockCells, cells_), std::min(cj * kBlockCells, cells_));
                     positives += isPositive(r);
-                    undefined = undefined || std::isnan(r);
+                    undefined += std::isnan(r);
                     nearLevel = nearLevel || std::fabs(r) <= kNearLevel * variation[std::size_t(cj) * corners + ci];
                 }
-                if (undefined || nearLevel || (positives != 0 && positives != 4))
+                // Where the prediction is undefined at every corner there is
+                // nothing to trace; where only at some, its edge may hide a locus.
+                if (undefined == 4)
+                    continue;
+                if (undefined > 0 || nearLevel || (positives != 0 && positives != 4))
                     queue(bi, bj);
             }
         }
@@ -291,10 +295,9 @@ bool isUsable(const MassRange& r)
 std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
                                        const MassRange& range, int samples)
 {
-    if (!prediction || !std::isfinite(level) || !isUsable(range))
-        return {};
-    std::vector<LocusBranch> branches =
-        LevelGrid(prediction, orbit, level, range, std::clamp(samples, kMinSamples, kMaxSamples)).trace();
+    std::vector<LocusBranch> branches;
+    if (prediction && std::isfinite(level) && isUsable(range))
+        branches = LevelGrid(prediction, orbit, level, range, std::clamp(samples, kMinSamples, kMaxSamples)).trace();
     ClearFloatingPointFlags();
     return branches;
 }

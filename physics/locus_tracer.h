@@ -26,7 +26,7 @@ struct LocusBranch {
 // at their centre.
 //
 // Bounded in time for any input: a non-finite level or range, an empty range
-// or a degenerate orbit yield no branch; samples is clamped to [2, 4096].
+// or a degenerate orbit yield no branch; samples is clamped to [2, 2048].
 // Crossings where the prediction is not a number, or jumps over the level
 // through an infinity, are dropped. Leaves no floating-point flag raised.
 std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
