@@ -25,8 +25,18 @@ std::optional<long double> eccentricityOf(const BinarySystem& system)
     return std::nullopt;
 }
 
-// b^(2/3) and b^(1/3) through cbrt, which is exact to an ulp where powl need not be.
-long double twoThirdsPower(long double b) { return std::cbrt(b * b); }
+// The cube root to extended precision: the double cube root, good to 53 bits,
+// and one Newton step, which doubles the bits. Several times faster than cbrtl,
+// and the loci evaluate these relations hundreds of thousands of times.
+long double cubeRoot(long double b)
+{
+    const long double y = std::cbrt(static_cast<double>(b));
+    if (y == 0 || !std::isfinite(y) || !std::isfinite(static_cast<double>(b)))
+        return std::cbrt(b); // zero, infinities, NaN, and b beyond the double range
+    return y - (y * y * y - b) / (3 * y * y);
+}
+
+long double twoThirdsPower(long double b) { return cubeRoot(b * b); }
 
 } // namespace
 
@@ -64,7 +74,7 @@ long double TimeDilationSeconds(const Orbit& orbit, long double pulsarMass, long
     const long double n = OrbitalAngularFrequency(orbit);
     const long double totalMass = pulsarMass + companionMass;
     // n^(-1/3) Tsun^(2/3) M^(-4/3) = Tsun (n Tsun M)^(-1/3) / M
-    const long double scale = constants::SunMassTime / (std::cbrt(n * constants::SunMassTime * totalMass) * totalMass);
+    const long double scale = constants::SunMassTime / (cubeRoot(n * constants::SunMassTime * totalMass) * totalMass);
     return orbit.eccentricity * scale * companionMass * (pulsarMass + 2 * companionMass);
 }
 
@@ -72,12 +82,13 @@ long double OrbitalPeriodDecay(const Orbit& orbit, long double pulsarMass, long 
 {
     const long double n = OrbitalAngularFrequency(orbit);
     const long double e2 = orbit.eccentricity * orbit.eccentricity;
+    const long double bound = 1 - e2; // (1 - e^2)^(7/2) = (1 - e^2)^3 sqrt(1 - e^2)
     const long double enhancement =
-        (1 + 73.0L / 24 * e2 + 37.0L / 96 * e2 * e2) / std::pow(1 - e2, 3.5L);
+        (1 + 73.0L / 24 * e2 + 37.0L / 96 * e2 * e2) / (bound * bound * bound * std::sqrt(bound));
     const long double nTsun = n * constants::SunMassTime;
     const long double totalMass = pulsarMass + companionMass;
     return -(192 * constants::Pi / 5) * nTsun * twoThirdsPower(nTsun) * enhancement * pulsarMass *
-           companionMass / std::cbrt(totalMass);
+           companionMass / cubeRoot(totalMass);
 }
 
 long double ShapiroRangeCompanionMass(const Orbit&, long double, long double companionMass)
