@@ -1,62 +1,66 @@
 #include "physics/locus_tracer.h"
 
+#include "physics/bracketed_root.h"
+#include "physics/flat_index_map.h"
 #include "physics/floating_point_fault.h"
 #include "physics/segment_chains.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
 
 namespace {
 
 constexpr int kMinSamples = 2;
 constexpr int kMaxSamples = 2048;
-// Cells per side of a coarse block: the residual is sampled at block corners
-// first, and a block's cells are sampled only when a locus may pass through it.
-constexpr int kBlockCells = 8;
-// A block whose corners agree in sign is still refined when the residual at a
-// corner is within this many times its change to a neighbouring corner:
-// a locus may bulge into the block or close within it.
-constexpr long double kNearLevel = 1.5L;
-// Regula falsi (Illinois) converges in a handful of steps; the bound only
-// matters for predictions that are not smooth.
-constexpr int kMaxEdgeSteps = 100;
-// A solved edge crossing is kept when its residual is this small relative to
-// the level (or to the residuals at the edge's ends, for a zero level);
-// otherwise the sign changed through an infinity or a NaN, not through the level.
+// The residual is first sampled at the corners of tiles this many cells wide.
+// A tile whose corners differ in sign holds a locus, which is followed from
+// cell to cell; one whose corners agree but come near the level is split in
+// four, down to single cells, so that loci that bulge into a tile or close
+// within it are found too.
+constexpr int kTileCells = 32;
+// "Near the level": the smallest |residual| at a corner is within this many
+// times the residual's second difference over a tile. A residual that is
+// close to a plane over the tile has no zero in it unless its corners differ
+// in sign; only its bending can hide one.
+constexpr long double kNearLevel = 2;
+// Crossings of cell edges are solved to this residual, relative to the level;
+// well inside the 1e-12 the loci promise.
+constexpr long double kEdgeResidual = 1e-14L;
+constexpr int kMaxEdgeEvaluations = 100;
+// A solved crossing is kept when its residual is this small relative to the
+// level (or to the residuals at the edge's ends, for a zero level); otherwise
+// the sign changed through an infinity or a NaN, not through the level.
 constexpr long double kAcceptedResidual = 1e-9L;
 
 bool isPositive(long double residual) { return !(residual < 0); } // NaN counts as positive
 
+// Cells are numbered by their lower-left node (i, j). Edge k of a cell runs
+// from corner k to corner k + 1, corners counter-clockwise from (i, j):
+// 0 bottom, 1 right, 2 top, 3 left.
+struct CellEdge {
+    int i, j, edge;
+};
+
 class LevelGrid {
 public:
     LevelGrid(Prediction prediction, const Orbit& orbit, long double level, const MassRange& range, int cells)
-        : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells),
-          nodesPerRow_(cells + 1), values_(new long double[std::size_t(nodesPerRow_) * nodesPerRow_]),
-          known_(std::size_t(nodesPerRow_) * nodesPerRow_, false),
-          blocksPerRow_((cells + kBlockCells - 1) / kBlockCells),
-          blockQueued_(std::size_t(blocksPerRow_) * blocksPerRow_, false)
+        : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells)
     {
     }
 
     std::vector<LocusBranch> trace()
     {
-        queueBlocksNearLevel();
-        while (!queue_.empty()) {
-            const int block = queue_.back();
-            queue_.pop_back();
-            marchBlock(block % blocksPerRow_, block / blocksPerRow_);
-        }
+        for (int j0 = 0; j0 < cells_; j0 += kTileCells)
+            for (int i0 = 0; i0 < cells_; i0 += kTileCells)
+                search(i0, j0, std::min(i0 + kTileCells, cells_), std::min(j0 + kTileCells, cells_));
         return branches();
     }
 
 private:
     long double pulsarAt(int i) const
     {
-        return i == cells_ ? range_.pulsarMax
-                           : range_.pulsarMin + (range_.pulsarMax - range_.pulsarMin) * i / cells_;
+        return i == cells_ ? range_.pulsarMax : range_.pulsarMin + (range_.pulsarMax - range_.pulsarMin) * i / cells_;
     }
     long double companionAt(int j) const
     {
@@ -69,198 +73,191 @@ private:
     }
     long double at(int i, int j)
     {
-        const std::size_t k = std::size_t(j) * nodesPerRow_ + i;
-        if (!known_[k]) {
-            values_[k] = residual(pulsarAt(i), companionAt(j));
-            known_[k] = true;
+        const std::uint64_t key = std::uint64_t(j) * (cells_ + 1) + i;
+        if (const long double* known = nodes_.find(key))
+            return *known;
+        return nodes_.insert(key, residual(pulsarAt(i), companionAt(j)));
+    }
+    bool positiveAt(int i, int j) { return isPositive(at(i, j)); }
+
+    // The largest finite second difference of the residual at (i, j) over a
+    // step along each axis: how far the residual bends away from a plane,
+    // which is what lets a locus dip into a tile whose corners agree in sign.
+    long double bendAt(int i, int j, int step)
+    {
+        long double bend = 0;
+        const long double here = at(i, j);
+        if (i - step >= 0 && i + step <= cells_) {
+            const long double d = std::fabs(at(i - step, j) - 2 * here + at(i + step, j));
+            if (std::isfinite(d))
+                bend = std::max(bend, d);
         }
-        return values_[k];
+        if (j - step >= 0 && j + step <= cells_) {
+            const long double d = std::fabs(at(i, j - step) - 2 * here + at(i, j + step));
+            if (std::isfinite(d))
+                bend = std::max(bend, d);
+        }
+        return bend;
     }
 
-    void queue(int bi, int bj)
+    // Looks for loci in the cells [i0, i1) x [j0, j1).
+    void search(int i0, int j0, int i1, int j1)
     {
-        if (bi < 0 || bj < 0 || bi >= blocksPerRow_ || bj >= blocksPerRow_)
-            return;
-        const std::size_t b = std::size_t(bj) * blocksPerRow_ + bi;
-        if (!blockQueued_[b]) {
-            blockQueued_[b] = true;
-            queue_.push_back(bj * blocksPerRow_ + bi);
+        const int corners[4][2] = {{i0, j0}, {i1, j0}, {i1, j1}, {i0, j1}};
+        int positives = 0, undefined = 0;
+        for (const auto& c : corners) {
+            positives += positiveAt(c[0], c[1]);
+            undefined += std::isnan(at(c[0], c[1]));
         }
-    }
-
-    // The largest change of the residual from a block corner to its neighbours.
-    long double variationAt(int bi, int bj)
-    {
-        auto corner = [this](int ci, int cj) { return at(std::min(ci * kBlockCells, cells_), std::min(cj * kBlockCells, cells_)); };
-        const long double here = corner(bi, bj);
-        long double variation = 0;
-        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& s : steps) {
-            const int ci = bi + s[0], cj = bj + s[1];
-            if (ci < 0 || cj < 0 || ci > blocksPerRow_ || cj > blocksPerRow_)
-                continue;
-            const long double change = std::fabs(corner(ci, cj) - here);
-            if (std::isfinite(change))
-                variation = std::max(variation, change);
-        }
-        return variation;
-    }
-
-    void queueBlocksNearLevel()
-    {
-        const int corners = blocksPerRow_ + 1;
-        std::vector<long double> variation(std::size_t(corners) * corners);
-        for (int cj = 0; cj < corners; ++cj)
-            for (int ci = 0; ci < corners; ++ci)
-                variation[std::size_t(cj) * corners + ci] = variationAt(ci, cj);
-        for (int bj = 0; bj < blocksPerRow_; ++bj) {
-            for (int bi = 0; bi < blocksPerRow_; ++bi) {
-                int positives = 0, undefined = 0;
-                bool nearLevel = false;
-                for (int c = 0; c < 4; ++c) {
-                    const int ci = bi + (c & 1), cj = bj + (c >> 1);
-                    const long double r = at(std::min(ci * kBlockCells, cells_), std::min(cj * kBlockCells, cells_));
-                    positives += isPositive(r);
-                    undefined += std::isnan(r);
-                    nearLevel = nearLevel || std::fabs(r) <= kNearLevel * variation[std::size_t(cj) * corners + ci];
-                }
-                // Where the prediction is undefined at every corner there is
-                // nothing to trace; where only at some, its edge may hide a locus.
-                if (undefined == 4)
-                    continue;
-                if (undefined > 0 || nearLevel || (positives != 0 && positives != 4))
-                    queue(bi, bj);
+        if (undefined == 4)
+            return; // the prediction is undefined throughout, as far as can be seen
+        if (positives != 0 && positives != 4) {
+            for (int side = 0; side < 4; ++side) {
+                const auto& from = corners[side];
+                const auto& to = corners[(side + 1) % 4];
+                if (positiveAt(from[0], from[1]) != positiveAt(to[0], to[1]))
+                    followFrom(crossedEdgeBetween(from[0], from[1], to[0], to[1]));
             }
+            return;
+        }
+        if (i1 - i0 == 1 && j1 - j0 == 1)
+            return; // a cell whose corners agree holds no marching-squares segment
+        const int step = std::max(i1 - i0, j1 - j0);
+        bool nearLevel = undefined > 0;
+        for (const auto& c : corners)
+            nearLevel = nearLevel || std::fabs(at(c[0], c[1])) <= kNearLevel * bendAt(c[0], c[1], step);
+        if (!nearLevel)
+            return;
+        const int im = i1 - i0 > 1 ? (i0 + i1) / 2 : i1, jm = j1 - j0 > 1 ? (j0 + j1) / 2 : j1;
+        search(i0, j0, im, jm);
+        if (im < i1)
+            search(im, j0, i1, jm);
+        if (jm < j1) {
+            search(i0, jm, im, j1);
+            if (im < i1)
+                search(im, jm, i1, j1);
         }
     }
 
-    // Where the residual crosses zero on the edge from node (i, j) to the
-    // next node along the axis; -1 when the crossing is not through the level.
-    int crossing(int i, int j, bool alongCompanion)
+    // Bisects the grid line from node (ia, ja) to node (ib, jb), whose signs
+    // differ, down to one edge whose signs differ.
+    std::pair<CellEdge, CellEdge> crossedEdgeBetween(int ia, int ja, int ib, int jb)
     {
-        const std::uint64_t key = (std::uint64_t(j) * nodesPerRow_ + i) * 2 + alongCompanion;
-        if (const auto found = pointOfEdge_.find(key); found != pointOfEdge_.end())
-            return found->second;
+        const bool along = ia == ib; // along the companion axis
+        int lo = along ? ja : ia, hi = along ? jb : ib;
+        const bool loPositive = along ? positiveAt(ia, lo) : positiveAt(lo, ja);
+        while (std::abs(hi - lo) > 1) {
+            const int mid = (lo + hi) / 2;
+            (((along ? positiveAt(ia, mid) : positiveAt(mid, ja)) == loPositive) ? lo : hi) = mid;
+        }
+        const int first = std::min(lo, hi);
+        // The two cells that share the edge, each with the edge's number in it.
+        if (along)
+            return {CellEdge{ia, first, 3}, CellEdge{ia - 1, first, 1}};
+        return {CellEdge{first, ja, 0}, CellEdge{first, ja - 1, 2}};
+    }
+
+    bool inGrid(const CellEdge& c) const { return c.i >= 0 && c.j >= 0 && c.i < cells_ && c.j < cells_; }
+
+    void followFrom(const std::pair<CellEdge, CellEdge>& sides)
+    {
+        if (points_.find(edgeKey(sides.first)))
+            return; // already on a traced locus
+        follow(sides.first);
+        follow(sides.second);
+    }
+
+    // Walks the locus from cell to cell, entering each through an edge,
+    // until it leaves the grid, meets a segment already drawn or a crossing
+    // that is not through the level.
+    void follow(CellEdge cell)
+    {
+        while (inGrid(cell)) {
+            const bool positive[4] = {positiveAt(cell.i, cell.j), positiveAt(cell.i + 1, cell.j),
+                                      positiveAt(cell.i + 1, cell.j + 1), positiveAt(cell.i, cell.j + 1)};
+            const int exit = exitEdge(cell, positive);
+            if (exit < 0)
+                return;
+            const std::uint64_t segment = (std::uint64_t(cell.j) * cells_ + cell.i) * 4 + std::min(cell.edge, exit);
+            if (segments_.find(segment))
+                return;
+            segments_.insert(segment, true);
+            const int a = crossing(cell), b = crossing({cell.i, cell.j, exit});
+            if (a < 0 || b < 0)
+                return;
+            segmentList_.push_back({a, b});
+            static constexpr int di[4] = {0, 1, 0, -1}, dj[4] = {-1, 0, 1, 0};
+            cell = {cell.i + di[exit], cell.j + dj[exit], (exit + 2) % 4};
+        }
+    }
+
+    // The edge through which the locus leaves a cell it entered through
+    // cell.edge; -1 when the entry edge has no change of sign. A saddle (signs
+    // alternating round the corners) is resolved by the sign at the centre:
+    // if it is that of corners 0 and 2 they are joined across it, and the
+    // locus cuts off corners 1 and 3 (edges 0-1 and 2-3); otherwise 0 and 2.
+    int exitEdge(const CellEdge& cell, const bool positive[4])
+    {
+        auto changes = [&](int edge) { return positive[edge] != positive[(edge + 1) % 4]; };
+        if (!changes(cell.edge))
+            return -1;
+        int count = 0, other = -1;
+        for (int edge = 0; edge < 4; ++edge)
+            if (changes(edge)) {
+                ++count;
+                if (edge != cell.edge)
+                    other = edge;
+            }
+        if (count == 2)
+            return other;
+        const long double centre = residual((pulsarAt(cell.i) + pulsarAt(cell.i + 1)) / 2,
+                                            (companionAt(cell.j) + companionAt(cell.j + 1)) / 2);
+        static constexpr int cutsOffOneAndThree[4] = {1, 0, 3, 2}, cutsOffZeroAndTwo[4] = {3, 2, 1, 0};
+        return isPositive(centre) == positive[0] ? cutsOffOneAndThree[cell.edge] : cutsOffZeroAndTwo[cell.edge];
+    }
+
+    // Horizontal edges from node (i, j) to (i + 1, j) have even keys, vertical
+    // ones from (i, j) to (i, j + 1) odd keys.
+    std::uint64_t edgeKey(const CellEdge& c) const
+    {
+        const int i = c.edge == 1 ? c.i + 1 : c.i, j = c.edge == 2 ? c.j + 1 : c.j;
+        return (std::uint64_t(j) * (cells_ + 1) + i) * 2 + (c.edge % 2);
+    }
+
+    // The point where the locus crosses the cell's edge, solved along the
+    // edge; -1 when the sign changes there through an infinity or a NaN.
+    int crossing(const CellEdge& c)
+    {
+        const std::uint64_t key = edgeKey(c);
+        if (const int* known = points_.find(key))
+            return *known;
+        const bool alongCompanion = c.edge % 2;
+        const int i = c.edge == 1 ? c.i + 1 : c.i, j = c.edge == 2 ? c.j + 1 : c.j;
         const int i1 = alongCompanion ? i : i + 1, j1 = alongCompanion ? j + 1 : j;
         const long double fixed = alongCompanion ? pulsarAt(i) : companionAt(j);
-        const long double u0 = alongCompanion ? companionAt(j) : pulsarAt(i);
-        const long double u1 = alongCompanion ? companionAt(j1) : pulsarAt(i1);
         auto f = [&](long double u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
         const long double f0 = at(i, j), f1 = at(i1, j1);
-        const long double u = solveOnEdge(f, u0, f0, u1, f1);
+        const long double u = BracketedRoot(f, alongCompanion ? companionAt(j) : pulsarAt(i), f0,
+                                            alongCompanion ? companionAt(j1) : pulsarAt(i1), f1,
+                                            kEdgeResidual * std::fabs(level_), kMaxEdgeEvaluations);
         const long double r = f(u);
-        const long double tolerance = kAcceptedResidual * (std::fabs(level_) + std::fmin(std::fabs(f0), std::fabs(f1)));
+        const long double accepted = kAcceptedResidual * (std::fabs(level_) + std::fmin(std::fabs(f0), std::fabs(f1)));
         int index = -1;
-        if (std::isfinite(r) && std::fabs(r) <= tolerance) {
-            index = static_cast<int>(points_.size());
-            points_.push_back(alongCompanion ? MassPoint{fixed, u} : MassPoint{u, fixed});
+        if (std::isfinite(r) && std::fabs(r) <= accepted) {
+            index = static_cast<int>(pointList_.size());
+            pointList_.push_back(alongCompanion ? MassPoint{fixed, u} : MassPoint{u, fixed});
         }
-        pointOfEdge_.emplace(key, index);
-        return index;
-    }
-
-    // Illinois regula falsi on a bracket [a, b] with residuals of opposite
-    // sign; bisection while an end is not finite.
-    template <class F>
-    long double solveOnEdge(F f, long double a, long double fa, long double b, long double fb) const
-    {
-        int keptSide = 0;
-        for (int step = 0; step < kMaxEdgeSteps && fa != 0 && fb != 0; ++step) {
-            long double u = (a + b) / 2;
-            if (std::isfinite(fa) && std::isfinite(fb))
-                u = (a * fb - b * fa) / (fb - fa);
-            if (!(u > std::min(a, b) && u < std::max(a, b)))
-                u = (a + b) / 2;
-            if (u == a || u == b)
-                break;
-            const long double fu = f(u);
-            if (fu == 0 || std::fabs(fu) <= 1e-17L * std::fabs(level_))
-                return u;
-            if (isPositive(fu) == isPositive(fa)) {
-                a = u, fa = fu;
-                if (keptSide == 1 && std::isfinite(fb))
-                    fb /= 2;
-                keptSide = 1;
-            } else {
-                b = u, fb = fu;
-                if (keptSide == -1 && std::isfinite(fa))
-                    fa /= 2;
-                keptSide = -1;
-            }
-        }
-        return fa == 0 || !(std::fabs(fa) >= std::fabs(fb)) ? a : b;
-    }
-
-    void marchBlock(int bi, int bj)
-    {
-        const int i0 = bi * kBlockCells, i1 = std::min(i0 + kBlockCells, cells_);
-        const int j0 = bj * kBlockCells, j1 = std::min(j0 + kBlockCells, cells_);
-        for (int j = j0; j < j1; ++j) {
-            for (int i = i0; i < i1; ++i) {
-                // Corners counter-clockwise from (i, j); edge k runs from corner k to k + 1.
-                const bool positive[4] = {isPositive(at(i, j)), isPositive(at(i + 1, j)),
-                                          isPositive(at(i + 1, j + 1)), isPositive(at(i, j + 1))};
-                if (positive[0] == positive[1] && positive[1] == positive[2] && positive[2] == positive[3])
-                    continue;
-                marchCell(i, j, positive);
-                if (i == i0 && positive[3] != positive[0])
-                    queue(bi - 1, bj);
-                if (i == i1 - 1 && positive[1] != positive[2])
-                    queue(bi + 1, bj);
-                if (j == j0 && positive[0] != positive[1])
-                    queue(bi, bj - 1);
-                if (j == j1 - 1 && positive[2] != positive[3])
-                    queue(bi, bj + 1);
-            }
-        }
-    }
-
-    void marchCell(int i, int j, const bool positive[4])
-    {
-        auto edgePoint = [&](int edge) {
-            switch (edge) {
-            case 0: return crossing(i, j, false);
-            case 1: return crossing(i + 1, j, true);
-            case 2: return crossing(i, j + 1, false);
-            default: return crossing(i, j, true);
-            }
-        };
-        int changed[4], count = 0;
-        for (int edge = 0; edge < 4; ++edge)
-            if (positive[edge] != positive[(edge + 1) % 4])
-                changed[count++] = edge;
-        if (count == 2) {
-            addSegment(edgePoint(changed[0]), edgePoint(changed[1]));
-            return;
-        }
-        // A saddle: corners 0 and 2 share a sign, 1 and 3 the other. If the
-        // centre has the sign of corners 0 and 2 they are joined across it, and
-        // the locus cuts off corners 1 and 3; otherwise it cuts off 0 and 2.
-        const long double centre = residual((pulsarAt(i) + pulsarAt(i + 1)) / 2, (companionAt(j) + companionAt(j + 1)) / 2);
-        if (isPositive(centre) == positive[0]) {
-            addSegment(edgePoint(0), edgePoint(1));
-            addSegment(edgePoint(2), edgePoint(3));
-        } else {
-            addSegment(edgePoint(3), edgePoint(0));
-            addSegment(edgePoint(1), edgePoint(2));
-        }
-    }
-
-    void addSegment(int a, int b)
-    {
-        if (a >= 0 && b >= 0)
-            segments_.push_back({a, b});
+        return points_.insert(key, index);
     }
 
     std::vector<LocusBranch> branches() const
     {
         std::vector<LocusBranch> result;
-        for (const IndexChain& chain : ChainSegments(static_cast<int>(points_.size()), segments_)) {
+        for (const IndexChain& chain : ChainSegments(static_cast<int>(pointList_.size()), segmentList_)) {
             LocusBranch branch{{}, chain.closed};
             for (int p : chain.points) {
-                const MassPoint& point = points_[std::size_t(p)];
-                if (branch.points.empty() || branch.points.back().m1 != point.m1 ||
-                    branch.points.back().m2 != point.m2)
+                const MassPoint& point = pointList_[std::size_t(p)];
+                if (branch.points.empty() || !(branch.points.back() == point))
                     branch.points.push_back(point);
             }
             if (branch.points.size() >= 2)
@@ -273,15 +270,12 @@ private:
     Orbit orbit_;
     long double level_;
     MassRange range_;
-    int cells_, nodesPerRow_;
-    std::unique_ptr<long double[]> values_; // residuals, valid where known_
-    std::vector<bool> known_;
-    int blocksPerRow_;
-    std::vector<bool> blockQueued_;
-    std::vector<int> queue_;
-    std::unordered_map<std::uint64_t, int> pointOfEdge_;
-    std::vector<MassPoint> points_;
-    std::vector<std::array<int, 2>> segments_;
+    int cells_;
+    FlatIndexMap<long double> nodes_{4096}; // residuals at the nodes sampled
+    FlatIndexMap<int> points_{2048};        // edge -> index in pointList_, or -1
+    FlatIndexMap<bool> segments_{2048};     // cell and entry edge of each segment drawn
+    std::vector<MassPoint> pointList_;
+    std::vector<std::array<int, 2>> segmentList_;
 };
 
 bool isUsable(const MassRange& r)

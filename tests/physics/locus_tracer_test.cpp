@@ -84,19 +84,20 @@ INSTANTIATE_TEST_SUITE_P(Constraints, DoublePulsarLocus, testing::ValuesIn(doubl
                              return key.empty() ? std::string("MassFunction") : key;
                          });
 
-// The straight loci come out straight to the last bits: the advance line
-// m_C = M - m_P, the ratio line m_P = R m_C, and the range m_C = M2, here on
-// a grid row, where the residual is exactly zero at the nodes.
+// The straight loci come out straight, to the 1e-14 the crossings are solved
+// to: the advance line m_C = M - m_P, the ratio line m_P = R m_C; and the
+// range m_C = M2 exactly, here on a grid row, where the residual is exactly
+// zero at the nodes; and a vertical line exactly.
 TEST(StraightLoci, LieOnTheirLines)
 {
     const long double totalMass = 2.587L, ratio = 1.0714L;
     const long double advance = PeriastronAdvanceDegPerYear(doublePulsar, 1.3L, totalMass - 1.3L);
     for (const auto& b : TraceLocus(ConstraintOf(ConstraintId::PeriastronAdvance), doublePulsar, advance, ClassicMassRange))
         for (const MassPoint& p : b.points)
-            EXPECT_NEAR(double((p.m1 + p.m2) / totalMass), 1.0, 1e-17);
+            EXPECT_LE(std::fabs((p.m1 + p.m2) / totalMass - 1), 1e-13L);
     for (const auto& b : TraceLocus(ConstraintOf(ConstraintId::MassRatio), doublePulsar, ratio, ClassicMassRange))
         for (const MassPoint& p : b.points)
-            EXPECT_NEAR(double(p.m1 / (ratio * p.m2)), 1.0, 1e-17);
+            EXPECT_LE(std::fabs(p.m1 / (ratio * p.m2) - 1), 1e-13L);
 
     const auto row = TraceLocus(ConstraintOf(ConstraintId::ShapiroRange), doublePulsar, 1.5L, ClassicMassRange, 554);
     ASSERT_EQ(row.size(), 1u);
@@ -156,8 +157,9 @@ TEST_P(ShapeTest, FindsEachBranchWithItsTopology)
             EXPECT_EQ(b.points.front().m1, b.points.back().m1);
             EXPECT_EQ(b.points.front().m2, b.points.back().m2);
         }
+        const double tolerance = shape.level != 0 ? 1e-12 * double(shape.level) : 1e-15;
         for (const MassPoint& p : b.points)
-            EXPECT_NEAR(double(shape.prediction(doublePulsar, p.m1, p.m2) - shape.level), 0.0, 1e-15);
+            EXPECT_NEAR(double(shape.prediction(doublePulsar, p.m1, p.m2) - shape.level), 0.0, tolerance);
     }
 }
 
