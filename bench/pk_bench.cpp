@@ -22,9 +22,11 @@ void solveDoublePulsar(benchmark::State& state)
 
 // Seven constraints (the advance, time dilation, decay, Shapiro range and
 // shape, mass ratio and the mass function's edge), each at its value and
-// at +-1 sigma: 21 loci.
+// at +-1 sigma: 21 loci, on a grid of state.range(0) cells a side (555: one
+// cell per pixel of the classic chart; 185: one per three).
 void traceDoublePulsarLoci(benchmark::State& state)
 {
+    const int samples = static_cast<int>(state.range(0));
     const BinarySystem system = literature::DoublePulsar();
     const Orbit orbit = *OrbitOf(system);
     const auto constraints = MeasuredConstraints(system, literature::DoublePulsarMassRatio);
@@ -32,8 +34,8 @@ void traceDoublePulsarLoci(benchmark::State& state)
     for (auto _ : state) {
         loci = 0;
         for (const MeasuredConstraint& c : constraints) {
-            benchmark::DoNotOptimize(TraceLocus(*c.constraint, orbit, c.measurement.value, ClassicMassRange));
-            benchmark::DoNotOptimize(TraceBand(*c.constraint, orbit, c.measurement, ClassicMassRange));
+            benchmark::DoNotOptimize(TraceLocus(*c.constraint, orbit, c.measurement.value, ClassicMassRange, samples));
+            benchmark::DoNotOptimize(TraceBand(*c.constraint, orbit, c.measurement, ClassicMassRange, samples));
             loci += 3;
         }
     }
@@ -43,4 +45,4 @@ void traceDoublePulsarLoci(benchmark::State& state)
 } // namespace
 
 BENCHMARK(solveDoublePulsar)->Unit(benchmark::kMillisecond);
-BENCHMARK(traceDoublePulsarLoci)->Unit(benchmark::kMillisecond);
+BENCHMARK(traceDoublePulsarLoci)->Arg(555)->Arg(185)->Unit(benchmark::kMillisecond);

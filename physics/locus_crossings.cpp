@@ -81,7 +81,10 @@ MassCovariance covarianceAt(const MeasuredConstraint& a, const MeasuredConstrain
     return {p0 * p0 * va + p1 * p1 * vb, c0 * c0 * va + c1 * c1 * vb, p0 * c0 * va + p1 * c1 * vb};
 }
 
-bool holdsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit, MassPoint m)
+} // namespace
+
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                              MassPoint m)
 {
     for (int signs = 0; signs < 4; ++signs) {
         const long double va = a.measurement.value + (signs & 1 ? 1 : -1) * a.measurement.sigma;
@@ -93,8 +96,6 @@ bool holdsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, 
     }
     return true;
 }
-
-} // namespace
 
 std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
                                     const MeasuredConstraint& b, const Orbit& orbit)
@@ -111,7 +112,7 @@ std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vect
                    std::fabs(c.masses.m2 - found->m2) <= kSameCrossing;
         });
         if (!known)
-            crossings.push_back({*found, covarianceAt(a, b, orbit, *found), holdsWithinSigma(a, b, orbit, *found)});
+            crossings.push_back({*found, covarianceAt(a, b, orbit, *found)});
     };
     for (const LocusBranch& branch : locusOfA) {
         const std::vector<MassPoint>& p = branch.points;
@@ -128,7 +129,7 @@ std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vect
             // sign: the loci may cross twice between two points, or touch.
             if (k + 1 < p.size() && finite && std::isfinite(r[k + 1]) && (r[k - 1] < 0) == (r[k] < 0) &&
                 (r[k] < 0) == (r[k + 1] < 0) && std::fabs(r[k]) < std::fabs(r[k - 1]) &&
-                std::fabs(r[k]) < std::fabs(r[k + 1]))
+                std::fabs(r[k]) <= std::fabs(r[k + 1])) // <=: a symmetric pair of points ties
                 for (std::size_t j = k - 1; j <= k + 1; ++j)
                     tryFrom(p[j]);
         }

@@ -21,11 +21,13 @@ struct MassCovariance {
 struct LociCrossing {
     MassPoint masses;
     MassCovariance covariance;
-    // False where moving the measured values by 1 sigma makes the loci stop
-    // crossing near here (they are close to tangent): the first-order
-    // covariance does not describe the uncertainty there.
-    bool holdsWithinSigma = true;
 };
+
+// False where moving the two measured values by 1 sigma (each sign) makes
+// the loci stop crossing near the crossing (they are close to tangent): the
+// first-order covariance does not describe the uncertainty there.
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                              MassPoint crossing);
 
 // d prediction / d m_P and d prediction / d m_C at the point, by central
 // differences in extended precision (about 1e-13 relative).

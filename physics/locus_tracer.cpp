@@ -24,9 +24,9 @@ constexpr int kTileCells = 32;
 // close to a plane over the tile has no zero in it unless its corners differ
 // in sign; only its bending can hide one.
 constexpr long double kNearLevel = 2;
-// Crossings of cell edges are solved to this residual, relative to the level;
-// well inside the 1e-12 the loci promise.
-constexpr long double kEdgeResidual = 1e-14L;
+// Crossings of cell edges are solved to this residual, relative to the level,
+// inside the 1e-12 the loci promise.
+constexpr long double kEdgeResidual = 1e-13L;
 constexpr int kMaxEdgeEvaluations = 100;
 // A solved crossing is kept when its residual is this small relative to the
 // level (or to the residuals at the edge's ends, for a zero level); otherwise
@@ -45,7 +45,10 @@ struct CellEdge {
 class LevelGrid {
 public:
     LevelGrid(Prediction prediction, const Orbit& orbit, long double level, const MassRange& range, int cells)
-        : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells)
+        : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells),
+          pulsarStep_((range.pulsarMax - range.pulsarMin) / cells),
+          companionStep_((range.companionMax - range.companionMin) / cells),
+          nodes_(std::size_t(5) * cells), points_(std::size_t(2) * cells), segments_(std::size_t(2) * cells)
     {
     }
 
@@ -60,12 +63,11 @@ public:
 private:
     long double pulsarAt(int i) const
     {
-        return i == cells_ ? range_.pulsarMax : range_.pulsarMin + (range_.pulsarMax - range_.pulsarMin) * i / cells_;
+        return i == cells_ ? range_.pulsarMax : range_.pulsarMin + pulsarStep_ * i;
     }
     long double companionAt(int j) const
     {
-        return j == cells_ ? range_.companionMax
-                           : range_.companionMin + (range_.companionMax - range_.companionMin) * j / cells_;
+        return j == cells_ ? range_.companionMax : range_.companionMin + companionStep_ * j;
     }
     long double residual(long double pulsar, long double companion) const
     {
@@ -271,9 +273,11 @@ private:
     long double level_;
     MassRange range_;
     int cells_;
-    FlatIndexMap<long double> nodes_{4096}; // residuals at the nodes sampled
-    FlatIndexMap<int> points_{2048};        // edge -> index in pointList_, or -1
-    FlatIndexMap<bool> segments_{2048};     // cell and entry edge of each segment drawn
+    long double pulsarStep_, companionStep_; // the width and height of a cell
+    // Sized for a locus or two across the grid; they grow when more is sampled.
+    FlatIndexMap<long double> nodes_; // residuals at the nodes sampled
+    FlatIndexMap<int> points_;        // edge -> index in pointList_, or -1
+    FlatIndexMap<bool> segments_;     // cell and lower edge number of each segment drawn
     std::vector<MassPoint> pointList_;
     std::vector<std::array<int, 2>> segmentList_;
 };

@@ -13,8 +13,10 @@
 namespace {
 
 // The grid on which the first locus of a pair is traced to find where the
-// second crosses it; Newton's method then solves each crossing exactly.
-constexpr int kSearchSamples = 160;
+// second crosses it; Newton's method then solves each crossing exactly, so a
+// coarse grid will do (crossings closer than a cell are still looked for
+// where the second residual turns back along the first locus).
+constexpr int kSearchSamples = 24;
 
 // The prediction at the masses, with the sigma their covariance gives it:
 // sigma^2 = g Cov g^T, g the prediction's gradient.
@@ -181,13 +183,12 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         }
         std::vector<Solved> found;
         for (const LociCrossing& c : CrossLoci(*a, traced[ia], *b, *orbit))
-            found.push_back(solvedAt(c.masses, c.covariance, c.holdsWithinSigma, loci, *orbit, a->constraint, b->constraint));
+            found.push_back(solvedAt(c.masses, c.covariance, true, loci, *orbit, a->constraint, b->constraint));
         if (found.empty())
             continue;
         std::stable_sort(found.begin(), found.end(),
                          [](const Solved& x, const Solved& y) { return x.masses.chiSquare < y.masses.chiSquare; });
-        auto rank = [](const Solved& x) { return std::pair{!x.masses.holdsWithinSigma, x.masses.pulsarMass.sigma}; };
-        if (!best || rank(found.front()) < rank(*best)) {
+        if (!best || found.front().masses.pulsarMass.sigma < best->masses.pulsarMass.sigma) {
             best = found.front();
             bestAlternatives.assign(found.begin() + 1, found.end());
             bestPair[0] = a, bestPair[1] = b;
@@ -199,6 +200,8 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                                     : "No two measured loci cross in the range searched.";
         return s;
     }
+    best->masses.holdsWithinSigma = CrossingHoldsWithinSigma(
+        *bestPair[0], *bestPair[1], *orbit, {best->masses.pulsarMass.value, best->masses.companionMass.value});
     const std::string keyA = bestPair[0]->constraint->key, keyB = bestPair[1]->constraint->key;
     s.pair = {keyA, keyB};
     s.masses = best->masses;

@@ -36,7 +36,8 @@ struct SolvedMasses {
     // Sum over the tests of ((measured - predicted) / sigma_measured)^2.
     long double chiSquare = 0;
     // False where a 1-sigma change of the two measurements makes the loci
-    // stop crossing: the first-order sigmas do not hold there.
+    // stop crossing: the first-order sigmas do not hold there. Checked for
+    // the crossing used; true for the alternatives, which are not checked.
     bool holdsWithinSigma = true;
 };
 
