@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-// A small open-addressing hash map from non-negative integer keys to values,
-// for the tracer's sparse grid: a few thousand entries touched out of
-// hundreds of thousands of grid nodes and edges, looked up constantly.
+// A small open-addressing hash map from integer keys (all but the largest)
+// to trivial values, for the tracer's sparse grid: a few thousand entries
+// touched out of hundreds of thousands of grid nodes and edges, looked up
+// constantly. Keys and values live apart, so that probing reads only keys and
+// a new map clears only its keys.
 template <class Value>
 class FlatIndexMap {
 public:
@@ -15,60 +18,65 @@ public:
         std::size_t capacity = 16;
         while (capacity < 2 * expected)
             capacity *= 2;
-        slots_.resize(capacity);
+        allocate(capacity);
     }
 
     // The value stored under key, or null.
     Value* find(std::uint64_t key)
     {
-        Slot& slot = slotFor(key);
-        return slot.used ? &slot.value : nullptr;
+        const std::size_t i = slotFor(key);
+        return keys_[i] == key ? &values_[i] : nullptr;
     }
 
     // Stores value under key unless the key is there; returns the stored value.
     Value& insert(std::uint64_t key, Value value)
     {
-        Slot* slot = &slotFor(key);
-        if (slot->used)
-            return slot->value;
-        if (2 * (size_ + 1) > slots_.size()) {
+        std::size_t i = slotFor(key);
+        if (keys_[i] == key)
+            return values_[i];
+        if (2 * (size_ + 1) > keys_.size()) {
             grow();
-            slot = &slotFor(key);
+            i = slotFor(key);
         }
-        *slot = Slot{key, value, true};
+        keys_[i] = key;
+        values_[i] = value;
         ++size_;
-        return slot->value;
+        return values_[i];
     }
 
     std::size_t size() const { return size_; }
 
 private:
-    struct Slot {
-        std::uint64_t key = 0;
-        Value value{};
-        bool used = false;
-    };
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t(0);
 
-    Slot& slotFor(std::uint64_t key)
+    void allocate(std::size_t capacity)
     {
-        const std::size_t mask = slots_.size() - 1;
+        keys_.assign(capacity, kEmpty);
+        values_.reset(new Value[capacity]); // trivial values: left uninitialised
+        size_ = 0;
+    }
+
+    std::size_t slotFor(std::uint64_t key) const
+    {
+        const std::size_t mask = keys_.size() - 1;
         // Fibonacci hashing spreads the grid's consecutive indices.
         std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
-        while (slots_[i].used && slots_[i].key != key)
+        while (keys_[i] != kEmpty && keys_[i] != key)
             i = (i + 1) & mask;
-        return slots_[i];
+        return i;
     }
 
     void grow()
     {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        size_ = 0;
-        for (const Slot& s : old)
-            if (s.used)
-                insert(s.key, s.value);
+        std::vector<std::uint64_t> oldKeys = std::move(keys_);
+        std::unique_ptr<Value[]> oldValues = std::move(values_);
+        allocate(oldKeys.size() * 2);
+        for (std::size_t i = 0; i < oldKeys.size(); ++i)
+            if (oldKeys[i] != kEmpty)
+                insert(oldKeys[i], oldValues[i]);
     }
 
-    std::vector<Slot> slots_;
+    std::vector<std::uint64_t> keys_;
+    std::unique_ptr<Value[]> values_;
     std::size_t size_ = 0;
 };
