@@ -10,10 +10,15 @@
 // "Algorithms for Minimization without Derivatives", ch. 4) mixes inverse
 // quadratic interpolation, secant and bisection steps. It stops when
 // |f| <= residualTolerance, when the bracket is a few ulps wide, or after
-// maxEvaluations calls of f, and returns its best point.
+// maxEvaluations calls of f, and returns its best point with f there.
+struct RootPoint {
+    long double at;
+    long double residual;
+};
+
 template <class F>
-long double BracketedRoot(F f, long double a, long double fa, long double b, long double fb,
-                          long double residualTolerance, int maxEvaluations)
+RootPoint BracketedRoot(F f, long double a, long double fa, long double b, long double fb,
+                        long double residualTolerance, int maxEvaluations)
 {
     constexpr long double eps = std::numeric_limits<long double>::epsilon();
     auto positive = [](long double v) { return !(v < 0); };
@@ -21,7 +26,7 @@ long double BracketedRoot(F f, long double a, long double fa, long double b, lon
     while ((!std::isfinite(fa) || !std::isfinite(fb)) && evaluations < maxEvaluations) {
         const long double m = (a + b) / 2;
         if (m == a || m == b)
-            return std::isfinite(fa) ? a : b;
+            return std::isfinite(fa) ? RootPoint{a, fa} : RootPoint{b, fb};
         const long double fm = f(m);
         ++evaluations;
         (positive(fm) == positive(fa) ? a : b) = m;
@@ -40,7 +45,7 @@ long double BracketedRoot(F f, long double a, long double fa, long double b, lon
         const long double tolerance = 2 * eps * std::fabs(b);
         const long double half = (c - b) / 2;
         if (std::fabs(half) <= tolerance || fb == 0 || std::fabs(fb) <= residualTolerance)
-            return b;
+            return {b, fb};
         if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
             const long double s = fb / fa;
             long double p, q;
@@ -68,5 +73,5 @@ long double BracketedRoot(F f, long double a, long double fa, long double b, lon
         b += std::fabs(d) > tolerance ? d : std::copysign(tolerance, half);
         fb = f(b);
     }
-    return b;
+    return std::fabs(fb) <= std::fabs(fa) || !std::isfinite(fa) ? RootPoint{b, fb} : RootPoint{a, fa};
 }

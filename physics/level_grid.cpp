@@ -208,10 +208,10 @@ int LevelGrid::crossing(const CellEdge& c)
     const long double fixed = alongCompanion ? pulsarAt(i) : companionAt(j);
     auto f = [&](long double u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
     const long double f0 = at(i, j), f1 = at(i1, j1);
-    const long double u = BracketedRoot(f, alongCompanion ? companionAt(j) : pulsarAt(i), f0,
-                                        alongCompanion ? companionAt(j1) : pulsarAt(i1), f1,
-                                        kEdgeResidual * std::fabs(level_), kMaxEdgeEvaluations);
-    const long double r = f(u);
+    const RootPoint root = BracketedRoot(f, alongCompanion ? companionAt(j) : pulsarAt(i), f0,
+                                         alongCompanion ? companionAt(j1) : pulsarAt(i1), f1,
+                                         kEdgeResidual * std::fabs(level_), kMaxEdgeEvaluations);
+    const long double u = root.at, r = root.residual;
     const long double accepted = kAcceptedResidual * (std::fabs(level_) + std::fmin(std::fabs(f0), std::fabs(f1)));
     int index = -1;
     if (std::isfinite(r) && std::fabs(r) <= accepted) {
