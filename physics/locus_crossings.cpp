@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kMaxNewtonSteps = 40;
+constexpr int kMaxNewtonSteps = 60;
 // Newton stops once a step moves the masses by less than this, relative.
 constexpr long double kStepTolerance = 1e-17L;
 // A converged crossing satisfies both relations to this, relative.
@@ -41,17 +41,23 @@ std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
                                        long double valueB, const Orbit& orbit, MassPoint guess)
 {
+    const long double sa = valueA != 0 ? 1 / valueA : 1, sb = valueB != 0 ? 1 / valueB : 1;
     MassPoint m = guess;
+    long double j00 = 0, j01 = 0, j10 = 0, j11 = 0, det = 0;
     for (int step = 0; step < kMaxNewtonSteps; ++step) {
         const long double ra = relativeResidual(a, valueA, orbit, m), rb = relativeResidual(b, valueB, orbit, m);
         if (!std::isfinite(ra) || !std::isfinite(rb))
             return std::nullopt;
-        const auto ga = PredictionGradient(a.predict, orbit, m), gb = PredictionGradient(b.predict, orbit, m);
-        const long double sa = valueA != 0 ? 1 / valueA : 1, sb = valueB != 0 ? 1 / valueB : 1;
-        const long double j00 = ga[0] * sa, j01 = ga[1] * sa, j10 = gb[0] * sb, j11 = gb[1] * sb;
-        const long double det = j00 * j11 - j01 * j10;
-        if (!std::isfinite(det) || det == 0)
-            return std::nullopt;
+        // The Jacobian costs four times a residual: it is renewed every
+        // third step only (a chord method in between), which still converges
+        // in a few steps from a guess on the traced loci.
+        if (step % 3 == 0) {
+            const auto ga = PredictionGradient(a.predict, orbit, m), gb = PredictionGradient(b.predict, orbit, m);
+            j00 = ga[0] * sa, j01 = ga[1] * sa, j10 = gb[0] * sb, j11 = gb[1] * sb;
+            det = j00 * j11 - j01 * j10;
+            if (!std::isfinite(det) || det == 0)
+                return std::nullopt;
+        }
         const long double dP = (j11 * ra - j01 * rb) / det, dC = (j00 * rb - j10 * ra) / det;
         if (!std::isfinite(dP) || !std::isfinite(dC))
             return std::nullopt;

@@ -34,7 +34,8 @@ bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstra
 std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit& orbit, MassPoint at);
 
 // The masses where both predictions equal their measured values, by Newton's
-// method from the guess; empty when it does not converge.
+// method from the guess (the Jacobian renewed every third step); empty when
+// it does not converge to 1e-12 of both values.
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
                                        long double valueB, const Orbit& orbit, MassPoint guess);
 

@@ -181,11 +181,17 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             traced[ia] = TraceLocus(*a->constraint, *orbit, a->measurement.value, options.searchRange, kSearchSamples);
             isTraced[ia] = true;
         }
-        std::vector<Solved> found;
-        for (const LociCrossing& c : CrossLoci(*a, traced[ia], *b, *orbit))
-            found.push_back(solvedAt(c.masses, c.covariance, true, loci, *orbit, a->constraint, b->constraint));
-        if (found.empty())
+        const std::vector<LociCrossing> crossings = CrossLoci(*a, traced[ia], *b, *orbit);
+        if (crossings.empty())
             continue;
+        // The tests are worked out only where they choose between crossings,
+        // or for the pair that wins.
+        const long double pulsarSigma = std::sqrt(crossings.front().covariance.pulsarVariance);
+        if (crossings.size() == 1 && best && !(pulsarSigma < best->masses.pulsarMass.sigma))
+            continue;
+        std::vector<Solved> found;
+        for (const LociCrossing& c : crossings)
+            found.push_back(solvedAt(c.masses, c.covariance, true, loci, *orbit, a->constraint, b->constraint));
         std::stable_sort(found.begin(), found.end(),
                          [](const Solved& x, const Solved& y) { return x.masses.chiSquare < y.masses.chiSquare; });
         if (!best || found.front().masses.pulsarMass.sigma < best->masses.pulsarMass.sigma) {
