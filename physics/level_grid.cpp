@@ -36,7 +36,7 @@ LevelGrid::LevelGrid(Prediction prediction, const Orbit& orbit, long double leve
     : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells),
       pulsarStep_((range.pulsarMax - range.pulsarMin) / cells),
       companionStep_((range.companionMax - range.companionMin) / cells),
-      nodes_(std::size_t(5) * cells), points_(std::size_t(2) * cells), segments_(std::size_t(2) * cells)
+      nodes_(std::size_t(5) * cells), points_(std::size_t(2) * cells)
 {
 }
 
@@ -152,22 +152,39 @@ void LevelGrid::followFrom(const std::pair<CellEdge, CellEdge>& sides)
 
 void LevelGrid::follow(CellEdge cell)
 {
+    bool positive[4];
+    bool carried = false; // the entry edge's corner signs came from the cell before
     while (inGrid(cell)) {
-        const bool positive[4] = {positiveAt(cell.i, cell.j), positiveAt(cell.i + 1, cell.j),
-                                  positiveAt(cell.i + 1, cell.j + 1), positiveAt(cell.i, cell.j + 1)};
+        const int corner[4][2] = {{cell.i, cell.j}, {cell.i + 1, cell.j}, {cell.i + 1, cell.j + 1}, {cell.i, cell.j + 1}};
+        for (int k = 0; k < 4; ++k)
+            if (!carried || (k != cell.edge && k != (cell.edge + 1) % 4))
+                positive[k] = positiveAt(corner[k][0], corner[k][1]);
         const int exit = exitEdge(cell, positive);
         if (exit < 0)
             return;
-        const std::uint64_t segment = (std::uint64_t(cell.j) * cells_ + cell.i) * 4 + std::min(cell.edge, exit);
-        if (segments_.find(segment))
+        // A point already joined twice was passed through: the way from here
+        // is drawn. A point joined once ends a drawn piece, which this
+        // segment meets: the locus is closed or joined, and the walk ends.
+        const int a = crossing(cell);
+        if (a < 0 || degree_[std::size_t(a)] >= 2)
             return;
-        segments_.insert(segment, true);
-        const int a = crossing(cell), b = crossing({cell.i, cell.j, exit});
-        if (a < 0 || b < 0)
+        const int b = crossing({cell.i, cell.j, exit});
+        if (b < 0)
             return;
+        const bool joins = degree_[std::size_t(b)] > 0;
         segmentList_.push_back({a, b});
+        ++degree_[std::size_t(a)], ++degree_[std::size_t(b)];
+        if (joins)
+            return;
+        // Across the exit edge, corners exit and exit + 1 become the next
+        // cell's corners entry + 1 and entry.
+        const int entry = (exit + 2) % 4;
+        const bool fromExit = positive[exit], fromExitNext = positive[(exit + 1) % 4];
+        positive[(entry + 1) % 4] = fromExit;
+        positive[entry] = fromExitNext;
+        carried = true;
         static constexpr int di[4] = {0, 1, 0, -1}, dj[4] = {-1, 0, 1, 0};
-        cell = {cell.i + di[exit], cell.j + dj[exit], (exit + 2) % 4};
+        cell = {cell.i + di[exit], cell.j + dj[exit], entry};
     }
 }
 
@@ -217,6 +234,7 @@ int LevelGrid::crossing(const CellEdge& c)
     if (std::isfinite(r) && std::fabs(r) <= accepted) {
         index = static_cast<int>(pointList_.size());
         pointList_.push_back(alongCompanion ? MassPoint{fixed, u} : MassPoint{u, fixed});
+        degree_.push_back(0);
     }
     return points_.insert(key, index);
 }

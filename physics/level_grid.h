@@ -52,7 +52,7 @@ private:
     void followFrom(const std::pair<CellEdge, CellEdge>& sides);
 
     // Walks the locus from cell to cell, entering each through an edge,
-    // until it leaves the grid, meets a segment already drawn or a crossing
+    // until it leaves the grid, meets a point already drawn or a crossing
     // that is not through the level.
     void follow(CellEdge cell);
 
@@ -82,7 +82,7 @@ private:
     // Sized for a locus or two across the grid; they grow when more is sampled.
     FlatIndexMap<long double> nodes_; // residuals at the nodes sampled
     FlatIndexMap<int> points_;        // edge -> index in pointList_, or -1
-    FlatIndexMap<bool> segments_;     // cell and lower edge number of each segment drawn
     std::vector<MassPoint> pointList_;
+    std::vector<unsigned char> degree_; // segments drawn at each point: 0, 1 or 2
     std::vector<std::array<int, 2>> segmentList_;
 };
