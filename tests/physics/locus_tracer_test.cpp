@@ -113,6 +113,31 @@ TEST(StraightLoci, LieOnTheirLines)
         EXPECT_EQ(p.m1, 0.7L);
 }
 
+// The orthometric amplitude of a nearly edge-on orbit: its locus runs into
+// the edge sin i = 1, beyond which it is undefined, and stops there (within a
+// cell) rather than at the border. The orthometric ratio, a function of sin i
+// alone, follows the Shapiro shape's locus.
+TEST(OrthometricLoci, StopAtTheEdgeOnLimit)
+{
+    const Constraint& h3 = ConstraintOf(ConstraintId::OrthometricAmplitude);
+    const long double level = h3.predict(doublePulsar, 1.338185L, 1.248868L);
+    const auto branches = TraceLocus(h3, doublePulsar, level, ClassicMassRange);
+    ASSERT_EQ(branches.size(), 1u);
+    const auto& points = branches[0].points;
+    for (const MassPoint& p : points)
+        EXPECT_NEAR(double(h3.predict(doublePulsar, p.m1, p.m2) / level), 1.0, 1e-12);
+    const MassPoint inner = endsWell(points.front(), ClassicMassRange) ? points.back() : points.front();
+    EXPECT_FALSE(endsWell(inner, ClassicMassRange));
+    EXPECT_NEAR(double(ShapiroShape(doublePulsar, inner.m1, inner.m2)), 1.0, 1e-2);
+
+    const Constraint& stig = ConstraintOf(ConstraintId::OrthometricRatio);
+    const long double ratio = stig.predict(doublePulsar, 1.3L, 1.9L);
+    const long double shape = ShapiroShape(doublePulsar, 1.3L, 1.9L);
+    for (const LocusBranch& b : TraceLocus(stig, doublePulsar, ratio, ClassicMassRange))
+        for (const MassPoint& p : b.points)
+            EXPECT_NEAR(double(ShapiroShape(doublePulsar, p.m1, p.m2) / shape), 1.0, 1e-12);
+}
+
 long double circleAround(long double mP, long double mC, long double centreP, long double centreC)
 {
     return (mP - centreP) * (mP - centreP) + (mC - centreC) * (mC - centreC);
