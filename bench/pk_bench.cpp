@@ -1,0 +1,48 @@
+// The post-Keplerian physics of the Double Pulsar: the masses with every
+// test, and every locus with its 1-sigma band over the classic 0-3 Msun range.
+// Compare with redrawFull/classic in the same run: the solve should cost
+// under 5 % of a classic redraw, the 21 loci at most 3 times one.
+#include "physics/constraints.h"
+#include "physics/locus_tracer.h"
+#include "physics/mass_solution.h"
+#include "tests/support/literature_systems.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void solveDoublePulsar(benchmark::State& state)
+{
+    const BinarySystem system = literature::DoublePulsar();
+    MassSolutionOptions options;
+    options.massRatio = literature::DoublePulsarMassRatio;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveMasses(system, options));
+}
+
+// Seven constraints (the advance, time dilation, decay, Shapiro range and
+// shape, mass ratio and the mass function's edge), each at its value and
+// at +-1 sigma: 21 loci, on a grid of state.range(0) cells a side (555: one
+// cell per pixel of the classic chart; 185: one per three).
+void traceDoublePulsarLoci(benchmark::State& state)
+{
+    const int samples = static_cast<int>(state.range(0));
+    const BinarySystem system = literature::DoublePulsar();
+    const Orbit orbit = *OrbitOf(system);
+    const auto constraints = MeasuredConstraints(system, literature::DoublePulsarMassRatio);
+    int loci = 0;
+    for (auto _ : state) {
+        loci = 0;
+        for (const MeasuredConstraint& c : constraints) {
+            benchmark::DoNotOptimize(TraceLocus(*c.constraint, orbit, c.measurement.value, ClassicMassRange, samples));
+            benchmark::DoNotOptimize(TraceBand(*c.constraint, orbit, c.measurement, ClassicMassRange, samples));
+            loci += 3;
+        }
+    }
+    state.counters["loci"] = loci;
+}
+
+} // namespace
+
+BENCHMARK(solveDoublePulsar)->Unit(benchmark::kMillisecond);
+BENCHMARK(traceDoublePulsarLoci)->Arg(555)->Arg(185)->Unit(benchmark::kMillisecond);

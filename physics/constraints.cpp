@@ -1,0 +1,63 @@
+#include "physics/constraints.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+bool isPresent(const BinarySystem& system, ParameterId id)
+{
+    if (system[id])
+        return true;
+    // ELL1 models state the eccentricity as its two Laplace-Lagrange components.
+    return id == ParameterId::Eccentricity && system[ParameterId::Eps1] && system[ParameterId::Eps2];
+}
+
+bool hasEverythingItNeeds(const BinarySystem& system, const Constraint& constraint)
+{
+    for (ParameterId id : constraint.needs)
+        if (!isPresent(system, id))
+            return false;
+    return true;
+}
+
+// f = n^2 x^3 / Tsun, so sigma_f / f = sqrt((2 sigma_P / P)^2 + (3 sigma_x / x)^2).
+Measurement massFunctionOf(const BinarySystem& system, const Orbit& orbit)
+{
+    const Measurement period = *system[ParameterId::OrbitalPeriod];
+    const Measurement axis = *system[ParameterId::ProjectedSemiMajorAxis];
+    const long double f = MassFunctionMsun(orbit);
+    const long double relative = std::hypot(2 * period.sigma / period.value, 3 * axis.sigma / axis.value);
+    return {f, std::isfinite(relative) ? f * relative : 0};
+}
+
+} // namespace
+
+std::vector<MeasuredConstraint> MeasuredConstraints(const BinarySystem& system,
+                                                    const std::optional<Measurement>& massRatio)
+{
+    std::vector<MeasuredConstraint> measured;
+    const std::optional<Orbit> orbit = OrbitOf(system);
+    for (const Constraint& constraint : Constraints) {
+        if (!hasEverythingItNeeds(system, constraint) || (!constraint.needs.empty() && !orbit))
+            continue;
+        if (constraint.id == ConstraintId::MassRatio) {
+            if (massRatio && massRatio->IsMeasured())
+                measured.push_back({&constraint, *massRatio});
+        } else if (constraint.id == ConstraintId::MassFunction) {
+            if (orbit->projectedAxisSeconds > 0)
+                measured.push_back({&constraint, massFunctionOf(system, *orbit)});
+        } else if (const auto& m = system[*constraint.parameter]; m && m->IsMeasured()) {
+            measured.push_back({&constraint, *m});
+        }
+    }
+    return measured;
+}
+
+const Constraint* ConstraintWithKey(const char* key)
+{
+    for (const Constraint& constraint : Constraints)
+        if (*constraint.key != '\0' && std::strcmp(constraint.key, key) == 0)
+            return &constraint;
+    return nullptr;
+}

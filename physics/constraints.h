@@ -1,0 +1,115 @@
+#pragma once
+
+#include "params/binary_system.h"
+#include "physics/pk_effects.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The constraints a binary pulsar puts on its two masses, one row each: what a
+// timing model measures, and what general relativity predicts it to be for a
+// pair of masses. Each measured effect draws a locus where the prediction
+// equals the measured value; the mass function excludes a region.
+
+enum class ConstraintId {
+    PeriastronAdvance,
+    TimeDilation,
+    OrbitalPeriodDecay,
+    ShapiroRange,
+    ShapiroShape,
+    OrthometricAmplitude,
+    OrthometricRatio,
+    MassRatio,
+    MassFunction,
+};
+
+enum class ConstraintKind {
+    Locus,          // prediction(m_P, m_C) = measured
+    ExcludedRegion, // prediction(m_P, m_C) < measured is ruled out
+};
+
+// General relativity's prediction of the constraint's quantity for the masses
+// (solar masses), in the units of its measurement.
+using Prediction = long double (*)(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+struct Constraint {
+    ConstraintId id;
+    // The timing parameter that measures it; empty for the mass ratio, which
+    // comes from the command line, and for the mass function, which comes
+    // from the orbit.
+    std::optional<ParameterId> parameter;
+    const char* key;    // "OMDOT", ...; "R" for the mass ratio, "" for the mass function
+    const char* symbol; // legend symbol, UTF-8
+    const char* effect; // English name of the effect
+    std::span<const ParameterId> needs; // orbit parameters the prediction uses
+    std::uint32_t colour;               // 0xRRGGBB
+    ConstraintKind kind;
+    Prediction predict;
+};
+
+namespace constraint_needs {
+inline constexpr ParameterId Eccentric[] = {ParameterId::OrbitalPeriod, ParameterId::Eccentricity};
+inline constexpr ParameterId Projected[] = {ParameterId::OrbitalPeriod, ParameterId::ProjectedSemiMajorAxis};
+} // namespace constraint_needs
+
+// Okabe & Ito (2008) colour-blind-safe palette, with grey for the excluded
+// region; yellow goes to the orthometric ratio, rarely drawn beside h3 and s.
+namespace constraint_colours {
+inline constexpr std::uint32_t Blue = 0x0072B2, Vermillion = 0xD55E00, BluishGreen = 0x009E73,
+                               Orange = 0xE69F00, ReddishPurple = 0xCC79A7, SkyBlue = 0x56B4E9,
+                               Yellow = 0xF0E442, Black = 0x000000, Grey = 0x999999;
+} // namespace constraint_colours
+
+// Indexed by ConstraintId. Adding a constraint is one row.
+inline constexpr std::array<Constraint, 9> Constraints = {{
+    {ConstraintId::PeriastronAdvance, ParameterId::PeriastronAdvance, "OMDOT", "ω̇", "periastron advance",
+     constraint_needs::Eccentric, constraint_colours::Blue, ConstraintKind::Locus, PeriastronAdvanceDegPerYear},
+    {ConstraintId::TimeDilation, ParameterId::TimeDilation, "GAMMA", "γ", "time dilation",
+     constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, TimeDilationSeconds},
+    {ConstraintId::OrbitalPeriodDecay, ParameterId::OrbitalPeriodDecay, "PBDOT", "Ṗb", "orbital decay",
+     constraint_needs::Eccentric, constraint_colours::BluishGreen, ConstraintKind::Locus, OrbitalPeriodDecay},
+    {ConstraintId::ShapiroRange, ParameterId::CompanionMass, "M2", "r", "Shapiro range", {},
+     constraint_colours::Orange, ConstraintKind::Locus, ShapiroRangeCompanionMass},
+    {ConstraintId::ShapiroShape, ParameterId::ShapiroShape, "SINI", "s", "Shapiro shape", constraint_needs::Projected,
+     constraint_colours::ReddishPurple, ConstraintKind::Locus, ShapiroShape},
+    {ConstraintId::OrthometricAmplitude, ParameterId::OrthometricAmplitude, "H3", "h3", "orthometric amplitude",
+     constraint_needs::Projected, constraint_colours::SkyBlue, ConstraintKind::Locus, OrthometricAmplitudeSeconds},
+    {ConstraintId::OrthometricRatio, ParameterId::OrthometricRatio, "STIG", "ς", "orthometric ratio",
+     constraint_needs::Projected, constraint_colours::Yellow, ConstraintKind::Locus, OrthometricRatio},
+    {ConstraintId::MassRatio, std::nullopt, "R", "R", "mass ratio", {}, constraint_colours::Black,
+     ConstraintKind::Locus, MassRatio},
+    {ConstraintId::MassFunction, std::nullopt, "", "f", "mass function", constraint_needs::Projected,
+     constraint_colours::Grey, ConstraintKind::ExcludedRegion, EdgeOnMassFunctionMsun},
+}};
+
+constexpr const Constraint& ConstraintOf(ConstraintId id)
+{
+    return Constraints[static_cast<std::size_t>(id)];
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < Constraints.size(); ++i)
+        if (static_cast<std::size_t>(Constraints[i].id) != i)
+            return false;
+    return true;
+}(), "Constraints must be indexed by ConstraintId");
+
+// A constraint with the value it is held to, in the units of its prediction.
+struct MeasuredConstraint {
+    const Constraint* constraint = nullptr;
+    Measurement measurement;
+};
+
+// The constraints a system provides, in table order: each locus whose
+// parameter is measured (sigma > 0) and whose orbit parameters are present,
+// the mass ratio when massRatio is measured, and the mass function region
+// whenever the orbit has a period and a projected axis (its sigma follows
+// from theirs and may be 0).
+std::vector<MeasuredConstraint> MeasuredConstraints(const BinarySystem& system,
+                                                    const std::optional<Measurement>& massRatio = std::nullopt);
+
+// The constraint whose key is given ("OMDOT", "R", ...), or null.
+const Constraint* ConstraintWithKey(const char* key);

@@ -1,0 +1,256 @@
+#include "physics/level_grid.h"
+
+#include "physics/bracketed_root.h"
+#include "physics/segment_chains.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The residual is first sampled at the corners of tiles this many cells wide.
+// A tile whose corners differ in sign holds a locus, which is followed from
+// cell to cell; one whose corners agree but come near the level is split in
+// four, down to single cells, so that loci that bulge into a tile or close
+// within it are found too.
+constexpr int kTileCells = 32;
+// "Near the level": the smallest |residual| at a corner is within this many
+// times the residual's second difference over a tile. A residual that is
+// close to a plane over the tile has no zero in it unless its corners differ
+// in sign; only its bending can hide one.
+constexpr long double kNearLevel = 2;
+// Crossings of cell edges are solved to this residual, relative to the level,
+// inside the 1e-12 the loci promise.
+constexpr long double kEdgeResidual = 1e-13L;
+constexpr int kMaxEdgeEvaluations = 100;
+// A solved crossing is kept when its residual is this small relative to the
+// level (or to the residuals at the edge's ends, for a zero level); otherwise
+// the sign changed through an infinity or a NaN, not through the level.
+constexpr long double kAcceptedResidual = 1e-9L;
+
+bool isPositive(long double residual) { return !(residual < 0); } // NaN counts as positive
+
+} // namespace
+
+LevelGrid::LevelGrid(Prediction prediction, const Orbit& orbit, long double level, const MassRange& range, int cells)
+    : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells),
+      pulsarStep_((range.pulsarMax - range.pulsarMin) / cells),
+      companionStep_((range.companionMax - range.companionMin) / cells),
+      nodes_(std::size_t(5) * cells), points_(std::size_t(2) * cells)
+{
+}
+
+std::vector<LocusBranch> LevelGrid::trace()
+{
+    for (int j0 = 0; j0 < cells_; j0 += kTileCells)
+        for (int i0 = 0; i0 < cells_; i0 += kTileCells)
+            search(i0, j0, std::min(i0 + kTileCells, cells_), std::min(j0 + kTileCells, cells_));
+    return branches();
+}
+
+long double LevelGrid::pulsarAt(int i) const
+{
+    return i == cells_ ? range_.pulsarMax : range_.pulsarMin + pulsarStep_ * i;
+}
+
+long double LevelGrid::companionAt(int j) const
+{
+    return j == cells_ ? range_.companionMax : range_.companionMin + companionStep_ * j;
+}
+
+long double LevelGrid::residual(long double pulsar, long double companion) const
+{
+    return prediction_(orbit_, pulsar, companion) - level_;
+}
+
+long double LevelGrid::at(int i, int j)
+{
+    const std::uint64_t key = std::uint64_t(j) * (cells_ + 1) + i;
+    if (const long double* known = nodes_.find(key))
+        return *known;
+    return nodes_.insert(key, residual(pulsarAt(i), companionAt(j)));
+}
+
+long double LevelGrid::bendAt(int i, int j, int step)
+{
+    long double bend = 0;
+    const long double here = at(i, j);
+    if (i - step >= 0 && i + step <= cells_) {
+        const long double d = std::fabs(at(i - step, j) - 2 * here + at(i + step, j));
+        if (std::isfinite(d))
+            bend = std::max(bend, d);
+    }
+    if (j - step >= 0 && j + step <= cells_) {
+        const long double d = std::fabs(at(i, j - step) - 2 * here + at(i, j + step));
+        if (std::isfinite(d))
+            bend = std::max(bend, d);
+    }
+    return bend;
+}
+
+void LevelGrid::search(int i0, int j0, int i1, int j1)
+{
+    const int corners[4][2] = {{i0, j0}, {i1, j0}, {i1, j1}, {i0, j1}};
+    int positives = 0, undefined = 0;
+    for (const auto& c : corners) {
+        positives += positiveAt(c[0], c[1]);
+        undefined += std::isnan(at(c[0], c[1]));
+    }
+    if (undefined == 4)
+        return; // the prediction is undefined throughout, as far as can be seen
+    if (positives != 0 && positives != 4) {
+        for (int side = 0; side < 4; ++side) {
+            const auto& from = corners[side];
+            const auto& to = corners[(side + 1) % 4];
+            if (positiveAt(from[0], from[1]) != positiveAt(to[0], to[1]))
+                followFrom(crossedEdgeBetween(from[0], from[1], to[0], to[1]));
+        }
+        return;
+    }
+    if (i1 - i0 == 1 && j1 - j0 == 1)
+        return; // a cell whose corners agree holds no marching-squares segment
+    const int step = std::max(i1 - i0, j1 - j0);
+    bool nearLevel = undefined > 0;
+    for (const auto& c : corners)
+        nearLevel = nearLevel || std::fabs(at(c[0], c[1])) <= kNearLevel * bendAt(c[0], c[1], step);
+    if (!nearLevel)
+        return;
+    const int im = i1 - i0 > 1 ? (i0 + i1) / 2 : i1, jm = j1 - j0 > 1 ? (j0 + j1) / 2 : j1;
+    search(i0, j0, im, jm);
+    if (im < i1)
+        search(im, j0, i1, jm);
+    if (jm < j1) {
+        search(i0, jm, im, j1);
+        if (im < i1)
+            search(im, jm, i1, j1);
+    }
+}
+
+std::pair<CellEdge, CellEdge> LevelGrid::crossedEdgeBetween(int ia, int ja, int ib, int jb)
+{
+    const bool along = ia == ib; // along the companion axis
+    int lo = along ? ja : ia, hi = along ? jb : ib;
+    const bool loPositive = along ? positiveAt(ia, lo) : positiveAt(lo, ja);
+    while (std::abs(hi - lo) > 1) {
+        const int mid = (lo + hi) / 2;
+        (((along ? positiveAt(ia, mid) : positiveAt(mid, ja)) == loPositive) ? lo : hi) = mid;
+    }
+    const int first = std::min(lo, hi);
+    // The two cells that share the edge, each with the edge's number in it.
+    if (along)
+        return {CellEdge{ia, first, 3}, CellEdge{ia - 1, first, 1}};
+    return {CellEdge{first, ja, 0}, CellEdge{first, ja - 1, 2}};
+}
+
+void LevelGrid::followFrom(const std::pair<CellEdge, CellEdge>& sides)
+{
+    if (points_.find(edgeKey(sides.first)))
+        return; // already on a traced locus
+    follow(sides.first);
+    follow(sides.second);
+}
+
+void LevelGrid::follow(CellEdge cell)
+{
+    bool positive[4];
+    bool carried = false; // the entry edge's corner signs came from the cell before
+    while (inGrid(cell)) {
+        const int corner[4][2] = {{cell.i, cell.j}, {cell.i + 1, cell.j}, {cell.i + 1, cell.j + 1}, {cell.i, cell.j + 1}};
+        for (int k = 0; k < 4; ++k)
+            if (!carried || (k != cell.edge && k != (cell.edge + 1) % 4))
+                positive[k] = positiveAt(corner[k][0], corner[k][1]);
+        const int exit = exitEdge(cell, positive);
+        if (exit < 0)
+            return;
+        // A point already joined twice was passed through: the way from here
+        // is drawn. A point joined once ends a drawn piece, which this
+        // segment meets: the locus is closed or joined, and the walk ends.
+        const int a = crossing(cell);
+        if (a < 0 || degree_[std::size_t(a)] >= 2)
+            return;
+        const int b = crossing({cell.i, cell.j, exit});
+        if (b < 0)
+            return;
+        const bool joins = degree_[std::size_t(b)] > 0;
+        segmentList_.push_back({a, b});
+        ++degree_[std::size_t(a)], ++degree_[std::size_t(b)];
+        if (joins)
+            return;
+        // Across the exit edge, corners exit and exit + 1 become the next
+        // cell's corners entry + 1 and entry.
+        const int entry = (exit + 2) % 4;
+        const bool fromExit = positive[exit], fromExitNext = positive[(exit + 1) % 4];
+        positive[(entry + 1) % 4] = fromExit;
+        positive[entry] = fromExitNext;
+        carried = true;
+        static constexpr int di[4] = {0, 1, 0, -1}, dj[4] = {-1, 0, 1, 0};
+        cell = {cell.i + di[exit], cell.j + dj[exit], entry};
+    }
+}
+
+int LevelGrid::exitEdge(const CellEdge& cell, const bool positive[4])
+{
+    auto changes = [&](int edge) { return positive[edge] != positive[(edge + 1) % 4]; };
+    if (!changes(cell.edge))
+        return -1;
+    int count = 0, other = -1;
+    for (int edge = 0; edge < 4; ++edge)
+        if (changes(edge)) {
+            ++count;
+            if (edge != cell.edge)
+                other = edge;
+        }
+    if (count == 2)
+        return other;
+    const long double centre = residual((pulsarAt(cell.i) + pulsarAt(cell.i + 1)) / 2,
+                                        (companionAt(cell.j) + companionAt(cell.j + 1)) / 2);
+    static constexpr int cutsOffOneAndThree[4] = {1, 0, 3, 2}, cutsOffZeroAndTwo[4] = {3, 2, 1, 0};
+    return isPositive(centre) == positive[0] ? cutsOffOneAndThree[cell.edge] : cutsOffZeroAndTwo[cell.edge];
+}
+
+std::uint64_t LevelGrid::edgeKey(const CellEdge& c) const
+{
+    const int i = c.edge == 1 ? c.i + 1 : c.i, j = c.edge == 2 ? c.j + 1 : c.j;
+    return (std::uint64_t(j) * (cells_ + 1) + i) * 2 + (c.edge % 2);
+}
+
+int LevelGrid::crossing(const CellEdge& c)
+{
+    const std::uint64_t key = edgeKey(c);
+    if (const int* known = points_.find(key))
+        return *known;
+    const bool alongCompanion = c.edge % 2;
+    const int i = c.edge == 1 ? c.i + 1 : c.i, j = c.edge == 2 ? c.j + 1 : c.j;
+    const int i1 = alongCompanion ? i : i + 1, j1 = alongCompanion ? j + 1 : j;
+    const long double fixed = alongCompanion ? pulsarAt(i) : companionAt(j);
+    auto f = [&](long double u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
+    const long double f0 = at(i, j), f1 = at(i1, j1);
+    const RootPoint root = BracketedRoot(f, alongCompanion ? companionAt(j) : pulsarAt(i), f0,
+                                         alongCompanion ? companionAt(j1) : pulsarAt(i1), f1,
+                                         kEdgeResidual * std::fabs(level_), kMaxEdgeEvaluations);
+    const long double u = root.at, r = root.residual;
+    const long double accepted = kAcceptedResidual * (std::fabs(level_) + std::fmin(std::fabs(f0), std::fabs(f1)));
+    int index = -1;
+    if (std::isfinite(r) && std::fabs(r) <= accepted) {
+        index = static_cast<int>(pointList_.size());
+        pointList_.push_back(alongCompanion ? MassPoint{fixed, u} : MassPoint{u, fixed});
+        degree_.push_back(0);
+    }
+    return points_.insert(key, index);
+}
+
+std::vector<LocusBranch> LevelGrid::branches() const
+{
+    std::vector<LocusBranch> result;
+    for (const IndexChain& chain : ChainSegments(static_cast<int>(pointList_.size()), segmentList_)) {
+        LocusBranch branch{{}, chain.closed};
+        for (int p : chain.points) {
+            const MassPoint& point = pointList_[std::size_t(p)];
+            if (branch.points.empty() || !(branch.points.back() == point))
+                branch.points.push_back(point);
+        }
+        if (branch.points.size() >= 2)
+            result.push_back(std::move(branch));
+    }
+    return result;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "physics/constraints.h"
+#include "physics/flat_index_map.h"
+#include "physics/locus_tracer.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// The marching-squares engine behind TraceLevelSet: the residual
+// prediction - level is sampled at the corners of coarse tiles; each locus
+// found is followed from cell to cell of a cells x cells grid, the residual
+// sampled only at the corners of the cells it passes through, and its
+// crossing of each cell edge solved along the edge.
+
+// Cells are numbered by their lower-left node (i, j). Edge k of a cell runs
+// from corner k to corner k + 1, corners counter-clockwise from (i, j):
+// 0 bottom, 1 right, 2 top, 3 left.
+struct CellEdge {
+    int i, j, edge;
+};
+
+class LevelGrid {
+public:
+    LevelGrid(Prediction prediction, const Orbit& orbit, long double level, const MassRange& range, int cells);
+
+    std::vector<LocusBranch> trace();
+
+private:
+    long double pulsarAt(int i) const;
+    long double companionAt(int j) const;
+    long double residual(long double pulsar, long double companion) const;
+    long double at(int i, int j);
+    bool positiveAt(int i, int j) { return !(at(i, j) < 0); } // NaN counts as positive
+
+    // The largest finite second difference of the residual at (i, j) over a
+    // step along each axis: how far the residual bends away from a plane,
+    // which is what lets a locus dip into a tile whose corners agree in sign.
+    long double bendAt(int i, int j, int step);
+
+    // Looks for loci in the cells [i0, i1) x [j0, j1).
+    void search(int i0, int j0, int i1, int j1);
+
+    // Bisects the grid line from node (ia, ja) to node (ib, jb), whose signs
+    // differ, down to one edge whose signs differ.
+    std::pair<CellEdge, CellEdge> crossedEdgeBetween(int ia, int ja, int ib, int jb);
+
+    bool inGrid(const CellEdge& c) const { return c.i >= 0 && c.j >= 0 && c.i < cells_ && c.j < cells_; }
+
+    void followFrom(const std::pair<CellEdge, CellEdge>& sides);
+
+    // Walks the locus from cell to cell, entering each through an edge,
+    // until it leaves the grid, meets a point already drawn or a crossing
+    // that is not through the level.
+    void follow(CellEdge cell);
+
+    // The edge through which the locus leaves a cell it entered through
+    // cell.edge; -1 when the entry edge has no change of sign. A saddle (signs
+    // alternating round the corners) is resolved by the sign at the centre:
+    // if it is that of corners 0 and 2 they are joined across it, and the
+    // locus cuts off corners 1 and 3 (edges 0-1 and 2-3); otherwise 0 and 2.
+    int exitEdge(const CellEdge& cell, const bool positive[4]);
+
+    // Horizontal edges from node (i, j) to (i + 1, j) have even keys, vertical
+    // ones from (i, j) to (i, j + 1) odd keys.
+    std::uint64_t edgeKey(const CellEdge& c) const;
+
+    // The point where the locus crosses the cell's edge, solved along the
+    // edge; -1 when the sign changes there through an infinity or a NaN.
+    int crossing(const CellEdge& c);
+
+    std::vector<LocusBranch> branches() const;
+
+    Prediction prediction_;
+    Orbit orbit_;
+    long double level_;
+    MassRange range_;
+    int cells_;
+    long double pulsarStep_, companionStep_; // the width and height of a cell
+    // Sized for a locus or two across the grid; they grow when more is sampled.
+    FlatIndexMap<long double> nodes_; // residuals at the nodes sampled
+    FlatIndexMap<int> points_;        // edge -> index in pointList_, or -1
+    std::vector<MassPoint> pointList_;
+    std::vector<unsigned char> degree_; // segments drawn at each point: 0, 1 or 2
+    std::vector<std::array<int, 2>> segmentList_;
+};

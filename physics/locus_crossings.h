@@ -1,0 +1,48 @@
+#pragma once
+
+#include "physics/constraints.h"
+#include "physics/locus_tracer.h"
+#include "physics/mass_range.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// Where the loci of two measured constraints cross: the masses both
+// measurements agree on, with their first-order covariance.
+
+// Variances and covariance of (m_P, m_C), solar masses squared.
+struct MassCovariance {
+    long double pulsarVariance = 0;
+    long double companionVariance = 0;
+    long double covariance = 0;
+};
+
+struct LociCrossing {
+    MassPoint masses;
+    MassCovariance covariance;
+};
+
+// False where moving the two measured values by 1 sigma (each sign) makes
+// the loci stop crossing near the crossing (they are close to tangent): the
+// first-order covariance does not describe the uncertainty there.
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                              MassPoint crossing);
+
+// d prediction / d m_P and d prediction / d m_C at the point, by central
+// differences in extended precision (about 1e-13 relative).
+std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit& orbit, MassPoint at);
+
+// The masses where both predictions equal their measured values, by Newton's
+// method from the guess (the Jacobian renewed every third step); empty when
+// it does not converge to 1e-12 of both values.
+std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
+                                       long double valueB, const Orbit& orbit, MassPoint guess);
+
+// Every crossing of b's locus with a's at positive masses, a's branches inside
+// the searched range given: Newton's method starts at each change of sign of
+// b's residual along a's branches, and where the residual comes near zero and
+// turns back (two crossings close together). The covariance follows from the
+// two sigmas through the inverse Jacobian of the two predictions.
+std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
+                                    const MeasuredConstraint& b, const Orbit& orbit);

@@ -1,0 +1,45 @@
+#include "physics/locus_tracer.h"
+
+#include "physics/floating_point_fault.h"
+#include "physics/level_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMinSamples = 2;
+constexpr int kMaxSamples = 2048;
+
+bool isUsable(const MassRange& r)
+{
+    const long double spanP = r.pulsarMax - r.pulsarMin, spanC = r.companionMax - r.companionMin;
+    return std::isfinite(spanP) && std::isfinite(spanC) && spanP > 0 && spanC > 0;
+}
+
+} // namespace
+
+std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
+                                       const MassRange& range, int samples)
+{
+    std::vector<LocusBranch> branches;
+    if (prediction && std::isfinite(level) && isUsable(range))
+        branches = LevelGrid(prediction, orbit, level, range, std::clamp(samples, kMinSamples, kMaxSamples)).trace();
+    ClearFloatingPointFlags();
+    return branches;
+}
+
+std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const Orbit& orbit, long double measured,
+                                    const MassRange& range, int samples)
+{
+    return TraceLevelSet(constraint.predict, orbit, measured, range, samples);
+}
+
+LocusBand TraceBand(const Constraint& constraint, const Orbit& orbit, const Measurement& measurement,
+                    const MassRange& range, int samples)
+{
+    if (!measurement.IsMeasured())
+        return {};
+    return {TraceLocus(constraint, orbit, measurement.value - measurement.sigma, range, samples),
+            TraceLocus(constraint, orbit, measurement.value + measurement.sigma, range, samples)};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "params/binary_system.h"
+#include "physics/constraints.h"
+#include "physics/mass_range.h"
+
+#include <vector>
+
+// Loci of the mass-mass diagram, traced in masses (no pixels): the points
+// where a constraint's prediction equals a value, over a rectangle of masses.
+
+// One connected piece of a locus. An open branch ends on the border of the
+// range (or where the prediction stops being defined); a closed one returns
+// to its first point, which it repeats at the end.
+struct LocusBranch {
+    std::vector<MassPoint> points;
+    bool closed = false;
+};
+
+// Every branch of prediction(m_P, m_C) = level inside the range, by marching
+// squares on a grid of samples x samples cells. The residual
+// prediction - level is sampled at the corners of 32-cell tiles; from each
+// change of sign found there the locus is followed cell by cell, sampling
+// only the cells it passes through. Tiles whose corners agree are split
+// where the residual bends towards the level, so loci that bulge into a tile
+// or close within it are found down to the size of a cell. Each crossing of a
+// cell edge is solved along the edge (Brent's method) to 1e-13 of the level,
+// so every point satisfies the relation to that. Saddle cells are resolved by
+// the sign at their centre.
+//
+// Bounded in time for any input: a non-finite level or range, an empty range
+// or a degenerate orbit yield no branch; samples is clamped to [2, 2048].
+// Crossings where the prediction is not a number, or jumps over the level
+// through an infinity, are dropped. Leaves no floating-point flag raised.
+std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
+                                       const MassRange& range, int samples = 555);
+
+// The locus of a constraint at a measured value (or, for an excluded region,
+// the region's boundary).
+std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const Orbit& orbit, long double measured,
+                                    const MassRange& range, int samples = 555);
+
+// The loci at measured - sigma and measured + sigma, bounding the constraint's
+// 1-sigma band; both empty when the measurement has no positive sigma.
+struct LocusBand {
+    std::vector<LocusBranch> lower;
+    std::vector<LocusBranch> upper;
+};
+LocusBand TraceBand(const Constraint& constraint, const Orbit& orbit, const Measurement& measurement,
+                    const MassRange& range, int samples = 555);

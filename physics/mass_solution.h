@@ -1,0 +1,66 @@
+#pragma once
+
+#include "params/binary_system.h"
+#include "physics/mass_range.h"
+#include "physics/mass_readout.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The masses of a binary pulsar from two of its measured post-Keplerian
+// effects, and every other measured effect as a test of general relativity
+// at those masses.
+
+struct MassSolutionOptions {
+    // The two par keys whose loci give the masses ("OMDOT", "GAMMA", "M2",
+    // "SINI", "H3", "STIG", "R", "PBDOT"); empty: the measured pair whose
+    // crossing gives the smallest sigma of the pulsar mass, without PBDOT.
+    std::optional<std::array<std::string, 2>> massesFrom;
+    // The mass ratio m_P / m_C, when measured (it is not in the par file).
+    std::optional<Measurement> massRatio;
+    // Kinematic and Galactic contributions to the observed PBDOT, s/s: they
+    // are subtracted from it before it is compared with general relativity.
+    std::optional<Measurement> pbdotCorrection;
+    // Where crossings are looked for, solar masses.
+    MassRange searchRange{0, 5, 0, 5};
+};
+
+// The masses at one crossing (or as a DDGR model states them), solar masses.
+struct SolvedMasses {
+    Estimate pulsarMass;
+    Estimate companionMass;
+    Estimate totalMass;
+    long double covariance = 0; // of m_P and m_C, Msun^2
+    // Sum over the tests of ((measured - predicted) / sigma_measured)^2.
+    long double chiSquare = 0;
+    // False where a 1-sigma change of the two measurements makes the loci
+    // stop crossing: the first-order sigmas do not hold there. Checked for
+    // the crossing used; true for the alternatives, which are not checked.
+    bool holdsWithinSigma = true;
+};
+
+// One measured (or, for DDGR, predicted) effect, in the units of its par key.
+struct EffectTest {
+    std::string key;
+    std::optional<Estimate> measured; // PBDOT less its correction, when one is given
+    Estimate predicted;               // sigma from the masses' covariance
+    std::optional<Estimate> ratio;    // measured / predicted, sigmas combined
+    bool usedForMasses = false;
+};
+
+struct MassSolution {
+    std::optional<std::array<std::string, 2>> pair; // keys of the constraints that give the masses
+    std::optional<SolvedMasses> masses;
+    std::vector<SolvedMasses> alternatives; // the pair's other crossings, not used
+    std::vector<EffectTest> tests;
+    bool periodDecayCorrected = false; // the PBDOT test had a correction subtracted
+    std::vector<std::string> notes;    // English
+    std::string error;                 // English; empty when the masses were found
+};
+
+// Never throws; odd inputs give an error reason. DDGR systems (MTOT and M2)
+// report the masses they state, m_P = MTOT - M2, and the effects these predict.
+// Leaves no floating-point flag raised.
+MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options = {});

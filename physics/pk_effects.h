@@ -1,0 +1,76 @@
+#pragma once
+
+#include "params/binary_system.h"
+
+#include <optional>
+
+// The post-Keplerian effects general relativity predicts for a binary pulsar,
+// as pure functions of the Keplerian orbit and the two masses (solar masses,
+// the pulsar m_P and the companion m_C). Where an effect is undefined for the
+// masses given (a zero total mass, sin i above 1) the functions return NaN or
+// an infinity; they never throw.
+
+namespace constants {
+inline constexpr long double Pi = 3.141592653589793238463L;
+inline constexpr long double SecondsPerDay = 86400;
+// The Julian year of 365.25 days, the year of OMDOT in timing models.
+inline constexpr long double JulianYearSeconds = 365.25L * 86400;
+inline constexpr long double DegreesPerRadian = 180 / Pi;
+} // namespace constants
+
+// The Keplerian orbit in seconds.
+struct Orbit {
+    long double periodSeconds = 0;        // P_b
+    long double eccentricity = 0;         // e
+    long double projectedAxisSeconds = 0; // x = A1, light-seconds
+};
+
+// The orbit a timing model states: PB (days) times 86400; ECC, or for the
+// ELL1 models e = sqrt(EPS1^2 + EPS2^2); A1 (0 when absent). Empty without a
+// finite positive PB or with an eccentricity outside [0, 1).
+std::optional<Orbit> OrbitOf(const BinarySystem& system);
+
+// n = 2 pi / P_b, radians per second.
+long double OrbitalAngularFrequency(const Orbit& orbit);
+
+// Periastron advance, degrees per Julian year (Lorimer & Kramer 2008, Eq. 8.48):
+//   omegaDot = 3 n^(5/3) (Tsun M)^(2/3) / (1 - e^2),  M = m_P + m_C.
+long double PeriastronAdvanceDegPerYear(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// Time dilation and gravitational redshift, seconds (Lorimer & Kramer 2008,
+// Eq. 8.49):  gamma = e n^(-1/3) Tsun^(2/3) m_C (m_P + 2 m_C) / M^(4/3).
+long double TimeDilationSeconds(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// Orbital decay by gravitational waves, seconds per second (Lorimer & Kramer
+// 2008, Eq. 8.50; Peters 1964 for f(e)):
+//   PbDot = -(192 pi / 5) (Tsun n)^(5/3) f(e) m_P m_C / M^(1/3),
+//   f(e) = (1 + 73/24 e^2 + 37/96 e^4) (1 - e^2)^(-7/2).
+long double OrbitalPeriodDecay(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// Shapiro range r = Tsun m_C (Lorimer & Kramer 2008, Eq. 8.51). Timing models
+// state it as M2 = r / Tsun in solar masses, so the value predicted for M2 is
+// the companion mass itself.
+long double ShapiroRangeCompanionMass(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// Shapiro shape s = sin i (Lorimer & Kramer 2008, Eq. 8.52):
+//   s = x n^(2/3) Tsun^(-1/3) M^(2/3) / m_C.
+long double ShapiroShape(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// Orthometric ratio (Freire & Wex 2010): stig = s / (1 + sqrt(1 - s^2));
+// NaN where s > 1.
+long double OrthometricRatio(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// Orthometric amplitude, seconds (Freire & Wex 2010): h3 = Tsun m_C stig^3.
+long double OrthometricAmplitudeSeconds(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// Mass ratio R = m_P / m_C, which general relativity relates to the two
+// projected axes of a double pulsar (Damour & Deruelle 1986).
+long double MassRatio(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// Keplerian mass function f = n^2 x^3 / Tsun = (m_C sin i)^3 / M^2, solar masses
+// (Lorimer & Kramer 2008, Ch. 8).
+long double MassFunctionMsun(const Orbit& orbit);
+
+// The mass function the masses would give at sin i = 1, m_C^3 / M^2, solar
+// masses. Masses with m_C^3 / M^2 < f need sin i > 1 and are excluded.
+long double EdgeOnMassFunctionMsun(const Orbit& orbit, long double pulsarMass, long double companionMass);
