@@ -3,6 +3,7 @@
 #include "cli/output_files.h"
 #include "cli/raw_arguments.h"
 #include "params/quantity_text.h"
+#include "physics/constraints.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -13,12 +14,14 @@ namespace {
 
 const char* const Description =
     "Draws the mass-mass diagram of the binary pulsar PSR 1913+16 without a window,\n"
-    "and reads the masses off it.\n"
-    "Each quantity must lie on the grid of its four digits; the defaults are the\n"
-    "measured values. Uncertainties take any non-negative decimal.\n"
-    "Exit codes: 0 done, 1 a file could not be written, 2 invalid options,\n"
-    "3 floating-point fault (orbital period or eccentricity 0), 4 --solve found no\n"
-    "crossing of the advance line and the time-dilation curve.";
+    "and reads the masses off it; with --par, solves the masses of any binary pulsar\n"
+    "from its timing-parameter file and tests every relativistic effect it measures.\n"
+    "For the chart and --points each quantity must lie on the grid of its four\n"
+    "digits; with --solve alone it may be any decimal. The defaults are the measured\n"
+    "values. Uncertainties take any non-negative decimal.\n"
+    "Exit codes: 0 done, 1 a file could not be written, 2 invalid options or an\n"
+    "unreadable par file, 3 floating-point fault (orbital period or eccentricity 0),\n"
+    "4 --solve found no crossing of the loci that give the masses.";
 
 QString decimalText(QuantityId q, const Digits& digits)
 {
@@ -84,6 +87,34 @@ struct Options {
                        "estimate from the decay curve, and the predicted and measured decay, with uncertainties.")};
     QCommandLineOption json{QStringLiteral("json"),
                             QStringLiteral("With --solve: print one JSON object with full-precision numbers.")};
+    QCommandLineOption par{
+        QStringLiteral("par"),
+        QStringLiteral("Any binary pulsar: read its timing-parameter file (as TEMPO, TEMPO2 and PINT write them; - "
+                       "for standard input) instead of the quantity options. With --solve, print its masses and "
+                       "every relativistic test; with --points, write the locus of every measured effect."),
+        QStringLiteral("file")};
+    QCommandLineOption massRatio{QStringLiteral("mass-ratio"),
+                                 QStringLiteral("With --par: the measured mass ratio m_P / m_C (a double pulsar's "
+                                                "x_C / x_P)."),
+                                 QStringLiteral("ratio")};
+    QCommandLineOption massRatioSigma{QStringLiteral("mass-ratio-sigma"),
+                                      QStringLiteral("1-sigma uncertainty of --mass-ratio (needed: an effect without "
+                                                     "one is not a measurement)."),
+                                      QStringLiteral("sigma")};
+    QCommandLineOption massesFrom{
+        QStringLiteral("masses-from"),
+        QStringLiteral("With --par: the two effects whose crossing gives the masses, as par keys, such as "
+                       "OMDOT,GAMMA (also PBDOT, M2, SINI, H3, STIG, R). Default: the measured pair with the "
+                       "smallest uncertainty of the pulsar mass, PBDOT not included."),
+        QStringLiteral("key,key")};
+    QCommandLineOption pbdotCorrection{
+        QStringLiteral("pbdot-correction"),
+        QStringLiteral("With --par: the Galactic and Shklovskii part of the observed PBDOT, in 1e-12 s/s, "
+                       "subtracted from it before its test."),
+        QStringLiteral("value")};
+    QCommandLineOption pbdotCorrectionSigma{QStringLiteral("pbdot-correction-sigma"),
+                                            QStringLiteral("1-sigma uncertainty of --pbdot-correction, in 1e-12 s/s."),
+                                            QStringLiteral("sigma")};
 
     Options()
     {
@@ -109,7 +140,9 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 if (parser.values(option).size() > 1)
                     return &option;
-        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language})
+        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &par, &massRatio,
+                                                 &massRatioSigma, &massesFrom, &pbdotCorrection,
+                                                 &pbdotCorrectionSigma})
             if (parser.values(*option).size() > 1)
                 return option;
         return nullptr;
@@ -122,7 +155,8 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 parser.addOption(option);
         for (const QCommandLineOption* option :
-             {&points, &image, &format, &size, &plotOnly, &language, &bands, &solve, &json, &version})
+             {&points, &image, &format, &size, &plotOnly, &language, &bands, &solve, &json, &par, &massRatio,
+              &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &version})
             parser.addOption(*option);
     }
 };
@@ -153,6 +187,78 @@ std::optional<QString> parseImageFormat(const QCommandLineParser& parser, const 
             .arg(MinImageSide)
             .arg(MaxImageSide)
             .arg(text);
+    return std::nullopt;
+}
+
+// A decimal option's value, or the error that names it.
+std::optional<QString> parseDecimalOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                          bool signedValue, long double& value)
+{
+    const QString text = parser.value(option);
+    const std::string bytes = EncodeArgument(text);
+    const std::optional<long double> parsed = signedValue ? ParseDecimal(bytes) : ParseNonNegativeDecimal(bytes);
+    if (!parsed)
+        return QStringLiteral("--%1 must be a %2decimal, not \"%3\"")
+            .arg(option.names().back(), signedValue ? QString() : QStringLiteral("non-negative "), text);
+    value = *parsed;
+    return std::nullopt;
+}
+
+// --mass-ratio, --masses-from and --pbdot-correction, which need --par.
+std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, const Options& options,
+                                          ChartRequest& request)
+{
+    for (const QCommandLineOption* option : {&options.massRatio, &options.massRatioSigma, &options.massesFrom,
+                                             &options.pbdotCorrection, &options.pbdotCorrectionSigma})
+        if (parser.isSet(*option) && request.parPath.empty())
+            return QStringLiteral("--%1 goes with --par").arg(option->names().back());
+
+    if (parser.isSet(options.massRatioSigma) && !parser.isSet(options.massRatio))
+        return QStringLiteral("--mass-ratio-sigma needs --mass-ratio");
+    if (parser.isSet(options.massRatio)) {
+        Measurement ratio;
+        if (auto error = parseDecimalOption(parser, options.massRatio, false, ratio.value))
+            return error;
+        if (!(ratio.value > 0))
+            return QStringLiteral("--mass-ratio must be above 0");
+        // An effect without an uncertainty measures nothing and would
+        // silently drop out of the solution.
+        if (!parser.isSet(options.massRatioSigma))
+            return QStringLiteral("--mass-ratio needs --mass-ratio-sigma, its 1-sigma uncertainty");
+        if (auto error = parseDecimalOption(parser, options.massRatioSigma, false, ratio.sigma))
+            return error;
+        request.massRatio = ratio;
+    }
+
+    if (parser.isSet(options.pbdotCorrectionSigma) && !parser.isSet(options.pbdotCorrection))
+        return QStringLiteral("--pbdot-correction-sigma needs --pbdot-correction");
+    if (parser.isSet(options.pbdotCorrection)) {
+        Measurement correction;
+        if (auto error = parseDecimalOption(parser, options.pbdotCorrection, true, correction.value))
+            return error;
+        if (parser.isSet(options.pbdotCorrectionSigma))
+            if (auto error = parseDecimalOption(parser, options.pbdotCorrectionSigma, false, correction.sigma))
+                return error;
+        // Given in 1e-12 s/s, as timing papers quote it.
+        correction.value *= 1e-12L;
+        correction.sigma *= 1e-12L;
+        request.pbdotCorrection = correction;
+    }
+
+    if (parser.isSet(options.massesFrom)) {
+        const QStringList keys = parser.value(options.massesFrom).toUpper().split(QLatin1Char(','));
+        if (keys.size() != 2 || keys[0] == keys[1] || keys[0].isEmpty() || keys[1].isEmpty())
+            return QStringLiteral("--masses-from needs two different par keys, such as OMDOT,GAMMA, not \"%1\"")
+                .arg(parser.value(options.massesFrom));
+        for (const QString& key : keys) {
+            const Constraint* constraint = ConstraintWithKey(key.toLatin1().constData());
+            if (!constraint || constraint->kind != ConstraintKind::Locus)
+                return QStringLiteral("--masses-from: \"%1\" is not an effect; give two of OMDOT, GAMMA, PBDOT, "
+                                      "M2, SINI, H3, STIG, R")
+                    .arg(key);
+        }
+        request.massesFrom = std::array{keys[0].toStdString(), keys[1].toStdString()};
+    }
     return std::nullopt;
 }
 
@@ -191,14 +297,41 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         return invalid(QStringLiteral("--%1 is given twice; give it once").arg(repeated->names().back()));
 
     ChartRequest request;
+    request.solve = parser.isSet(options.solve);
+    request.parPath = EncodeArgument(parser.value(options.par));
+    if (parser.isSet(options.par) && request.parPath.empty())
+        return invalid(QStringLiteral("--par needs a file name"));
+    const bool anyPulsar = !request.parPath.empty();
+    // A chart or its curves need the digit grid; the masses alone do not.
+    const bool solveOnly = request.solve && !parser.isSet(options.points) && !parser.isSet(options.image);
     for (std::size_t i = 0; i < Quantities.size(); ++i) {
         const QuantityId q = Quantities[i].id;
+        if (anyPulsar) {
+            for (const QCommandLineOption* option : {&options.quantities[i], &options.sigmas[i]})
+                if (parser.isSet(*option))
+                    return invalid(QStringLiteral("--%1 is a quantity of the classic PSR 1913+16; with --par the "
+                                                  "file gives the values")
+                                       .arg(option->names().back()));
+            continue;
+        }
         const QString text = parser.value(options.quantities[i]);
         const std::optional<Digits> digits = ParseQuantityDigits(q, EncodeArgument(text));
-        if (!digits)
+        if (digits) {
+            // On the grid, the value is composed as the window composes it,
+            // so that the report and the chart agree to the last bit.
+            DigitsOf(request.digits, q) = *digits;
+            ValueOf(request.values, q) = ComposeQuantity(q, *digits);
+        } else if (solveOnly) {
+            const std::optional<long double> value = ParseNonNegativeDecimal(EncodeArgument(text));
+            if (!value)
+                return invalid(QStringLiteral("--%1 must be a non-negative decimal, not \"%2\"").arg(optionName(q), text));
+            if (q == QuantityId::Eccentricity && !(*value < 1))
+                return invalid(QStringLiteral("--eccentricity must be below 1, not \"%1\"").arg(text));
+            ValueOf(request.values, q) = *value;
+        } else {
             return invalid(QStringLiteral("--%1 must be a number from %2, not \"%3\"")
                                .arg(optionName(q), rangeText(q), text));
-        DigitsOf(request.digits, q) = *digits;
+        }
 
         const QString sigmaText = parser.value(options.sigmas[i]);
         const std::optional<long double> sigma = ParseNonNegativeDecimal(EncodeArgument(sigmaText));
@@ -207,12 +340,13 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                                .arg(sigmaOptionName(q), sigmaText));
         ValueOf(request.sigmas, q) = *sigma;
     }
+    if (const auto error = parsePulsarOptions(parser, options, request))
+        return invalid(*error);
 
     request.pointsPath = EncodeArgument(parser.value(options.points));
     request.imagePath = EncodeArgument(parser.value(options.image));
     request.plotOnly = parser.isSet(options.plotOnly);
     request.bands = parser.isSet(options.bands);
-    request.solve = parser.isSet(options.solve);
     request.json = parser.isSet(options.json);
     for (const auto& [option, path] : {std::pair{&options.points, &request.pointsPath},
                                        {&options.image, &request.imagePath}})
@@ -231,6 +365,8 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         return invalid(QStringLiteral("--bands needs -o <file>"));
     if (request.json && !request.solve)
         return invalid(QStringLiteral("--json goes with --solve"));
+    if (anyPulsar && !request.imagePath.empty())
+        return invalid(QStringLiteral("-o draws the classic chart; with --par give --solve and/or --points"));
     if (request.pointsPath.empty() && request.imagePath.empty() && !request.solve)
         return invalid(QStringLiteral("nothing to do: give --points <file>, -o <file> and/or --solve (see --help)"));
 

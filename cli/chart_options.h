@@ -2,11 +2,13 @@
 
 #include "cli/chart_image.h"
 #include "assets/language.h"
+#include "params/binary_system.h"
 #include "params/quantity.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -16,12 +18,15 @@ enum ExitCode {
     ExitCannotWrite = 1,
     ExitInvalidOptions = 2,
     ExitFloatingPointFault = 3, // the orbital period or the eccentricity is 0
-    ExitNoCrossing = 4,         // --solve: the advance line misses the time-dilation curve
+    ExitNoCrossing = 4,         // --solve: the loci that give the masses do not cross
 };
 
 // What one run of orbelin-chart is asked to do.
 struct ChartRequest {
     ParameterDigits digits = MeasuredParameterDigits();
+    // The classic quantities: composed from the digits, or with --solve alone
+    // any decimal the options give.
+    BinaryParameters values = MeasuredParameters();
     BinaryParameters sigmas;  // 1-sigma uncertainties, 0 where none is given
     std::string pointsPath;   // CSV of the curves, the bytes given; "-" for stdout
     std::string imagePath;    // the chart, the bytes given; "-" for stdout
@@ -32,6 +37,12 @@ struct ChartRequest {
     bool bands = false;       // uncertainty bands beneath the curves
     bool solve = false;       // the masses at the crossing, on stdout
     bool json = false;        // ... as JSON
+
+    // Any binary pulsar, from a timing-parameter file instead of the digits.
+    std::string parPath;      // the bytes given; "-" for standard input; empty: the classic system
+    std::optional<Measurement> massRatio;                   // m_P / m_C
+    std::optional<std::array<std::string, 2>> massesFrom;   // par keys of the pair that gives the masses
+    std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT
 };
 
 struct ParsedOptions {

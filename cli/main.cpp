@@ -7,6 +7,7 @@
 #include "cli/chart_options.h"
 #include "cli/output_files.h"
 #include "cli/points_csv.h"
+#include "cli/pulsar_outputs.h"
 #include "cli/raw_arguments.h"
 #include "cli/run_temporaries.h"
 #include "cli/solve_report.h"
@@ -47,6 +48,17 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// --par: any binary pulsar from its timing file; no chart, so no Qt.
+int writePulsarOutputs(const ChartRequest& request)
+{
+    const auto outputs = PulsarOutputs(request);
+    if (const auto* failure = std::get_if<RunFailure>(&outputs))
+        return fail(failure->exitCode, DecodeArgument(failure->message));
+    if (const auto error = WriteOutputs(std::get<std::vector<OutputFile>>(outputs)))
+        return fail(ExitCannotWrite, DecodeArgument(*error));
+    return ExitDone;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -68,6 +80,8 @@ int main(int argc, char* argv[])
         return options.exitCode;
     }
     const ChartRequest& request = *options.request;
+    if (!request.parPath.empty())
+        return writePulsarOutputs(request);
 
     // Qt gets nothing of the command line but the program's name, and never
     // needs a display.
@@ -78,7 +92,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(qtArgc, qtArgv);
 
     // Everything is computed before anything is written.
-    const BinaryParameters values = ComposeParameters(request.digits);
+    const BinaryParameters& values = request.values;
     std::vector<OutputFile> outputs;
     try {
         if (!request.pointsPath.empty() || !request.imagePath.empty()) {

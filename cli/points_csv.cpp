@@ -1,6 +1,7 @@
 #include "cli/points_csv.h"
 
 #include "physics/curves.h"
+#include "physics/pulsar_loci.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -42,5 +43,25 @@ std::string PointsCsv(const std::vector<DiagramCurve>& traced)
     std::string out = "curve,index,m1,m2,x,y\n";
     for (std::size_t i = 0; i < curves.size(); ++i)
         appendCurve(out, curves[i].name, traced[i]);
+    return out;
+}
+
+std::string LociCsv(const std::vector<PulsarLocus>& loci)
+{
+    std::string out = "constraint,branch,index,m1,m2\n";
+    for (const PulsarLocus& locus : loci) {
+        const Constraint& constraint = *locus.effect.constraint;
+        const std::string name = constraint.kind == ConstraintKind::ExcludedRegion ? "mass-function" : constraint.key;
+        for (std::size_t b = 0; b < locus.branches.size(); ++b) {
+            const std::vector<MassPoint>& points = locus.branches[b].points;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                out += name + ',' + std::to_string(b) + ',' + std::to_string(i) + ',';
+                appendMass(out, points[i].m1);
+                out += ',';
+                appendMass(out, points[i].m2);
+                out += '\n';
+            }
+        }
+    }
     return out;
 }

@@ -10,3 +10,11 @@
 // its name. Masses carry 21 significant digits, so every extended value reads
 // back exactly; the text does not depend on the locale.
 std::string PointsCsv(const std::vector<DiagramCurve>& traced);
+
+struct PulsarLocus;
+
+// The loci of a pulsar's measured effects as CSV: a header
+// "constraint,branch,index,m1,m2", then one row per point, each locus under
+// its par key ("mass-function" for the edge of the excluded region), its
+// branches numbered from 0 in the tracer's order.
+std::string LociCsv(const std::vector<PulsarLocus>& loci);

@@ -1,45 +1,16 @@
 #include "cli/solve_report.h"
 
+#include "cli/report_numbers.h"
 #include "params/quantity.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 namespace {
-
-// Decimals that show an uncertainty to one significant digit, and at least
-// four: 0.000194 is shown as 0.0002 beside a value to four decimals.
-int decimalsFor(long double sigma)
-{
-    if (!(sigma > 0) || !std::isfinite(sigma))
-        return 4;
-    const int needed = -static_cast<int>(std::floor(std::log10(sigma)));
-    return std::clamp(needed, 4, 12);
-}
-
-constexpr const char* Unbounded = "unbounded";
-
-// Every number of the report goes through here. Locale-independent, unlike
-// printf once Qt has set the user's locale. A number too large to show in
-// fixed notation (an uncertainty propagated past any meaning, or infinite
-// where the curves only touch) is a word, not digits.
-std::string fixed(long double value, int decimals)
-{
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc() || !std::isfinite(value))
-        return Unbounded;
-    return std::string(buffer, end);
-}
 
 std::string withUncertainty(const Estimate& e)
 {
     if (e.sigma == 0)
-        return fixed(e.value, 4);
-    const int decimals = decimalsFor(e.sigma);
-    return fixed(e.value, decimals) + " ± " + fixed(e.sigma, decimals);
+        return FixedText(e.value, 4);
+    const int decimals = DecimalsFor(e.sigma);
+    return FixedText(e.value, decimals) + " ± " + FixedText(e.sigma, decimals);
 }
 
 std::string line(const char* label, const std::string& value)
@@ -50,22 +21,7 @@ std::string line(const char* label, const std::string& value)
     return text + value + '\n';
 }
 
-// 21 significant digits, or null ("unbounded") for what JSON cannot hold:
-// readers take JSON numbers as doubles, and a larger one would read as
-// infinity.
-std::string jsonNumber(long double x)
-{
-    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<double>::max())
-        return "null";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 21);
-    return std::string(buffer, result.ptr);
-}
-
-std::string jsonEstimate(const Estimate& e)
-{
-    return "{\"value\": " + jsonNumber(e.value) + ", \"sigma\": " + jsonNumber(e.sigma) + "}";
-}
+std::string jsonEstimate(const Estimate& e) { return JsonValueSigma(e.value, e.sigma); }
 
 std::string jsonEstimate(const std::optional<Estimate>& e)
 {
@@ -86,7 +42,7 @@ std::string jsonQuantities(const BinaryParameters& p)
     for (const QuantityFacts& facts : Quantities) {
         if (object.size() > 1)
             object += ", ";
-        object.append("\"").append(facts.optionName).append("\": ").append(jsonNumber(ValueOf(p, facts.id)));
+        object.append("\"").append(facts.optionName).append("\": ").append(JsonNumber(ValueOf(p, facts.id)));
     }
     return object + "}";
 }
@@ -95,9 +51,9 @@ std::string jsonQuantities(const BinaryParameters& p)
 
 std::string SolveReportText(const BinaryParameters& v, const BinaryParameters& sigmas, const MassReadout& r)
 {
-    std::string text = "PSR 1913+16 with T = " + fixed(v.periodHours, 3) + " h, e = " + fixed(v.eccentricity, 4)
-                       + ", advance = " + fixed(v.advanceDegPerYear, 3) + " deg/yr, gamma = "
-                       + fixed(v.gammaMs, 3) + " ms, decay = " + fixed(v.periodDecay, 3) + "e-12 s/s\n";
+    std::string text = "PSR 1913+16 with T = " + FixedText(v.periodHours, 3) + " h, e = " + FixedText(v.eccentricity, 4)
+                       + ", advance = " + FixedText(v.advanceDegPerYear, 3) + " deg/yr, gamma = "
+                       + FixedText(v.gammaMs, 3) + " ms, decay = " + FixedText(v.periodDecay, 3) + "e-12 s/s\n";
     bool anySigma = false;
     for (const QuantityFacts& facts : Quantities)
         anySigma = anySigma || ValueOf(sigmas, facts.id) != 0;

@@ -131,3 +131,12 @@ std::optional<long double> ParseNonNegativeDecimal(std::string_view text)
         return std::nullopt;
     return value;
 }
+
+std::optional<long double> ParseDecimal(std::string_view text)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::optional<long double> magnitude = ParseNonNegativeDecimal(negative ? text.substr(1) : text);
+    if (!magnitude)
+        return std::nullopt;
+    return negative ? -*magnitude : *magnitude;
+}

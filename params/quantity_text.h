@@ -26,3 +26,6 @@ std::optional<Digits> ParseQuantityDigits(QuantityId q, std::string_view text);
 // with at most one separator ("." or ","), and an optional exponent
 // ("5e-6"). Signs, white space, infinities and anything else give nothing.
 std::optional<long double> ParseNonNegativeDecimal(std::string_view text);
+
+// The same, with an optional leading minus sign.
+std::optional<long double> ParseDecimal(std::string_view text);

@@ -61,3 +61,15 @@ const Constraint* ConstraintWithKey(const char* key)
             return &constraint;
     return nullptr;
 }
+
+std::vector<MeasuredConstraint> MeasuredEffects(const BinarySystem& system, const EffectCorrections& corrections)
+{
+    std::vector<MeasuredConstraint> effects = MeasuredConstraints(system, corrections.massRatio);
+    if (corrections.pbdotCorrection)
+        for (MeasuredConstraint& effect : effects)
+            if (effect.constraint->id == ConstraintId::OrbitalPeriodDecay) {
+                effect.measurement.value -= corrections.pbdotCorrection->value;
+                effect.measurement.sigma = std::hypot(effect.measurement.sigma, corrections.pbdotCorrection->sigma);
+            }
+    return effects;
+}

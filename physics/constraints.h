@@ -113,3 +113,12 @@ std::vector<MeasuredConstraint> MeasuredConstraints(const BinarySystem& system,
 
 // The constraint whose key is given ("OMDOT", "R", ...), or null.
 const Constraint* ConstraintWithKey(const char* key);
+
+// The effects a system measures, as its loci are drawn and its masses solved:
+// the mass ratio when it is given, and the observed PBDOT less its Galactic
+// and kinematic correction (sigmas combined) when one is given.
+struct EffectCorrections {
+    std::optional<Measurement> massRatio;       // m_P / m_C, from a double pulsar's two orbits
+    std::optional<Measurement> pbdotCorrection; // s/s, subtracted from the observed PBDOT
+};
+std::vector<MeasuredConstraint> MeasuredEffects(const BinarySystem& system, const EffectCorrections& corrections);

@@ -134,15 +134,12 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         return s;
     }
     std::vector<MeasuredConstraint> loci;
-    for (MeasuredConstraint mc : MeasuredConstraints(system, options.massRatio)) {
+    for (const MeasuredConstraint& mc : MeasuredEffects(system, {options.massRatio, options.pbdotCorrection})) {
         if (mc.constraint->kind != ConstraintKind::Locus || !std::isfinite(mc.measurement.value) ||
             !std::isfinite(mc.measurement.sigma))
             continue;
-        if (mc.constraint->id == ConstraintId::OrbitalPeriodDecay && options.pbdotCorrection) {
-            mc.measurement.value -= options.pbdotCorrection->value;
-            mc.measurement.sigma = std::hypot(mc.measurement.sigma, options.pbdotCorrection->sigma);
+        if (mc.constraint->id == ConstraintId::OrbitalPeriodDecay && options.pbdotCorrection)
             s.periodDecayCorrected = true;
-        }
         loci.push_back(mc);
     }
     if (system.binaryModel == "DDGR" && system[ParameterId::TotalMass] && system[ParameterId::CompanionMass])

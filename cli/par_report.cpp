@@ -1,0 +1,173 @@
+#include "cli/par_report.h"
+
+#include "cli/report_numbers.h"
+#include "physics/constraints.h"
+#include "physics/pk_effects.h"
+
+namespace {
+
+const Constraint* constraintOf(const std::string& key) { return ConstraintWithKey(key.c_str()); }
+
+// The unit a key's values are given in, as the par file writes them.
+std::string unitOf(const std::string& key)
+{
+    const Constraint* constraint = constraintOf(key);
+    if (!constraint || !constraint->parameter)
+        return "";
+    return FactsOf(*constraint->parameter).unit;
+}
+
+std::string withUnit(const std::string& number, const std::string& unit)
+{
+    return unit.empty() ? number : number + " " + unit;
+}
+
+// "periastron advance (OMDOT)"
+std::string effectName(const std::string& key)
+{
+    const Constraint* constraint = constraintOf(key);
+    return constraint ? std::string(constraint->effect) + " (" + key + ")" : key;
+}
+
+std::string line(const std::string& label, const std::string& value)
+{
+    std::string text = "  " + label;
+    text.append(text.size() < 26 ? 26 - text.size() : 1, ' ');
+    return text + value + '\n';
+}
+
+std::string estimateText(const Estimate& e) { return MeasurementText(e.value, e.sigma); }
+
+std::string massesText(const SolvedMasses& m)
+{
+    return "m_P = " + estimateText(m.pulsarMass) + ", m_C = " + estimateText(m.companionMass);
+}
+
+// One effect a line: measured, predicted at the masses, and their ratio.
+std::string testLine(const EffectTest& test)
+{
+    const std::string unit = unitOf(test.key);
+    std::string text = "  " + effectName(test.key);
+    text.append(text.size() < 34 ? 34 - text.size() : 1, ' ');
+    text += test.measured ? "measured " + withUnit(estimateText(*test.measured), unit) : std::string("not measured");
+    text += ", predicted " + withUnit(estimateText(test.predicted), unit);
+    if (test.ratio)
+        text += ", ratio " + estimateText(*test.ratio);
+    if (test.usedForMasses)
+        text += " (gives the masses)";
+    return text + '\n';
+}
+
+std::string jsonEstimate(const Estimate& e) { return JsonValueSigma(e.value, e.sigma); }
+
+std::string jsonOptional(const std::optional<Estimate>& e) { return e ? jsonEstimate(*e) : "null"; }
+
+std::string jsonMasses(const SolvedMasses& m)
+{
+    return "{\"pulsar_mass\": " + jsonEstimate(m.pulsarMass) + ", \"companion_mass\": " + jsonEstimate(m.companionMass)
+           + ", \"total_mass\": " + jsonEstimate(m.totalMass)
+           + ", \"first_order_sigma_holds\": " + (m.holdsWithinSigma ? "true" : "false") + "}";
+}
+
+std::string jsonStrings(const std::vector<std::string>& texts)
+{
+    std::string out = "[";
+    for (const std::string& text : texts)
+        out += (out.size() > 1 ? ", " : "") + JsonString(text);
+    return out + "]";
+}
+
+std::vector<std::string> allNotes(const ParFile& file, const MassSolution& solution)
+{
+    std::vector<std::string> notes = file.notes;
+    notes.insert(notes.end(), solution.notes.begin(), solution.notes.end());
+    return notes;
+}
+
+std::optional<Estimate> massFunction(const BinarySystem& system)
+{
+    const std::optional<Orbit> orbit = OrbitOf(system);
+    if (!orbit || !(orbit->projectedAxisSeconds > 0))
+        return std::nullopt;
+    return Estimate{MassFunctionMsun(*orbit), 0};
+}
+
+} // namespace
+
+std::string ParReportText(const ParFile& file, const MassSolution& solution)
+{
+    const BinarySystem& system = file.system;
+    std::string text = "PSR " + (system.pulsarName.empty() ? std::string("(unnamed)") : system.pulsarName);
+    if (!system.binaryModel.empty())
+        text += ", binary model " + system.binaryModel;
+    text += "\n(uncertainties are 1 sigma, propagated to first order)\n\n";
+
+    if (solution.masses) {
+        // A DDGR fit assumes general relativity and states the masses itself.
+        const bool stated = !solution.pair || (*solution.pair)[0] == FactsOf(ParameterId::TotalMass).key;
+        text += stated ? "Masses as the " + system.binaryModel + " timing model states them (solar masses):\n"
+                       : "Masses where the loci of " + effectName((*solution.pair)[0]) + " and "
+                             + effectName((*solution.pair)[1]) + " cross (solar masses):\n";
+        text += line("pulsar m_P", estimateText(solution.masses->pulsarMass));
+        text += line("companion m_C", estimateText(solution.masses->companionMass));
+        text += line("total M", estimateText(solution.masses->totalMass));
+        if (!solution.masses->holdsWithinSigma)
+            text += "  (the loci stop crossing within 1 sigma: the first-order uncertainties do not hold here)\n";
+        for (const SolvedMasses& other : solution.alternatives)
+            text += "  The same loci cross again at " + massesText(other)
+                    + "; not used, it agrees less with the other effects.\n";
+    } else {
+        text += "No masses: " + solution.error + "\n";
+    }
+
+    if (!solution.tests.empty()) {
+        text += "\nEffects at these masses (measured and predicted by general relativity):\n";
+        for (const EffectTest& test : solution.tests)
+            if (!test.usedForMasses)
+                text += testLine(test);
+        for (const EffectTest& test : solution.tests)
+            if (test.usedForMasses)
+                text += testLine(test);
+    }
+
+    if (const std::optional<Estimate> f = massFunction(system))
+        text += "\nExcluded: masses with m_C^3 < f (m_P + m_C)^2, where sin i would exceed 1;\n"
+                "  mass function f = " + estimateText(*f) + " solar masses\n";
+
+    const std::vector<std::string> notes = allNotes(file, solution);
+    if (!notes.empty()) {
+        text += "\nNotes:\n";
+        for (const std::string& note : notes)
+            text += "  - " + note + '\n';
+    }
+    return text;
+}
+
+std::string ParReportJson(const ParFile& file, const MassSolution& solution)
+{
+    const BinarySystem& system = file.system;
+    std::string json = "{\"pulsar\": " + JsonString(system.pulsarName)
+                       + ", \"binary_model\": " + JsonString(system.binaryModel)
+                       + ", \"time_scale\": " + (system.timeScale.empty() ? "null" : JsonString(system.timeScale));
+    json += ", \"masses_from\": "
+            + (solution.pair ? jsonStrings({(*solution.pair)[0], (*solution.pair)[1]}) : std::string("null"));
+    json += ", \"masses\": " + (solution.masses ? jsonMasses(*solution.masses) : std::string("null"));
+    json += ", \"other_crossings\": [";
+    for (std::size_t i = 0; i < solution.alternatives.size(); ++i)
+        json += (i ? ", " : "") + jsonMasses(solution.alternatives[i]);
+    json += "], \"constraints\": [";
+    for (std::size_t i = 0; i < solution.tests.size(); ++i) {
+        const EffectTest& test = solution.tests[i];
+        json += (i ? ", " : "");
+        json += "{\"parameter\": " + JsonString(test.key) + ", \"measured\": " + jsonOptional(test.measured)
+                + ", \"predicted\": " + jsonEstimate(test.predicted) + ", \"ratio\": " + jsonOptional(test.ratio)
+                + ", \"used_for_masses\": " + (test.usedForMasses ? "true" : "false") + "}";
+    }
+    json += "], \"pbdot_corrected\": ";
+    json += solution.periodDecayCorrected ? "true" : "false";
+    const std::optional<Estimate> f = massFunction(system);
+    json += ", \"mass_function\": " + jsonOptional(f);
+    json += ", \"error\": " + (solution.error.empty() ? std::string("null") : JsonString(solution.error));
+    json += ", \"notes\": " + jsonStrings(allNotes(file, solution)) + "}\n";
+    return json;
+}

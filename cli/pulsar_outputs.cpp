@@ -1,0 +1,43 @@
+#include "cli/pulsar_outputs.h"
+
+#include "cli/par_report.h"
+#include "cli/points_csv.h"
+#include "physics/pulsar_loci.h"
+
+namespace {
+
+// The range the loci are written over: the classic chart's, which holds
+// double neutron stars and pulsars with white-dwarf companions alike.
+constexpr MassRange PointsRange = ClassicMassRange;
+
+} // namespace
+
+std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request)
+{
+    const bool fromStandardInput = request.parPath == "-";
+    const auto read = ReadParFile(fromStandardInput ? "/dev/stdin" : request.parPath);
+    if (const auto* error = std::get_if<ParFileError>(&read)) {
+        ParFileError named = *error;
+        if (fromStandardInput)
+            named.file = "standard input";
+        return RunFailure{ExitInvalidOptions, Describe(named) + "; nothing written"};
+    }
+    const ParFile& file = std::get<ParFile>(read);
+    const EffectCorrections corrections{request.massRatio, request.pbdotCorrection};
+
+    std::vector<OutputFile> outputs;
+    if (!request.pointsPath.empty())
+        outputs.push_back(
+            {request.pointsPath, LociCsv(TracePulsarLoci(file.system, corrections, PointsRange, false))});
+    if (request.solve) {
+        MassSolutionOptions options;
+        options.massesFrom = request.massesFrom;
+        options.massRatio = request.massRatio;
+        options.pbdotCorrection = request.pbdotCorrection;
+        const MassSolution solution = SolveMasses(file.system, options);
+        if (!solution.masses)
+            return RunFailure{ExitNoCrossing, solution.error + " Nothing written."};
+        outputs.push_back({"-", request.json ? ParReportJson(file, solution) : ParReportText(file, solution)});
+    }
+    return outputs;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/chart_options.h"
+#include "cli/output_files.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// What orbelin-chart --par FILE writes: the masses and tests of the pulsar
+// on standard output (--solve), and the locus of every measured effect as
+// CSV (--points). Everything is computed before anything is written.
+
+struct RunFailure {
+    int exitCode;
+    std::string message; // one line, without the program's name
+};
+
+std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request);
