@@ -12,6 +12,7 @@
 #include "physics/floating_point_fault.h"
 #include "physics/mass_readout.h"
 #include "render/chart_rasters.h"
+#include "render/diagram_curve.h"
 #include "render/redraw.h"
 
 #include <QGuiApplication>
@@ -75,7 +76,7 @@ int main(int argc, char* argv[])
                 rasters.plotBitmap, [&values](QuantityId q) { return ValueOf(values, q); },
                 [&shown](const QImage& plot) { shown = plot.copy(); }, request.bands ? &request.sigmas : nullptr);
             if (!request.pointsPath.empty())
-                outputs.push_back({request.pointsPath, PointsCsv(traced.curves)});
+                outputs.push_back({request.pointsPath, PointsCsv(DiagramCurvesOf(traced.curves))});
             if (!request.imagePath.empty()) {
                 const ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language};
                 outputs.push_back({request.imagePath, ChartImageFile(image, traced, shown)});

@@ -2,7 +2,7 @@
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 #include "render/tick_glyphs.h"
 
 #include <QFontInfo>

@@ -44,14 +44,14 @@ TracedChart RedrawDiagram(QImage& plotBitmap, const QuantityReader& read, const 
             const long double sigma = ValueOf(*bandSigmas, curve.quantity);
             const BinaryParameters& params = values.For(curve);
             if (sigma > 0) {
-                traced.bands.push_back(TraceCurveBand(curve, params, sigma));
+                traced.bands.push_back(TraceCurveBand(curve, params, sigma, ClassicMassRange));
                 DrawBand(plotBitmap, traced.bands.back());
             }
         }
     }
     for (const ChartCurve& curve : ChartCurves()) {
-        traced.curves.push_back(TraceChartCurve(curve, values.For(curve)));
-        DrawCurve(plotBitmap, traced.curves.back());
+        traced.curves.push_back(TraceChartCurve(curve, values.For(curve), ClassicMassRange));
+        DrawCurve(plotBitmap, DiagramCurveOf(traced.curves.back()));
     }
     show(plotBitmap);
     traced.values = values.Values();

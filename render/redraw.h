@@ -18,8 +18,8 @@ using ChartPresenter = std::function<void(const QImage& plotBitmap)>;
 struct TracedChart {
     // The quantities as the redraw read them.
     BinaryParameters values;
-    // One curve per row of ChartCurves(), in its order.
-    std::vector<DiagramCurve> curves;
+    // One curve per row of ChartCurves(), in its order, in solar masses.
+    std::vector<MassCurve> curves;
     // The bands drawn beneath the curves, in the same order, for the curves
     // whose quantity has an uncertainty.
     std::vector<CurveBand> bands;
