@@ -391,4 +391,23 @@ TEST_P(SmallDecay, DrawsAHorizontalGreenLineOnRow536)
 INSTANTIATE_TEST_SUITE_P(RedrawDiagramEdge, SmallDecay,
                          testing::Values(Digits{0, 0, 2, 3}, Digits{0, 0, 1, 0}, Digits{0, 0, 0, 0}));
 
+// orbelin-chart traces first and paints the traced chart; the window draws
+// each curve as it is traced. Both give the same raster, with bands and
+// without.
+TEST(PaintPlot, PaintsWhatTheRedrawDraws)
+{
+    BinaryParameters sigmas{};
+    sigmas.gammaMs = 0.1L;
+    sigmas.periodDecay = 0.05L;
+    const BinaryParameters* const bandChoices[] = {nullptr, &sigmas};
+    for (const BinaryParameters* bands : bandChoices) {
+        QImage redrawn = CreateChartRasters().plotBitmap;
+        RecordingReader reader;
+        const TracedChart traced = RedrawDiagram(redrawn, reader.reader(), [](const QImage&) {}, bands);
+        QImage painted;
+        PaintPlot(painted, traced);
+        EXPECT_EQ(painted, redrawn) << (bands ? "with bands" : "classic");
+    }
+}
+
 } // namespace
