@@ -66,6 +66,7 @@ private:
     void BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2);
     void BuildCommandBar(QWidget* client);
     void BuildButton(const Form1Layout::ButtonLayout& layout, QWidget* parent);
+    QString MeasuredCaption(const char* caption, QuantityId q) const;
     void BuildInfoPanel(QWidget* client);
     void SetTabOrder();
     void UpdateClientExtent();

@@ -12,6 +12,7 @@
 #include "app/widgets/push_button.h"
 #include "app/widgets/value_field.h"
 #include "assets/pictures.h"
+#include "params/quantity_text.h"
 #include "physics/curves.h"
 #include "render/chart_pictures.h"
 
@@ -78,7 +79,7 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
         auto* panel = Place(new BevelPanel(ClassicLook::QuantityColour, box), layout.panel.name,
                             layout.panel.geometry);
         for (const LabelLayout& label : layout.labels) {
-            auto* l = new OpaqueLabel(tr(label.caption), ClassicLook::CaptionFont(),
+            auto* l = new OpaqueLabel(MeasuredCaption(label.caption, layout.quantity), ClassicLook::CaptionFont(),
                                       Qt::white, ClassicLook::QuantityColour, panel);
             l->setObjectName(QString::fromLatin1(label.name));
             l->move(LabelLeft, label.top);
@@ -105,6 +106,18 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
         auto* reset = Place(new PushButton(QString(), panel), layout.reset, QRect(layout.resetPos, ResetSize));
         Bind(reset, &QPushButton::clicked, layout.resetHandler);
     }
+}
+
+// The caption in the window's language; a %1 in it shows the quantity's
+// measured value with the language's decimal mark (not the locale's, which
+// the value fields follow), so the caption reads as one sentence.
+QString TForm1::MeasuredCaption(const char* caption, QuantityId q) const
+{
+    const QString text = tr(caption);
+    if (!text.contains(QLatin1String("%1")))
+        return text;
+    const char* decimalMark = language_ == Language::German ? "," : ".";
+    return text.arg(QString::fromStdString(FormatQuantityText(q, ComposeQuantity(q, MeasuredDigits(q)), decimalMark)));
 }
 
 void TForm1::BuildCommandBar(QWidget* client)

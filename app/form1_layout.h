@@ -49,8 +49,10 @@ inline constexpr GroupBoxLayout GroupBox2{{"GroupBox2", {616, 272, 401, 337}},
 struct LabelLayout {
     const char* name;
     int top;
-    const char* caption; // UTF-8
-    int wrapWidth;       // 0: one line sized to the text
+    // UTF-8; where it holds %1, the quantity's measured value goes there, in
+    // the window language's decimal notation.
+    const char* caption;
+    int wrapWidth; // 0: one line sized to the text
 };
 
 struct QuantityLayout {
