@@ -95,7 +95,8 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
             auto* spinner = Place(new DigitSpinner(panel), layout.spinners[i],
                                   QRect(QPoint(SpinnerLefts[i], layout.spinnerTop), SpinnerSize));
             spinner->setPosition(initial[i]);
-            Bind(spinner, &DigitSpinner::clicked, DigitHandlers()[i]);
+            // Every digit change redraws; which spinner moved makes no difference.
+            Bind(spinner, &DigitSpinner::clicked, [this] { RedrawDiagram(); });
             group.spinners[i] = spinner;
         }
         if (layout.swatch) {
@@ -104,7 +105,10 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
         }
 
         auto* reset = Place(new PushButton(QString(), panel), layout.reset, QRect(layout.resetPos, ResetSize));
-        Bind(reset, &QPushButton::clicked, layout.resetHandler);
+        Bind(reset, &QPushButton::clicked, [this, q = layout.quantity] {
+            ResetToMeasured(q);
+            RedrawDiagram();
+        });
     }
 }
 
@@ -132,7 +136,7 @@ void TForm1::BuildButton(const Form1Layout::ButtonLayout& layout, QWidget* paren
 {
     auto* button = Place(new PushButton(tr(layout.caption), parent), layout.name, layout.geometry);
     button->setFont(ClassicLook::CaptionFont());
-    Bind(button, &QPushButton::clicked, layout.handler);
+    Bind(button, &QPushButton::clicked, [this, command = layout.command] { RunCommand(command); });
 }
 
 void TForm1::BuildInfoPanel(QWidget* client)
