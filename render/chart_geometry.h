@@ -27,20 +27,6 @@ inline constexpr int PlotTop = 5;
 // it stands on: at point (x, y) it covers pixels x and x + 1 of rows y and
 // y + 1. A point on row 555 therefore paints nothing of the raster.
 inline constexpr int PenWidth = 2;
-
-// The frame's words and numbers, where the vector charts set them as text:
-// the tick labels' bold digits and the axis titles' letters at 18 pixels
-// (digits and capitals about 13 pixels high), the index of M at 13 pixels
-// (9 high) hanging two pixels below the baseline. The title below the chart
-// stands on row 590 (its capitals end on row 589); the one left of the chart
-// reads upwards and stands on column 19 (capitals from column 6). Both are
-// centred on the chart area.
-inline constexpr int FrameLetterPixels = 18;
-inline constexpr int TitleIndexPixels = 13;
-inline constexpr int TitleIndexHeight = 9;
-inline constexpr int TitleIndexDrop = 2;
-inline constexpr int TitleBaselineBelow = 590;
-inline constexpr int TitleBaselineLeft = 19;
 } // namespace chart
 
 // A raster point; rows far above the chart can be very negative.
