@@ -43,14 +43,14 @@ TForm1::TForm1(Language language)
 
     // The creation handler runs once the controls exist; a failure there is
     // reported and start-up goes on.
-    RunHandler(&TForm1::FormCreate);
+    RunHandler([this] { FormCreate(); });
     groups_[static_cast<std::size_t>(QuantityId::OrbitalPeriod)].field->setFocus();
 }
 
-void TForm1::RunHandler(void (TForm1::*handler)())
+void TForm1::RunHandler(const std::function<void()>& handler)
 {
     try {
-        (this->*handler)();
+        handler();
     } catch (...) {
         ReportError(std::current_exception());
     }
@@ -143,17 +143,21 @@ void TForm1::Button5Click()
     paintBox1_->Draw(rasters_.plotBitmap);
 }
 
-void TForm1::Button6Click() { ResetToMeasured(QuantityId::OrbitalPeriod); RedrawDiagram(); }
-void TForm1::Button7Click() { ResetToMeasured(QuantityId::Eccentricity); RedrawDiagram(); }
-void TForm1::Button8Click() { ResetToMeasured(QuantityId::TimeDilation); RedrawDiagram(); }
-void TForm1::Button9Click() { ResetToMeasured(QuantityId::PeriastronAdvance); RedrawDiagram(); }
-void TForm1::Button10Click() { ResetToMeasured(QuantityId::PeriodDecay); RedrawDiagram(); }
-
-// Every digit change redraws; which spinner moved makes no difference.
-void TForm1::UpDown1Click() { RedrawDiagram(); }
-void TForm1::UpDown2Click() { RedrawDiagram(); }
-void TForm1::UpDown3Click() { RedrawDiagram(); }
-void TForm1::UpDown4Click() { RedrawDiagram(); }
+void TForm1::RunCommand(Form1Layout::Command command)
+{
+    switch (command) {
+    case Form1Layout::Command::Start:
+        return Button1Click();
+    case Form1Layout::Command::Info:
+        return Button2Click();
+    case Form1Layout::Command::Quit:
+        return Button3Click();
+    case Form1Layout::Command::Clipboard:
+        return Button4Click();
+    case Form1Layout::Command::ToProgram:
+        return Button5Click();
+    }
+}
 
 void PlaceOnClipboard(const QImage& image)
 {

@@ -33,15 +33,6 @@ public:
     void Button3Click();  // Ende
     void Button4Click();  // Clipboard
     void Button5Click();  // Zum Programm
-    void Button6Click();  // reset T
-    void Button7Click();  // reset e
-    void Button8Click();  // reset gamma
-    void Button9Click();  // reset omega dot
-    void Button10Click(); // reset period decay
-    void UpDown1Click();
-    void UpDown2Click();
-    void UpDown3Click();
-    void UpDown4Click();
 
     // The chart redraw, reading the quantities off the spinners.
     void RedrawDiagram();
@@ -66,6 +57,8 @@ private:
     void BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2);
     void BuildCommandBar(QWidget* client);
     void BuildButton(const Form1Layout::ButtonLayout& layout, QWidget* parent);
+    void RunCommand(Form1Layout::Command command);
+    QString MeasuredCaption(const char* caption, QuantityId q) const;
     void BuildInfoPanel(QWidget* client);
     void SetTabOrder();
     void UpdateClientExtent();
@@ -73,11 +66,11 @@ private:
     // not the event that ran it: the report opens right there, and Qt's own
     // frames, which are built without exception support, are never unwound.
     template <class Sender, class Signal>
-    void Bind(const Sender* sender, Signal signal, void (TForm1::*handler)())
+    void Bind(const Sender* sender, Signal signal, std::function<void()> handler)
     {
-        connect(sender, signal, this, [this, handler] { RunHandler(handler); });
+        connect(sender, signal, this, [this, handler = std::move(handler)] { RunHandler(handler); });
     }
-    void RunHandler(void (TForm1::*handler)());
+    void RunHandler(const std::function<void()>& handler);
     QString HoverTextAt(QPoint pixel) const;
 
     Language language_;

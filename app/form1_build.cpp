@@ -12,6 +12,7 @@
 #include "app/widgets/push_button.h"
 #include "app/widgets/value_field.h"
 #include "assets/pictures.h"
+#include "params/quantity_text.h"
 #include "physics/curves.h"
 #include "render/chart_pictures.h"
 
@@ -78,7 +79,7 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
         auto* panel = Place(new BevelPanel(ClassicLook::QuantityColour, box), layout.panel.name,
                             layout.panel.geometry);
         for (const LabelLayout& label : layout.labels) {
-            auto* l = new OpaqueLabel(tr(label.caption), ClassicLook::CaptionFont(),
+            auto* l = new OpaqueLabel(MeasuredCaption(label.caption, layout.quantity), ClassicLook::CaptionFont(),
                                       Qt::white, ClassicLook::QuantityColour, panel);
             l->setObjectName(QString::fromLatin1(label.name));
             l->move(LabelLeft, label.top);
@@ -94,7 +95,8 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
             auto* spinner = Place(new DigitSpinner(panel), layout.spinners[i],
                                   QRect(QPoint(SpinnerLefts[i], layout.spinnerTop), SpinnerSize));
             spinner->setPosition(initial[i]);
-            Bind(spinner, &DigitSpinner::clicked, DigitHandlers()[i]);
+            // Every digit change redraws; which spinner moved makes no difference.
+            Bind(spinner, &DigitSpinner::clicked, [this] { RedrawDiagram(); });
             group.spinners[i] = spinner;
         }
         if (layout.swatch) {
@@ -103,8 +105,23 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
         }
 
         auto* reset = Place(new PushButton(QString(), panel), layout.reset, QRect(layout.resetPos, ResetSize));
-        Bind(reset, &QPushButton::clicked, layout.resetHandler);
+        Bind(reset, &QPushButton::clicked, [this, q = layout.quantity] {
+            ResetToMeasured(q);
+            RedrawDiagram();
+        });
     }
+}
+
+// The caption in the window's language; a %1 in it shows the quantity's
+// measured value with the language's decimal mark (not the locale's, which
+// the value fields follow), so the caption reads as one sentence.
+QString TForm1::MeasuredCaption(const char* caption, QuantityId q) const
+{
+    const QString text = tr(caption);
+    if (!text.contains(QLatin1String("%1")))
+        return text;
+    const char* decimalMark = language_ == Language::German ? "," : ".";
+    return text.arg(QString::fromStdString(FormatQuantityText(q, ComposeQuantity(q, MeasuredDigits(q)), decimalMark)));
 }
 
 void TForm1::BuildCommandBar(QWidget* client)
@@ -119,7 +136,7 @@ void TForm1::BuildButton(const Form1Layout::ButtonLayout& layout, QWidget* paren
 {
     auto* button = Place(new PushButton(tr(layout.caption), parent), layout.name, layout.geometry);
     button->setFont(ClassicLook::CaptionFont());
-    Bind(button, &QPushButton::clicked, layout.handler);
+    Bind(button, &QPushButton::clicked, [this, command = layout.command] { RunCommand(command); });
 }
 
 void TForm1::BuildInfoPanel(QWidget* client)

@@ -8,16 +8,12 @@
 #include <array>
 #include <vector>
 
-class TForm1;
-
 // The stored layout of the window: positions in pixels relative to the
 // parent's client area, in creation order (which is also stacking order),
-// with every control's caption and the handler its event runs. Captions are
-// the German source texts (UTF-8) of the translation context "TForm1"; the
-// window shows them translated.
+// with every control's caption and what its event does. Captions are the
+// German source texts (UTF-8) of the translation context "TForm1"; the window
+// shows them translated.
 namespace Form1Layout {
-
-using Handler = void (TForm1::*)();
 
 inline constexpr QSize ClientExtentWithInfo{1017, 697};
 inline constexpr QSize ClientExtent{1017, 673};
@@ -49,8 +45,10 @@ inline constexpr GroupBoxLayout GroupBox2{{"GroupBox2", {616, 272, 401, 337}},
 struct LabelLayout {
     const char* name;
     int top;
-    const char* caption; // UTF-8
-    int wrapWidth;       // 0: one line sized to the text
+    // UTF-8; where it holds %1, the quantity's measured value goes there, in
+    // the window language's decimal notation.
+    const char* caption;
+    int wrapWidth; // 0: one line sized to the text
 };
 
 struct QuantityLayout {
@@ -63,9 +61,8 @@ struct QuantityLayout {
     int spinnerTop;
     const char* swatch; // nullptr: no legend swatch; its colour is the curve's
     QPoint swatchPos;
-    const char* reset;
+    const char* reset; // restores the measured value and redraws
     QPoint resetPos;
-    Handler resetHandler;
 };
 
 inline constexpr int LabelLeft = 12;
@@ -77,15 +74,14 @@ inline constexpr QSize SwatchSize{145, 9};
 // The five quantity panels in creation order: GroupBox1 holds the first two.
 const std::vector<QuantityLayout>& QuantityPanels();
 
-// The handlers of the four digit positions, the leftmost first; every
-// quantity's spinners share them.
-const std::array<Handler, 4>& DigitHandlers();
+// What a button of the command bar or the info panel does.
+enum class Command { Start, Info, Quit, Clipboard, ToProgram };
 
 struct ButtonLayout {
     const char* name;
     const char* caption; // UTF-8
     QRect geometry;
-    Handler handler;
+    Command command;
 };
 // The command bar's buttons in creation order.
 const std::array<ButtonLayout, 4>& CommandButtons();

@@ -46,8 +46,8 @@ bool NearCrossing(QPoint pixel, const CrossingMasses& crossing)
 MassPoint MassesAtPixel(QPoint pixel)
 {
     const MassPoint m = massesUnder(pixel);
-    const long double top = chart::MaxSolarMasses;
-    return {std::clamp(m.m1, 0.0L, top), std::clamp(m.m2, 0.0L, top)};
+    return {std::clamp(m.m1, ClassicMassRange.pulsarMin, ClassicMassRange.pulsarMax),
+            std::clamp(m.m2, ClassicMassRange.companionMin, ClassicMassRange.companionMax)};
 }
 
 QString HoverText(QPoint pixel, const ReadoutState& state, const QString& separator)

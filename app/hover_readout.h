@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 #include "physics/mass_readout.h"
 
 #include <QPoint>

@@ -29,8 +29,8 @@ void redrawTraceOnly(benchmark::State& state)
 void redrawDrawOnly(benchmark::State& state)
 {
     const BinaryParameters p = MeasuredParameters();
-    const DiagramCurve curves[] = {TraceAdvanceLine(p), TraceTimeDilationCurve(p),
-                                   TracePeriodDecayCurve(p)};
+    const DiagramCurve curves[] = {DiagramCurveOf(TraceAdvanceLine(p)), DiagramCurveOf(TraceTimeDilationCurve(p)),
+                                   DiagramCurveOf(TracePeriodDecayCurve(p))};
     QImage plotBitmap = CreateChartRasters().plotBitmap;
     const QImage grid = plotBitmap.copy();
     for (auto _ : state) {

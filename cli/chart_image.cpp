@@ -2,6 +2,7 @@
 
 #include "render/chart_documents.h"
 #include "render/chart_panel.h"
+#include "render/redraw.h"
 #include "render/vector_chart.h"
 
 #include <QBuffer>
@@ -51,7 +52,7 @@ ImageFormat ImageFormatOfPath(const std::string& path)
     return named.value_or(ImageFormat::Png);
 }
 
-std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced, const QImage& plotBitmap)
+std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced)
 {
     const ChartArea area = request.plotOnly ? ChartArea::Plot : ChartArea::Panel;
     switch (request.format) {
@@ -62,7 +63,10 @@ std::string ChartImageFile(const ImageRequest& request, const TracedChart& trace
     case ImageFormat::Png:
         break;
     }
-    if (request.side == 0 || request.side == ChartAreaSide(area))
+    if (request.side == 0 || request.side == ChartAreaSide(area)) {
+        QImage plotBitmap;
+        PaintPlot(plotBitmap, traced);
         return pngOf(request.plotOnly ? plotBitmap : ComposeChartPanel(plotBitmap, request.language));
+    }
     return pngOf(ChartImage(traced, area, request.language, request.side));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/language.h"
-#include "render/redraw.h"
+#include "physics/traced_chart.h"
 
 #include <QImage>
 #include <QString>
@@ -35,8 +35,8 @@ struct ImageRequest {
     Language language = Language::German;
 };
 
-// The bytes of the chart file: the classic bitmap (the plot raster as last
-// drawn, with its frame unless plotOnly) as PNG when no other side than the
-// classic one is asked for, otherwise the vector chart of the traced curves
-// and bands. Empty if the chart cannot be encoded.
-std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced, const QImage& plotBitmap);
+// The bytes of the chart file: the classic bitmap (the plot raster painted
+// from the traced chart, with its frame unless plotOnly) as PNG when no other
+// side than the classic one is asked for, otherwise the vector chart of the
+// traced curves and bands. Empty if the chart cannot be encoded.
+std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced);

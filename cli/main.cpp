@@ -13,8 +13,8 @@
 #include "cli/solve_report.h"
 #include "physics/floating_point_fault.h"
 #include "physics/mass_readout.h"
-#include "render/chart_rasters.h"
-#include "render/redraw.h"
+#include "physics/traced_chart.h"
+#include "render/diagram_curve.h"
 
 #include <QGuiApplication>
 #include <QHashFunctions>
@@ -96,16 +96,13 @@ int main(int argc, char* argv[])
     std::vector<OutputFile> outputs;
     try {
         if (!request.pointsPath.empty() || !request.imagePath.empty()) {
-            ChartRasters rasters = CreateChartRasters();
-            QImage shown;
-            const TracedChart traced = RedrawDiagram(
-                rasters.plotBitmap, [&values](QuantityId q) { return ValueOf(values, q); },
-                [&shown](const QImage& plot) { shown = plot.copy(); }, request.bands ? &request.sigmas : nullptr);
+            const TracedChart traced = TraceChart([&values](QuantityId q) { return ValueOf(values, q); },
+                                                  request.bands ? &request.sigmas : nullptr, ClassicMassRange);
             if (!request.pointsPath.empty())
-                outputs.push_back({request.pointsPath, PointsCsv(traced.curves)});
+                outputs.push_back({request.pointsPath, PointsCsv(DiagramCurvesOf(traced.curves))});
             if (!request.imagePath.empty()) {
                 const ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language};
-                outputs.push_back({request.imagePath, ChartImageFile(image, traced, shown)});
+                outputs.push_back({request.imagePath, ChartImageFile(image, traced)});
                 if (outputs.back().contents.empty())
                     return fail(ExitCannotWrite,
                                 QStringLiteral("cannot encode the chart as %1").arg(NameOf(image.format).toUpper()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/diagram_curve.h"
+#include "render/diagram_curve.h"
 
 #include <string>
 #include <vector>

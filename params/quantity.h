@@ -21,7 +21,9 @@ struct QuantityFacts {
     std::array<long double, 4> weights;
     int decimals;          // of the value field and of the command-line value
     Digits initialDigits;  // the window starts with these
-    Digits measuredDigits; // a reset restores these
+    // A reset restores these: PSR 1913+16's measured values on the grid,
+    // rounded to its digits (see Quantities).
+    Digits measuredDigits;
     bool shownNegated;     // the field shows the decay as a (negative) change
     const char* optionName;  // orbelin-chart's option, without the dashes
     const char* description; // for orbelin-chart's help, with the unit
@@ -29,7 +31,11 @@ struct QuantityFacts {
 
 inline constexpr std::array<long double, 4> UnitWeights = {1.0L, 0.1L, 0.01L, 0.001L};
 
-// Indexed by QuantityId.
+// Indexed by QuantityId. The measured digits are PSR 1913+16's timing
+// results as Weisberg, Nice & Taylor give them (ApJ 722, 1030, 2010): orbital
+// period 0.322997448911 d = 7.7519 h, eccentricity 0.6171334, periastron
+// advance 4.226598 degrees per year, gamma 4.2992 ms, observed period
+// derivative -2.423e-12 s/s, each rounded to the grid's digits.
 inline constexpr std::array<QuantityFacts, 5> Quantities = {{
     {QuantityId::OrbitalPeriod, &BinaryParameters::periodHours, UnitWeights, 3,
      {7, 7, 5, 2}, {7, 7, 5, 2}, false, "period", "Orbital period T in hours"},

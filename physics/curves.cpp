@@ -9,16 +9,15 @@
 
 namespace {
 
-// The locus m1 + m2 = M is a straight line, drawn from m1 = 0 to m1 = 3 and
-// not clipped beforehand: for M < 3 its second point lies below the raster.
-DiagramCurve advanceLocus(const BinaryParameters& p)
+// The locus m1 + m2 = M is a straight line, running across the whole pulsar
+// range and not clipped beforehand: for a small M its second point lies below
+// the chart.
+MassCurve advanceLocus(const BinaryParameters& p, const MassRange& range)
 {
     const long double totalMass = TotalMassFromAdvance(p.periodHours, p.eccentricity, p.advanceDegPerYear);
-    DiagramCurve line;
-    for (long double m1 : {0.0L, 3.0L}) {
-        line.points.push_back(MassToPixel(m1, totalMass - m1));
+    MassCurve line;
+    for (long double m1 : {range.pulsarMin, range.pulsarMax})
         line.masses.push_back({m1, totalMass - m1});
-    }
     return line;
 }
 
@@ -36,16 +35,16 @@ auto followingSolver(const Solver& solver)
     };
 }
 
-DiagramCurve timeDilationLocus(const BinaryParameters& p)
+MassCurve timeDilationLocus(const BinaryParameters& p, const MassRange& range)
 {
     const TimeDilationSolver solver(p.gammaMs, p.periodHours, p.eccentricity);
-    return TraceSampledCurve(TimeDilationSampleStart, TimeDilationSampleStep, followingSolver(solver));
+    return TraceSampledCurve(TimeDilationSampleStart, TimeDilationSampleStep, range, followingSolver(solver));
 }
 
-DiagramCurve periodDecayLocus(const BinaryParameters& p)
+MassCurve periodDecayLocus(const BinaryParameters& p, const MassRange& range)
 {
     const PeriodDecaySolver solver(p.periodDecay - GalacticCorrection, p.periodHours, p.eccentricity);
-    return TraceSampledCurve(PeriodDecaySampleStart, PeriodDecaySampleStep, followingSolver(solver));
+    return TraceSampledCurve(PeriodDecaySampleStart, PeriodDecaySampleStep, range, followingSolver(solver));
 }
 
 using enum QuantityId;
@@ -75,14 +74,15 @@ const ChartCurve& CurveOf(QuantityId q)
     return *found;
 }
 
-DiagramCurve TraceChartCurve(const ChartCurve& curve, const BinaryParameters& params)
+MassCurve TraceChartCurve(const ChartCurve& curve, const BinaryParameters& params, const MassRange& range)
 {
-    DiagramCurve traced = curve.traceLocus(params);
+    MassCurve traced = curve.traceLocus(params, range);
     traced.colour = curve.colour;
     return traced;
 }
 
-CurveBand TraceCurveBand(const ChartCurve& curve, const BinaryParameters& params, long double sigma)
+CurveBand TraceCurveBand(const ChartCurve& curve, const BinaryParameters& params, long double sigma,
+                         const MassRange& range)
 {
     BinaryParameters lower = params, upper = params;
     long double& lowerValue = ValueOf(lower, curve.quantity);
@@ -93,9 +93,18 @@ CurveBand TraceCurveBand(const ChartCurve& curve, const BinaryParameters& params
     // beyond it the relations would overflow.
     constexpr long double BandReach = 1e30L;
     ValueOf(upper, curve.quantity) += std::min(sigma, BandReach);
-    return {TraceChartCurve(curve, lower), TraceChartCurve(curve, upper)};
+    return {TraceChartCurve(curve, lower, range), TraceChartCurve(curve, upper, range)};
 }
 
-DiagramCurve TraceAdvanceLine(const BinaryParameters& p) { return TraceChartCurve(CurveOf(PeriastronAdvance), p); }
-DiagramCurve TraceTimeDilationCurve(const BinaryParameters& p) { return TraceChartCurve(CurveOf(TimeDilation), p); }
-DiagramCurve TracePeriodDecayCurve(const BinaryParameters& p) { return TraceChartCurve(CurveOf(PeriodDecay), p); }
+MassCurve TraceAdvanceLine(const BinaryParameters& p)
+{
+    return TraceChartCurve(CurveOf(PeriastronAdvance), p, ClassicMassRange);
+}
+MassCurve TraceTimeDilationCurve(const BinaryParameters& p)
+{
+    return TraceChartCurve(CurveOf(TimeDilation), p, ClassicMassRange);
+}
+MassCurve TracePeriodDecayCurve(const BinaryParameters& p)
+{
+    return TraceChartCurve(CurveOf(PeriodDecay), p, ClassicMassRange);
+}

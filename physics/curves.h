@@ -1,7 +1,8 @@
 #pragma once
 
 #include "params/quantity.h"
-#include "physics/diagram_curve.h"
+#include "physics/mass_curve.h"
+#include "physics/mass_range.h"
 
 #include <array>
 #include <span>
@@ -17,9 +18,9 @@ struct ChartCurve {
     // redraw reads each quantity once, before the first curve that uses it.
     std::span<const QuantityId> reads;
     std::uint32_t colour;   // 0xRRGGBB
-    // Points and masses of the locus; throws FloatingPointFault before
-    // producing any point when the relations fault.
-    DiagramCurve (*traceLocus)(const BinaryParameters& params);
+    // The locus across the range, in solar masses; throws FloatingPointFault
+    // before producing any point when the relations fault.
+    MassCurve (*traceLocus)(const BinaryParameters& params, const MassRange& range);
 };
 
 // The chart's curves in drawing order: the blue advance line, the red
@@ -30,20 +31,21 @@ const std::array<ChartCurve, 3>& ChartCurves();
 // The chart curve that is the locus of q.
 const ChartCurve& CurveOf(QuantityId q);
 
-// The curve's locus in the curve's colour.
-DiagramCurve TraceChartCurve(const ChartCurve& curve, const BinaryParameters& params);
+// The curve's locus across the range, in the curve's colour.
+MassCurve TraceChartCurve(const ChartCurve& curve, const BinaryParameters& params, const MassRange& range);
 
 // The uncertainty band of a curve: its loci with its quantity set to the
 // value less and plus a 1-sigma uncertainty, in the curve's colour. The lower
 // value stops at 0, since the quantities are magnitudes.
 struct CurveBand {
-    DiagramCurve lower;
-    DiagramCurve upper;
+    MassCurve lower;
+    MassCurve upper;
 };
-CurveBand TraceCurveBand(const ChartCurve& curve, const BinaryParameters& params, long double sigma);
+CurveBand TraceCurveBand(const ChartCurve& curve, const BinaryParameters& params, long double sigma,
+                         const MassRange& range);
 
-// The three loci, each in its colour. T = 0 faults in the advance line and
-// e = 0 in the time-dilation curve (FloatingPointFault).
-DiagramCurve TraceAdvanceLine(const BinaryParameters& params);
-DiagramCurve TraceTimeDilationCurve(const BinaryParameters& params);
-DiagramCurve TracePeriodDecayCurve(const BinaryParameters& params);
+// The three loci across the classic range, each in its colour. T = 0 faults
+// in the advance line and e = 0 in the time-dilation curve (FloatingPointFault).
+MassCurve TraceAdvanceLine(const BinaryParameters& params);
+MassCurve TraceTimeDilationCurve(const BinaryParameters& params);
+MassCurve TracePeriodDecayCurve(const BinaryParameters& params);

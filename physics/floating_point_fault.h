@@ -24,3 +24,14 @@ const char* FaultKindName(FaultKind kind);
 // is cleared before it is thrown, so nothing stays pending afterwards.
 void ClearFloatingPointFlags();
 void ThrowIfFloatingPointFault();
+
+// Runs a computation between the two: its result, or a FloatingPointFault if
+// it raised a flag on the way.
+template <class Computation>
+auto WatchFloatingPoint(Computation compute)
+{
+    ClearFloatingPointFlags();
+    const auto result = compute();
+    ThrowIfFloatingPointFault();
+    return result;
+}

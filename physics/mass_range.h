@@ -1,10 +1,11 @@
 #pragma once
 
 #include "params/extended.h"
-#include "physics/chart_geometry.h" // MassPoint {m1 = m_P, m2 = m_C}
+#include "physics/mass_curve.h" // MassPoint {m1 = m_P, m2 = m_C}
 
-// A rectangle of the mass-mass diagram, solar masses: the pulsar mass m_P on
-// the horizontal axis, the companion mass m_C on the vertical one.
+// The masses a chart spans, in solar masses: the pulsar mass m1 along the
+// horizontal axis, the companion mass m2 along the vertical one. The tracers
+// sample their loci across the pulsar range.
 struct MassRange {
     long double pulsarMin = 0;
     long double pulsarMax = 0;

@@ -56,31 +56,24 @@ long double Power(long double base, long double exponent)
 long double TotalMassFromAdvance(long double periodHours, long double eccentricity,
                                  long double advanceDegPerYear)
 {
-    ClearFloatingPointFlags();
-    const long double n = meanMotion(periodHours);
-    long double d = Power(n, kFiveThirds) * constants::AdvanceFactor;
-    d = Power(constants::SunMassTime, kTwoThirds) * d;
-    const long double q = ((1 - eccentricity * eccentricity) * advanceDegPerYear) / d; // M^(2/3)
-    const long double totalMass = Power(q, kThreeHalves);
-    ThrowIfFloatingPointFault();
-    return totalMass;
+    return WatchFloatingPoint([&] {
+        const long double n = meanMotion(periodHours);
+        long double d = Power(n, kFiveThirds) * constants::AdvanceFactor;
+        d = Power(constants::SunMassTime, kTwoThirds) * d;
+        const long double q = ((1 - eccentricity * eccentricity) * advanceDegPerYear) / d; // M^(2/3)
+        return Power(q, kThreeHalves);
+    });
 }
 
 long double TimeDilationCoefficient(long double periodHours, long double eccentricity)
 {
-    ClearFloatingPointFlags();
-    const long double kGamma = timeDilationCoefficient(periodHours, eccentricity);
-    ThrowIfFloatingPointFault();
-    return kGamma;
+    return WatchFloatingPoint([&] { return timeDilationCoefficient(periodHours, eccentricity); });
 }
 
 long double TimeDilationThreshold(long double gammaMs, long double periodHours,
                                   long double eccentricity)
 {
-    ClearFloatingPointFlags();
-    const long double g = gammaMs / timeDilationCoefficient(periodHours, eccentricity);
-    ThrowIfFloatingPointFault();
-    return g;
+    return WatchFloatingPoint([&] { return gammaMs / timeDilationCoefficient(periodHours, eccentricity); });
 }
 
 long double TimeDilationFunction(long double m1, long double m2)
@@ -90,19 +83,13 @@ long double TimeDilationFunction(long double m1, long double m2)
 
 long double PeriodDecayCoefficient(long double periodHours, long double eccentricity)
 {
-    ClearFloatingPointFlags();
-    const long double k = periodDecayCoefficient(periodHours, eccentricity);
-    ThrowIfFloatingPointFault();
-    return k;
+    return WatchFloatingPoint([&] { return periodDecayCoefficient(periodHours, eccentricity); });
 }
 
 long double PeriodDecayThreshold(long double target, long double periodHours,
                                  long double eccentricity)
 {
-    ClearFloatingPointFlags();
-    const long double t = target / periodDecayCoefficient(periodHours, eccentricity);
-    ThrowIfFloatingPointFault();
-    return t;
+    return WatchFloatingPoint([&] { return target / periodDecayCoefficient(periodHours, eccentricity); });
 }
 
 long double PeriodDecayFunction(long double m1, long double m2)

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "physics/chart_geometry.h"
-#include "physics/diagram_curve.h"
+#include "physics/mass_curve.h"
+#include "physics/mass_range.h"
 
 // Samples a locus at m1 = start, start + step, ... (the sum accumulated in
-// extended precision) until the first m1 that is not below 3, solving for m2
-// at each. Accumulation, not k * step, decides which pixel column the
-// samples that lie exactly halfway between two columns fall into.
+// extended precision) until the first m1 that is not below the range's
+// pulsarMax, solving for m2 at each. Accumulation, not k * step, decides
+// which pixel column the samples that lie exactly halfway between two
+// columns fall into.
 template <class SolveAt>
-DiagramCurve TraceSampledCurve(long double m1Start, long double m1Step, SolveAt solveAt)
+MassCurve TraceSampledCurve(long double m1Start, long double m1Step, const MassRange& range, SolveAt solveAt)
 {
-    DiagramCurve curve;
-    const auto append = [&](long double m1) {
-        const long double m2 = solveAt(m1);
-        curve.points.push_back(MassToPixel(m1, m2));
-        curve.masses.push_back({m1, m2});
-    };
+    MassCurve curve;
+    const auto append = [&](long double m1) { curve.masses.push_back({m1, solveAt(m1)}); };
     long double m1 = m1Start;
     append(m1);
     do {
         m1 = m1 + m1Step;
         append(m1);
-    } while (m1 < chart::MaxSolarMasses);
+    } while (m1 < range.pulsarMax);
     return curve;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/language.h"
-#include "render/redraw.h"
+#include "physics/traced_chart.h"
 #include "render/vector_chart.h"
 
 #include <QByteArray>

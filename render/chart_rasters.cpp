@@ -1,6 +1,6 @@
 #include "render/chart_rasters.h"
 
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 #include "render/chart_pictures.h"
 
 #include <cstring>

@@ -55,8 +55,9 @@ void DrawBand(QImage& plotBitmap, const CurveBand& band)
 {
     // The area runs out along the lower locus and back along the upper one;
     // its edges follow the middle of the curves' strokes.
-    std::vector<PixelPoint> outline = band.lower.points;
-    outline.insert(outline.end(), band.upper.points.rbegin(), band.upper.points.rend());
+    std::vector<PixelPoint> outline = DiagramCurveOf(band.lower).points;
+    const std::vector<PixelPoint> upper = DiagramCurveOf(band.upper).points;
+    outline.insert(outline.end(), upper.rbegin(), upper.rend());
     const QPolygonF visible = ClipPolygon(outline, PlotClip).translated(PenOffset, PenOffset);
     if (visible.size() < 3)
         return;

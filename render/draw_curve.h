@@ -1,7 +1,7 @@
 #pragma once
 
 #include "physics/curves.h"
-#include "physics/diagram_curve.h"
+#include "render/diagram_curve.h"
 
 #include <QImage>
 
@@ -14,6 +14,6 @@ void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve);
 // where bands overlap the tints add up and the curves stay readable on top.
 inline constexpr int BandAlpha = 64;
 
-// Fills the area between a band's two loci with the tint of its colour,
+// Fills the area between a band's two loci (through MassToPixel) with the tint of its colour,
 // without anti-aliasing, clipped to the raster however far out the loci run.
 void DrawBand(QImage& plotBitmap, const CurveBand& band);

@@ -1,7 +1,7 @@
 #include "render/chart_pictures.h"
 
 #include "assets/pictures.h"
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 #include "render/tick_glyphs.h"
 
 #include <QPainter>

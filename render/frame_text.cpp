@@ -1,8 +1,9 @@
 #include "render/frame_text.h"
 
 #include "assets/fonts.h"
+#include "assets/frame_title_metrics.h"
 #include "assets/pictures.h"
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 #include "render/tick_glyphs.h"
 
 #include <QFontInfo>
@@ -39,7 +40,7 @@ QRectF inkOf(const QFont& font, const QString& text)
 
 void paintTickLabels(QPainter& painter)
 {
-    const QFont digits = sans(chart::FrameLetterPixels, QFont::Bold);
+    const QFont digits = sans(frame_titles::LetterPixels, QFont::Bold);
     painter.setFont(digits);
     for (const TickLabelBox& label : TickLabelBoxes()) {
         const QString digit(QLatin1Char(label.digit));
@@ -76,13 +77,13 @@ class TitleLine {
 public:
     TitleLine(const QString& lead, SolarIndex index)
     {
-        const QFont letters = sans(chart::FrameLetterPixels, QFont::Normal);
-        const QFont indexFont = sans(chart::TitleIndexPixels, QFont::Normal);
+        const QFont letters = sans(frame_titles::LetterPixels, QFont::Normal);
+        const QFont indexFont = sans(frame_titles::IndexPixels, QFont::Normal);
         addText(letters, lead + QStringLiteral("(M"), 0);
         if (index == SolarIndex::LetterS)
-            addText(indexFont, QStringLiteral("S"), chart::TitleIndexDrop);
+            addText(indexFont, QStringLiteral("S"), frame_titles::IndexDrop);
         else
-            addSunSign(chart::TitleIndexHeight);
+            addSunSign(frame_titles::IndexHeight);
         addText(letters, QStringLiteral(")"), 0);
     }
 
@@ -130,9 +131,9 @@ private:
     // On the rows the letter S would fill, with a little room on each side.
     void addSunSign(qreal diameter)
     {
-        constexpr qreal Side = 0.8;
-        constexpr qreal Stroke = 1.3;
-        const QPointF centre(advance_ + Side + diameter / 2, chart::TitleIndexDrop - diameter / 2);
+        constexpr qreal Side = frame_titles::SunSignSide;
+        constexpr qreal Stroke = frame_titles::SunSignStroke;
+        const QPointF centre(advance_ + Side + diameter / 2, frame_titles::IndexDrop - diameter / 2);
         rings_.push_back({centre, (diameter - Stroke) / 2, Stroke, 1.0});
         ink_ |= QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
         advance_ += diameter + 2 * Side;
@@ -152,7 +153,7 @@ void paintAxisTitles(QPainter& painter, Language language)
 
     const TitleLine below(titles.below, titles.index);
     painter.save();
-    painter.translate(middleX - below.ink().center().x(), chart::TitleBaselineBelow);
+    painter.translate(middleX - below.ink().center().x(), frame_titles::BaselineBelow);
     below.paint(painter);
     painter.restore();
 
@@ -160,7 +161,7 @@ void paintAxisTitles(QPainter& painter, Language language)
     // baseline on the right.
     const TitleLine left(titles.left, titles.index);
     painter.save();
-    painter.translate(chart::TitleBaselineLeft, middleY + left.ink().center().x());
+    painter.translate(frame_titles::BaselineLeft, middleY + left.ink().center().x());
     painter.rotate(-90);
     left.paint(painter);
     painter.restore();

@@ -2,7 +2,7 @@
 // same code that knows the scale draws the lines, so they cannot drift apart.
 #include "render/chart_pictures.h"
 
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 
 namespace {
 

@@ -1,59 +1,27 @@
 #include "render/redraw.h"
 
 #include "render/chart_rasters.h"
+#include "render/diagram_curve.h"
 #include "render/draw_curve.h"
 
-#include <bitset>
-
-namespace {
-
-// Reads each quantity once, just before the first curve that needs it.
-class ReadOnce {
-public:
-    explicit ReadOnce(const QuantityReader& read) : read_(read) {}
-
-    const BinaryParameters& For(const ChartCurve& curve)
-    {
-        for (QuantityId q : curve.reads) {
-            const auto index = static_cast<std::size_t>(q);
-            if (!done_[index]) {
-                ValueOf(params_, q) = read_(q);
-                done_[index] = true;
-            }
-        }
-        return params_;
-    }
-    const BinaryParameters& Values() const { return params_; }
-
-private:
-    const QuantityReader& read_;
-    BinaryParameters params_;
-    std::bitset<Quantities.size()> done_;
-};
-
-} // namespace
+void PaintPlot(QImage& plotBitmap, const TracedChart& chart)
+{
+    PaintGrid(plotBitmap);
+    for (const CurveBand& band : chart.bands)
+        DrawBand(plotBitmap, band);
+    for (const MassCurve& curve : chart.curves)
+        DrawCurve(plotBitmap, DiagramCurveOf(curve));
+}
 
 TracedChart RedrawDiagram(QImage& plotBitmap, const QuantityReader& read, const ChartPresenter& show,
                           const BinaryParameters* bandSigmas)
 {
     PaintGrid(plotBitmap);
-    ReadOnce values(read);
-    TracedChart traced;
-    if (bandSigmas) {
-        for (const ChartCurve& curve : ChartCurves()) {
-            const long double sigma = ValueOf(*bandSigmas, curve.quantity);
-            const BinaryParameters& params = values.For(curve);
-            if (sigma > 0) {
-                traced.bands.push_back(TraceCurveBand(curve, params, sigma));
-                DrawBand(plotBitmap, traced.bands.back());
-            }
-        }
-    }
-    for (const ChartCurve& curve : ChartCurves()) {
-        traced.curves.push_back(TraceChartCurve(curve, values.For(curve)));
-        DrawCurve(plotBitmap, traced.curves.back());
-    }
+    const TraceWatcher drawAsTraced{
+        [&plotBitmap](const CurveBand& band) { DrawBand(plotBitmap, band); },
+        [&plotBitmap](const MassCurve& curve) { DrawCurve(plotBitmap, DiagramCurveOf(curve)); },
+    };
+    TracedChart traced = TraceChart(read, bandSigmas, ClassicMassRange, drawAsTraced);
     show(plotBitmap);
-    traced.values = values.Values();
     return traced;
 }

@@ -1,6 +1,6 @@
 #include "render/vector_chart.h"
 
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 #include "render/chart_pictures.h"
 #include "render/draw_curve.h"
 #include "render/frame_text.h"
@@ -21,7 +21,7 @@ QColor colourOf(std::uint32_t rgb)
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-std::vector<PlotPosition> positionsOf(const DiagramCurve& curve)
+std::vector<PlotPosition> positionsOf(const MassCurve& curve)
 {
     std::vector<PlotPosition> positions;
     positions.reserve(curve.masses.size());
@@ -52,7 +52,7 @@ void paintBand(QPainter& painter, const CurveBand& band)
     painter.drawPolygon(visible, Qt::WindingFill);
 }
 
-void paintCurve(QPainter& painter, const DiagramCurve& curve)
+void paintCurve(QPainter& painter, const MassCurve& curve)
 {
     // Flat caps end a cut curve on the plot's edge; round joins keep every
     // corner within the pen's half width of the line.
@@ -67,7 +67,7 @@ void paintPlot(QPainter& painter, const TracedChart& chart)
     paintGrid(painter);
     for (const CurveBand& band : chart.bands)
         paintBand(painter, band);
-    for (const DiagramCurve& curve : chart.curves)
+    for (const MassCurve& curve : chart.curves)
         paintCurve(painter, curve);
 }
 

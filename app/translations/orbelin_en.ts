@@ -73,24 +73,16 @@
         <translation>Orbital period T (hours)</translation>
     </message>
     <message>
-        <source>Experimenteller Wert: 7,752</source>
-        <translation>Measured value: 7.752</translation>
+        <source>Experimenteller Wert: %1</source>
+        <translation>Measured value: %1</translation>
     </message>
     <message>
         <source>Exzentrizität e </source>
         <translation>Eccentricity e </translation>
     </message>
     <message>
-        <source>Experimenteller Wert: 0,6171</source>
-        <translation>Measured value: 0.6171</translation>
-    </message>
-    <message>
         <source>Periastrondrehung (Grad pro Jahr)</source>
         <translation>Periastron advance (degrees per year)</translation>
-    </message>
-    <message>
-        <source>Experimenteller Wert: 4,227</source>
-        <translation>Measured value: 4.227</translation>
     </message>
     <message>
         <source>&quot;Omega Punkt&quot;</source>
@@ -101,10 +93,6 @@
         <translation>Relativistic time dilation (ms) </translation>
     </message>
     <message>
-        <source>Experimenteller Wert: 4,299</source>
-        <translation>Measured value: 4.299</translation>
-    </message>
-    <message>
         <source>&quot;gamma&quot;</source>
         <translation>&quot;gamma&quot;</translation>
     </message>
@@ -113,8 +101,8 @@
         <translation>Delay of periastron passage (10 to the -12 s per second)</translation>
     </message>
     <message>
-        <source>berechneter Wert:  -2,423</source>
-        <translation>Calculated value:  -2.423</translation>
+        <source>berechneter Wert:  %1</source>
+        <translation>Calculated value:  %1</translation>
     </message>
     <message>
         <source>&quot;Peri Punkt&quot;</source>

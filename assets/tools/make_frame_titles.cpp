@@ -8,6 +8,7 @@
 //   orbelin_make_frame_titles --language en assets/chart/frame_titles_en.png
 //
 // It refuses to write a picture whose titles miss their ink boxes.
+#include "assets/frame_title_metrics.h"
 #include "assets/tools/generator.h"
 
 #include <QFont>
@@ -68,10 +69,10 @@ QFont titleFont(int pixelSize, qreal letterSpacing)
 }
 
 // The size of the titles' letters and of their subscript S, which sits two
-// rows below the baseline.
-constexpr int LetterPixels = 18;
-constexpr int SubscriptPixels = 13;
-constexpr int SubscriptDrop = 2;
+// rows below the baseline: the sizes the vector charts set the titles in.
+constexpr int LetterPixels = frame_titles::LetterPixels;
+constexpr int SubscriptPixels = frame_titles::IndexPixels;
+constexpr int SubscriptDrop = frame_titles::IndexDrop;
 
 // What differs between the two titles: the words before "(M", and the
 // parentheses, whose size and height are set to the rows each title allows.
@@ -121,9 +122,10 @@ constexpr int ScratchBaseline = 30; // first row below the capitals
 // whole pixels so that ring and dot stay crisp. Returns its advance.
 qreal drawSunSign(QPainter& painter, qreal x)
 {
-    constexpr qreal Diameter = 9;
-    constexpr qreal Ring = 1.3;
-    const qreal left = std::round(x + 0.8);
+    constexpr qreal Diameter = frame_titles::IndexHeight;
+    constexpr qreal Ring = frame_titles::SunSignStroke;
+    constexpr qreal Side = frame_titles::SunSignSide;
+    const qreal left = std::round(x + Side);
     const QPointF centre(left + Diameter / 2, ScratchBaseline + SubscriptDrop - Diameter / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -134,7 +136,7 @@ qreal drawSunSign(QPainter& painter, qreal x)
     painter.setBrush(Qt::black);
     painter.drawEllipse(centre, 1.0, 1.0);
     painter.restore();
-    return left - x + Diameter + 0.8;
+    return left - x + Diameter + Side;
 }
 
 // Draws "<lead>(M" + index + ")" horizontally, anti-aliased, onto a scratch

@@ -8,7 +8,7 @@
 #include "physics/floating_point_fault.h"
 #include "physics/relations.h"
 #include "render/chart_pictures.h"
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 #include "render/chart_panel.h"
 #include "widget_test_main.h"
 

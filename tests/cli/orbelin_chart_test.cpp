@@ -1,6 +1,7 @@
 // Runs the real orbelin-chart binary as a user would.
 #include "params/quantity.h"
 #include "physics/mass_readout.h"
+#include "render/diagram_curve.h"
 #include "tests/support/stepping_reference.h"
 
 #include "process_run.h"
@@ -76,9 +77,9 @@ TEST(OrbelinChart, PrintsTheCurvesOfTheSteppingSearches)
     BinaryParameters p = MeasuredParameters();
     p.gammaMs = ComposeQuantity(QuantityId::TimeDilation, 4, 3, 0, 0);
     p.periodDecay = ComposeQuantity(QuantityId::PeriodDecay, 2, 5, 0, 0);
-    const DiagramCurve advance = TraceAdvanceLine(p);
-    const DiagramCurve red = stepping::TraceTimeDilationCurve(p);
-    const DiagramCurve green = stepping::TracePeriodDecayCurve(p);
+    const DiagramCurve advance = DiagramCurveOf(TraceAdvanceLine(p));
+    const DiagramCurve red = DiagramCurveOf(stepping::TraceTimeDilationCurve(p));
+    const DiagramCurve green = DiagramCurveOf(stepping::TracePeriodDecayCurve(p));
     EXPECT_EQ(curves["advance"].points, advance.points);
     EXPECT_EQ(curves["advance"].masses, advance.masses);
     EXPECT_EQ(curves["time-dilation"].points, red.points);

@@ -1,5 +1,6 @@
 #include "params/quantity.h"
 #include "physics/curves.h"
+#include "render/diagram_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(MassToPlotPosition, PutsMassesOnPixelCentres)
 
 TEST(TraceAdvanceLine, RunsFromTheTotalMassAtZeroToItsPointAtThree)
 {
-    const DiagramCurve line = TraceAdvanceLine(measured);
+    const DiagramCurve line = DiagramCurveOf(TraceAdvanceLine(measured));
     EXPECT_EQ(line.colour, 0x0000FFu);
     ASSERT_EQ(line.points.size(), 2u);
     EXPECT_EQ(line.points[0], (PixelPoint{0, 32}));
@@ -38,7 +39,7 @@ TEST(TraceAdvanceLine, ZeroAdvanceLiesWhollyBelowTheChart)
 {
     BinaryParameters p = measured;
     p.advanceDegPerYear = 0;
-    const DiagramCurve line = TraceAdvanceLine(p);
+    const DiagramCurve line = DiagramCurveOf(TraceAdvanceLine(p));
     EXPECT_EQ(line.points[0], (PixelPoint{0, 555}));
     EXPECT_EQ(line.points[1], (PixelPoint{555, 1110}));
 }
@@ -48,7 +49,7 @@ TEST(TraceAdvanceLine, TotalMassAboveThreeStartsAboveTheChart)
     BinaryParameters p = measured;
     p.advanceDegPerYear = ComposeQuantity(QuantityId::PeriastronAdvance, 9, 9, 9, 9);
     p.eccentricity = ComposeQuantity(QuantityId::Eccentricity, 0, 0, 0, 1);
-    const DiagramCurve line = TraceAdvanceLine(p);
+    const DiagramCurve line = DiagramCurveOf(TraceAdvanceLine(p));
     EXPECT_LT(line.points[0].y, 0);
     EXPECT_EQ(line.points[0].y - line.points[1].y, -555);
 }
@@ -66,7 +67,7 @@ void expectPoints(const DiagramCurve& curve, std::initializer_list<PointCase> ex
 
 TEST(TraceTimeDilationCurve, PassesThroughTheReferencePoints)
 {
-    const DiagramCurve red = TraceTimeDilationCurve(measured);
+    const DiagramCurve red = DiagramCurveOf(TraceTimeDilationCurve(measured));
     EXPECT_EQ(red.colour, 0xFF0000u);
     ASSERT_EQ(red.points.size(), 751u);
     expectPoints(red, {{0, {0, 439}}, {1, {1, 438}}, {2, {1, 437}}, {3, {2, 436}}, {4, {3, 435}},
@@ -78,7 +79,7 @@ TEST(TraceTimeDilationCurve, PassesThroughTheReferencePoints)
 
 TEST(TracePeriodDecayCurve, PassesThroughTheReferencePoints)
 {
-    const DiagramCurve green = TracePeriodDecayCurve(measured);
+    const DiagramCurve green = DiagramCurveOf(TracePeriodDecayCurve(measured));
     EXPECT_EQ(green.colour, 0x008000u);
     ASSERT_EQ(green.points.size(), 785u);
     expectPoints(green, {{0, {120, -91}}, {1, {121, -87}}, {2, {121, -83}}, {3, {122, -79}},
@@ -93,11 +94,11 @@ TEST(TraceCurves, HalfwayColumnsFollowTheAccumulatedSums)
     p.gammaMs = ComposeQuantity(QuantityId::TimeDilation, 1, 0, 0, 0);
     p.periodDecay = ComposeQuantity(QuantityId::PeriodDecay, 9, 0, 0, 0);
     for (const BinaryParameters& params : {measured, p}) {
-        const DiagramCurve red = TraceTimeDilationCurve(params);
+        const DiagramCurve red = DiagramCurveOf(TraceTimeDilationCurve(params));
         const int redColumns[] = {19, 56, 93, 129, 166, 203, 240, 277, 314, 351, 388, 425, 463, 500, 537};
         for (int i = 0; i < 15; ++i)
             EXPECT_EQ(red.points.at(25 + 50 * i).x, redColumns[i]) << "red point " << 25 + 50 * i;
-        const DiagramCurve green = TracePeriodDecayCurve(params);
+        const DiagramCurve green = DiagramCurveOf(TracePeriodDecayCurve(params));
         const int greenIndices[] = {150, 350, 550, 750};
         const int greenColumns[] = {203, 314, 425, 537};
         for (int i = 0; i < 4; ++i)
@@ -111,7 +112,7 @@ TEST(TraceCurves, ZeroGammaLiesOneRowBelowTheChart)
     p.gammaMs = 0;
     for (const MassPoint& m : TraceTimeDilationCurve(p).masses)
         EXPECT_EQ(m.m2, 0.001L);
-    for (const PixelPoint& pt : TraceTimeDilationCurve(p).points)
+    for (const PixelPoint& pt : DiagramCurveOf(TraceTimeDilationCurve(p)).points)
         EXPECT_EQ(pt.y, 555);
 }
 
@@ -119,7 +120,7 @@ TEST(TraceCurves, DecayAtTheGalacticCorrectionIsAHorizontalLine)
 {
     BinaryParameters p = measured;
     p.periodDecay = ComposeQuantity(QuantityId::PeriodDecay, 0, 0, 2, 3);
-    const DiagramCurve green = TracePeriodDecayCurve(p);
+    const DiagramCurve green = DiagramCurveOf(TracePeriodDecayCurve(p));
     ASSERT_EQ(green.points.size(), 785u);
     for (const PixelPoint& pt : green.points)
         EXPECT_EQ(pt.y, 536);

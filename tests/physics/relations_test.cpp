@@ -3,6 +3,7 @@
 #include "physics/floating_point_fault.h"
 #include "physics/mass_solvers.h"
 #include "physics/relations.h"
+#include "render/chart_geometry.h"
 #include "tests/support/stepping_reference.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,7 @@ TEST(Solvers, StepCountsOfAWholeRedrawMatchTheReferenceTotals)
 {
     const TimeDilationSolver red(measured.gammaMs, measured.periodHours, measured.eccentricity);
     const PeriodDecaySolver green(decayTarget, measured.periodHours, measured.eccentricity);
-    const auto totals = [](const DiagramCurve& curve, const CompanionMassSolver& solver) {
+    const auto totals = [](const MassCurve& curve, const CompanionMassSolver& solver) {
         std::int64_t total = 0, most = 0;
         for (const MassPoint& m : curve.masses) {
             const std::int64_t steps = solver.solve(m.m1).steps;

@@ -1,6 +1,7 @@
 #include "params/quantity.h"
 #include "physics/curves.h"
 #include "physics/relations.h"
+#include "render/diagram_curve.h"
 #include "tests/support/digit_sets.h"
 #include "tests/support/stepping_reference.h"
 
@@ -53,9 +54,9 @@ TEST_P(SolverAgreementTest, FastCurvesEqualTheSteppingSearchPointForPoint)
     const BinaryParameters p = GetParam().parameters();
     const long double g = TimeDilationThreshold(p.gammaMs, p.periodHours, p.eccentricity);
     const long double t = PeriodDecayThreshold(p.periodDecay - GalacticCorrection, p.periodHours, p.eccentricity);
-    expectSameAsStepping(TraceTimeDilationCurve(p),
+    expectSameAsStepping(DiagramCurveOf(TraceTimeDilationCurve(p)),
                          [g](long double m1) { return stepping::SolveTimeDilationMass(m1, g); }, "red");
-    expectSameAsStepping(TracePeriodDecayCurve(p),
+    expectSameAsStepping(DiagramCurveOf(TracePeriodDecayCurve(p)),
                          [t](long double m1) { return stepping::SolvePeriodDecayMass(m1, t); }, "green");
 }
 
@@ -93,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(SeededSample, SolverAgreementTest, testing::ValuesIn(ra
 TEST(SolverAgreement, FullSteppingTraceEqualsTheFastTraceAtTheMeasuredValues)
 {
     const BinaryParameters p = MeasuredParameters();
-    const DiagramCurve fastRed = TraceTimeDilationCurve(p), slowRed = stepping::TraceTimeDilationCurve(p);
-    const DiagramCurve fastGreen = TracePeriodDecayCurve(p), slowGreen = stepping::TracePeriodDecayCurve(p);
+    const DiagramCurve fastRed = DiagramCurveOf(TraceTimeDilationCurve(p)), slowRed = DiagramCurveOf(stepping::TraceTimeDilationCurve(p));
+    const DiagramCurve fastGreen = DiagramCurveOf(TracePeriodDecayCurve(p)), slowGreen = DiagramCurveOf(stepping::TracePeriodDecayCurve(p));
     EXPECT_EQ(fastRed.points, slowRed.points);
     EXPECT_EQ(fastRed.masses, slowRed.masses);
     EXPECT_EQ(fastGreen.points, slowGreen.points);

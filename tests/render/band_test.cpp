@@ -2,6 +2,7 @@
 // value + sigma, tinted with the curve's colour beneath the curves; without
 // uncertainties the chart is the classic one.
 #include "render/chart_rasters.h"
+#include "render/diagram_curve.h"
 #include "render/redraw.h"
 
 #include "params/quantity.h"
@@ -66,7 +67,7 @@ TEST(Bands, TintTheAreaBetweenTheLociBeneathTheCurve)
                 return static_cast<int>(c.points[i].y);
         return -1;
     };
-    const int top = rowAt(band.upper), bottom = rowAt(band.lower);
+    const int top = rowAt(DiagramCurveOf(band.upper)), bottom = rowAt(DiagramCurveOf(band.lower));
     ASSERT_GT(bottom - top, 8) << "the loci should lie well apart";
     int tinted = 0;
     for (int y = top + 3; y <= bottom - 2; ++y) {

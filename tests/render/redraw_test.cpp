@@ -88,7 +88,7 @@ protected:
     void SetUp() override
     {
         const TracedChart chart = RedrawDiagram(plot, reader.reader(), presenter.presenter());
-        traced = chart.curves;
+        traced = DiagramCurvesOf(chart.curves);
         values = chart.values;
     }
 
@@ -120,11 +120,11 @@ TEST_F(MeasuredRedraw, HandsBackTheCurvesItDrew)
     ASSERT_EQ(traced.size(), 3u);
     EXPECT_EQ(traced[0].colour, 0x0000FFu);
     EXPECT_EQ(traced[0].points, (std::vector<PixelPoint>{{0, 32}, {555, 587}}));
-    const DiagramCurve red = stepping::TraceTimeDilationCurve(p);
+    const DiagramCurve red = DiagramCurveOf(stepping::TraceTimeDilationCurve(p));
     EXPECT_EQ(traced[1].colour, 0xFF0000u);
     EXPECT_EQ(traced[1].points, red.points);
     EXPECT_EQ(traced[1].masses, red.masses);
-    const DiagramCurve green = stepping::TracePeriodDecayCurve(p);
+    const DiagramCurve green = DiagramCurveOf(stepping::TracePeriodDecayCurve(p));
     EXPECT_EQ(traced[2].colour, 0x008000u);
     EXPECT_EQ(traced[2].points, green.points);
     EXPECT_EQ(traced[2].masses, green.masses);
@@ -238,9 +238,9 @@ Overlaps checkLaterCurvesOnTop(RecordingReader& reader)
     blue.fill(White);
     QImage red = blue.copy();
     QImage green = blue.copy();
-    DrawCurve(blue, TraceAdvanceLine(p));
-    DrawCurve(red, TraceTimeDilationCurve(p));
-    DrawCurve(green, TracePeriodDecayCurve(p));
+    DrawCurve(blue, DiagramCurveOf(TraceAdvanceLine(p)));
+    DrawCurve(red, DiagramCurveOf(TraceTimeDilationCurve(p)));
+    DrawCurve(green, DiagramCurveOf(TracePeriodDecayCurve(p)));
     Overlaps overlaps;
     for (int y = 0; y < 555; ++y) {
         for (int x = 0; x < 555; ++x) {
@@ -390,5 +390,24 @@ TEST_P(SmallDecay, DrawsAHorizontalGreenLineOnRow536)
 // 0.023 exactly, 0.010, 0.
 INSTANTIATE_TEST_SUITE_P(RedrawDiagramEdge, SmallDecay,
                          testing::Values(Digits{0, 0, 2, 3}, Digits{0, 0, 1, 0}, Digits{0, 0, 0, 0}));
+
+// orbelin-chart traces first and paints the traced chart; the window draws
+// each curve as it is traced. Both give the same raster, with bands and
+// without.
+TEST(PaintPlot, PaintsWhatTheRedrawDraws)
+{
+    BinaryParameters sigmas{};
+    sigmas.gammaMs = 0.1L;
+    sigmas.periodDecay = 0.05L;
+    const BinaryParameters* const bandChoices[] = {nullptr, &sigmas};
+    for (const BinaryParameters* bands : bandChoices) {
+        QImage redrawn = CreateChartRasters().plotBitmap;
+        RecordingReader reader;
+        const TracedChart traced = RedrawDiagram(redrawn, reader.reader(), [](const QImage&) {}, bands);
+        QImage painted;
+        PaintPlot(painted, traced);
+        EXPECT_EQ(painted, redrawn) << (bands ? "with bands" : "classic");
+    }
+}
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "render/redraw.h"
 
 #include "params/quantity.h"
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 #include "tests/support/chart_likeness.h"
 #include "tests/support/raster_probe.h"
 

@@ -27,21 +27,21 @@ SearchResult SolvePeriodDecayMass(long double m1, long double threshold)
     }
 }
 
-DiagramCurve TraceTimeDilationCurve(const BinaryParameters& p)
+MassCurve TraceTimeDilationCurve(const BinaryParameters& p)
 {
     const long double g = TimeDilationThreshold(p.gammaMs, p.periodHours, p.eccentricity);
-    DiagramCurve curve = TraceSampledCurve(TimeDilationSampleStart, TimeDilationSampleStep,
-                                           [g](long double m1) { return SolveTimeDilationMass(m1, g).m2; });
+    MassCurve curve = TraceSampledCurve(TimeDilationSampleStart, TimeDilationSampleStep, ClassicMassRange,
+                                        [g](long double m1) { return SolveTimeDilationMass(m1, g).m2; });
     curve.colour = CurveOf(QuantityId::TimeDilation).colour;
     return curve;
 }
 
-DiagramCurve TracePeriodDecayCurve(const BinaryParameters& p)
+MassCurve TracePeriodDecayCurve(const BinaryParameters& p)
 {
     const long double t = PeriodDecayThreshold(p.periodDecay - GalacticCorrection, p.periodHours,
                                                p.eccentricity);
-    DiagramCurve curve = TraceSampledCurve(PeriodDecaySampleStart, PeriodDecaySampleStep,
-                                           [t](long double m1) { return SolvePeriodDecayMass(m1, t).m2; });
+    MassCurve curve = TraceSampledCurve(PeriodDecaySampleStart, PeriodDecaySampleStep, ClassicMassRange,
+                                        [t](long double m1) { return SolvePeriodDecayMass(m1, t).m2; });
     curve.colour = CurveOf(QuantityId::PeriodDecay).colour;
     return curve;
 }

@@ -12,7 +12,7 @@ namespace stepping {
 SearchResult SolveTimeDilationMass(long double m1, long double threshold);
 SearchResult SolvePeriodDecayMass(long double m1, long double threshold);
 
-DiagramCurve TraceTimeDilationCurve(const BinaryParameters& params);
-DiagramCurve TracePeriodDecayCurve(const BinaryParameters& params);
+MassCurve TraceTimeDilationCurve(const BinaryParameters& params);
+MassCurve TracePeriodDecayCurve(const BinaryParameters& params);
 
 } // namespace stepping

@@ -1,4 +1,4 @@
-#include "physics/chart_geometry.h"
+#include "render/chart_geometry.h"
 
 #include <cmath>
 

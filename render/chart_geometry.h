@@ -1,18 +1,24 @@
 #pragma once
 
+#include "physics/mass_curve.h"
+#include "physics/mass_range.h"
+
 #include <cstdint>
 
-// Where the chart's masses land in pixels, in one place for the tracer, the
-// rasters, the window and orbelin-chart.
+// Where the chart's masses land in pixels, in one place for the rasters, the
+// vector charts, the window and orbelin-chart.
 //
-// The plot raster is 555 x 555 pixels and spans 0 to 3 solar masses on both
-// axes, 185 pixels per solar mass: column 185 m1, row 555 - 185 m2, so
-// m2 = 0 lies one row below the raster. It sits in the 600 x 600 chart panel
-// at (40, 5), inside the frame with the tick labels and axis titles.
+// The plot raster is 555 x 555 pixels and spans the classic mass range, 0 to
+// 3 solar masses on both axes, 185 pixels per solar mass: column 185 m1, row
+// 555 - 185 m2, so m2 = 0 lies one row below the raster. It sits in the
+// 600 x 600 chart panel at (40, 5), inside the frame with the tick labels and
+// axis titles.
 namespace chart {
 inline constexpr int PixelsPerSolarMass = 185;
-inline constexpr int MaxSolarMasses = 3;
-inline constexpr int PlotSize = PixelsPerSolarMass * MaxSolarMasses;
+inline constexpr int PlotSize = PixelsPerSolarMass * static_cast<int>(ClassicMassRange.pulsarMax);
+static_assert(ClassicMassRange.pulsarMin == 0 && ClassicMassRange.companionMin == 0
+                  && ClassicMassRange.companionMax == ClassicMassRange.pulsarMax,
+              "the plot raster is square and starts at zero mass");
 inline constexpr int PanelSize = 600;
 inline constexpr int PlotLeft = 40; // in the panel
 inline constexpr int PlotTop = 5;
@@ -21,20 +27,6 @@ inline constexpr int PlotTop = 5;
 // it stands on: at point (x, y) it covers pixels x and x + 1 of rows y and
 // y + 1. A point on row 555 therefore paints nothing of the raster.
 inline constexpr int PenWidth = 2;
-
-// The frame's words and numbers, where the vector charts set them as text:
-// the tick labels' bold digits and the axis titles' letters at 18 pixels
-// (digits and capitals about 13 pixels high), the index of M at 13 pixels
-// (9 high) hanging two pixels below the baseline. The title below the chart
-// stands on row 590 (its capitals end on row 589); the one left of the chart
-// reads upwards and stands on column 19 (capitals from column 6). Both are
-// centred on the chart area.
-inline constexpr int FrameLetterPixels = 18;
-inline constexpr int TitleIndexPixels = 13;
-inline constexpr int TitleIndexHeight = 9;
-inline constexpr int TitleIndexDrop = 2;
-inline constexpr int TitleBaselineBelow = 590;
-inline constexpr int TitleBaselineLeft = 19;
 } // namespace chart
 
 // A raster point; rows far above the chart can be very negative.
@@ -42,12 +34,6 @@ struct PixelPoint {
     std::int64_t x = 0;
     std::int64_t y = 0;
     bool operator==(const PixelPoint&) const = default;
-};
-
-struct MassPoint {
-    long double m1 = 0;
-    long double m2 = 0;
-    bool operator==(const MassPoint&) const = default;
 };
 
 // x = round(185 m1), y = 555 - round(185 m2), rounding to nearest, ties to
