@@ -1,0 +1,70 @@
+#pragma once
+
+#include "assets/language.h"
+#include "params/binary_system.h"
+#include "physics/mass_range.h"
+#include "physics/mass_solution.h"
+#include "physics/pulsar_loci.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+// The mass-mass diagram of any binary pulsar: the locus of every measured
+// effect, the region the mass function excludes, the crossing that gives the
+// masses, a legend, and on request bands and a magnified inset. One drawing
+// serves the SVG, PDF and PNG files of orbelin-chart and the pulsar window.
+
+// What a chart shows; the window changes it as the user zooms and hides loci.
+struct PulsarChartView {
+    MassRange range;                     // the main panel's masses
+    bool bands = false;                  // the 1-sigma band beneath each locus
+    bool inset = false;                  // a magnified panel around the crossing
+    bool legend = true;                  // the effects, their values and the masses
+    bool markCrossing = true;            // a mark at the masses
+    std::vector<std::string> hiddenKeys; // loci not drawn, by par key ("R"; "mass-function" for the region)
+    QString title;                       // above the plot; empty for none
+    Language language = Language::German;
+};
+
+// Everything one chart needs, computed before anything is painted.
+struct PulsarChart {
+    BinarySystem system;
+    EffectCorrections corrections;
+    MassSolution solution;
+    MassRange range;                    // the range the loci were traced over
+    std::vector<PulsarLocus> loci;      // with their bands when the view asks for them
+    std::optional<MassRange> insetRange; // the magnified masses, when an inset is asked for
+    std::vector<PulsarLocus> insetLoci;
+};
+
+// A square range with round ticks that holds the crossing and enough of the
+// loci around it to show how they meet: 0 to 3 solar masses for a double
+// neutron star, less where the companion is a light white dwarf.
+MassRange DefaultPulsarRange(const BinarySystem& system, const MassSolution& solution);
+
+// Solves the masses and traces every locus over view.range (and the inset's
+// range when view.inset), samples points across each range.
+PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
+                             const PulsarChartView& view, int samples = 555);
+
+// Where the main plot stands in an area of the given size (device units,
+// the area's top-left corner at 0, 0), and the masses it maps to.
+struct PulsarChartLayout {
+    QRectF plot;
+    MassRange range;
+    QPointF toDevice(MassPoint masses) const;
+    MassPoint toMasses(QPointF device) const;
+};
+PulsarChartLayout LayoutPulsarChart(const QSizeF& area, const PulsarChartView& view);
+
+// Paints the chart into the area (0, 0) to `area` of the painter's
+// coordinates, anti-aliased; fonts scale with the area.
+void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area);
