@@ -148,5 +148,35 @@
         <source> relativistische Daten </source>
         <translation> Relativistic data </translation>
     </message>
+    <message>
+        <source>Umlaufdauer T</source>
+        <translation>Orbital period T</translation>
+    </message>
+    <message>
+        <source>Exzentrizität e</source>
+        <translation>Eccentricity e</translation>
+    </message>
+    <message>
+        <source>Periastrondrehung &quot;Omega Punkt&quot;</source>
+        <translation>Periastron advance &quot;omega dot&quot;</translation>
+    </message>
+    <message>
+        <source>Zeitdehnung &quot;gamma&quot;</source>
+        <translation>Time dilation &quot;gamma&quot;</translation>
+    </message>
+    <message>
+        <source>Bahnzerfall &quot;Peri Punkt&quot;</source>
+        <translation>Orbital period decay &quot;P dot&quot;</translation>
+    </message>
+    <message>
+        <source>%1: Ziffer %2 erhöhen oder verringern</source>
+        <extracomment>A digit spinner&apos;s tooltip: %1 names the quantity, %2 the digit, counted from the left.</extracomment>
+        <translation>%1: raise or lower digit %2</translation>
+    </message>
+    <message>
+        <source>Gemessenen Wert einsetzen</source>
+        <extracomment>The tooltip of the small button that sets a quantity to its measured value.</extracomment>
+        <translation>Reset to the measured value</translation>
+    </message>
 </context>
 </TS>

@@ -32,6 +32,8 @@ private slots:
     void groupBoxFrameIsBrokenBehindItsCaption();
     void fonts();
     void focusTakers();
+    void descriptions_data();
+    void descriptions();
     void window();
 };
 
@@ -252,6 +254,44 @@ void LayoutTest::fonts()
     }
     QCOMPARE(f.Get("Edit1")->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(f.Get("Edit1")->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+void LayoutTest::descriptions_data()
+{
+    QTest::addColumn<QString>("reset");
+    QTest::addColumn<QStringList>("spinners");
+    QTest::addColumn<QString>("quantity");
+    auto row = [](const char* tag, const char* reset, QStringList spinners, const char* german, const char* english) {
+        QTest::newRow(tag) << QString::fromLatin1(reset) << spinners << Expected(german, english);
+    };
+    row("T", "Button6", T_SPINNERS, "Umlaufdauer T", "Orbital period T");
+    row("e", "Button7", E_SPINNERS, "Exzentrizität e", "Eccentricity e");
+    row("omega dot", "Button9", ADVANCE_SPINNERS, "Periastrondrehung \"Omega Punkt\"", "Periastron advance \"omega dot\"");
+    row("gamma", "Button8", GAMMA_SPINNERS, "Zeitdehnung \"gamma\"", "Time dilation \"gamma\"");
+    row("decay", "Button10", DECAY_SPINNERS, "Bahnzerfall \"Peri Punkt\"", "Orbital period decay \"P dot\"");
+}
+
+void LayoutTest::descriptions()
+{
+    QFETCH(QString, reset);
+    QFETCH(QStringList, spinners);
+    QFETCH(QString, quantity);
+
+    auto* button = f.Get(qPrintable(reset));
+    const QString resetText = Expected("Gemessenen Wert einsetzen", "Reset to the measured value");
+    QCOMPARE(button->toolTip(), resetText);
+    QCOMPARE(button->accessibleName(), resetText);
+    QCOMPARE(button->accessibleDescription(), quantity);
+
+    for (int i = 0; i < spinners.size(); ++i) {
+        auto* spinner = f.Get(qPrintable(spinners[i]));
+        const QString digit = QString::number(i + 1); // counted from the left
+        const QString text = ExpectedLanguage() == Language::English
+                                 ? quantity + QStringLiteral(": raise or lower digit ") + digit
+                                 : quantity + QStringLiteral(": Ziffer ") + digit + QStringLiteral(" erhöhen oder verringern");
+        QCOMPARE(spinner->toolTip(), text);
+        QCOMPARE(spinner->accessibleName(), text);
+    }
 }
 
 void LayoutTest::focusTakers()
