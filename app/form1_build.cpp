@@ -120,6 +120,12 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
             Describe(spinner, tr("%1: Ziffer %2 erhöhen oder verringern").arg(quantityName).arg(i + 1));
             group.spinners[i] = spinner;
         }
+        // The step keys in the field move the spinners, so every step runs
+        // the same way, whichever way it was asked for.
+        connect(group.field, &ValueField::stepRequested, this,
+                [spinners = group.spinners](int digit, bool up) {
+                    spinners[static_cast<std::size_t>(digit)]->step(up);
+                });
         if (layout.swatch) {
             const QColor colour = QColor::fromRgb(static_cast<QRgb>(CurveOf(layout.quantity).colour));
             Place(new BevelPanel(colour, panel), layout.swatch, QRect(layout.swatchPos, SwatchSize));
