@@ -52,8 +52,8 @@
         <translation>Crossing of &quot;omega dot&quot; and &quot;gamma&quot;</translation>
     </message>
     <message>
-        <source>Verzögerung gemessen / vorhergesagt: %1</source>
-        <translation>Delay measured / predicted: %1</translation>
+        <source>Bahnzerfall gemessen / vorhergesagt: %1</source>
+        <translation>Orbital decay measured / predicted: %1</translation>
     </message>
 </context>
 <context>
@@ -110,11 +110,11 @@
     </message>
     <message>
         <source>Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)</source>
-        <translation>Delay of periastron passage (10 to the -12 s per second)</translation>
+        <translation>Orbital period decay (10⁻¹² s per second)</translation>
     </message>
     <message>
         <source>berechneter Wert:  -2,423</source>
-        <translation>Calculated value:  -2.423</translation>
+        <translation>Measured value: -2.423</translation>
     </message>
     <message>
         <source>&quot;Peri Punkt&quot;</source>

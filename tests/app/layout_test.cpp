@@ -142,8 +142,8 @@ void LayoutTest::labels_data()
     row("Label5", "Panel3", 12, 56, "Experimenteller Wert: 4,299", "Measured value: 4.299");
     row("Label6", "Panel3", 12, 32, "\"gamma\"", "\"gamma\"");
     row("Label7", "Panel4", 12, 16, "Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)",
-        "Delay of periastron passage (10 to the -12 s per second)");
-    row("Label8", "Panel4", 12, 72, "berechneter Wert:  -2,423", "Calculated value:  -2.423");
+        "Orbital period decay (10⁻¹² s per second)");
+    row("Label8", "Panel4", 12, 72, "berechneter Wert:  -2,423", "Measured value: -2.423");
     row("Label9", "Panel4", 12, 48, "\"Peri Punkt\"", "\"P dot\"");
     row("Label12", "Panel11", 856, 664, "", "");
 }
@@ -164,9 +164,12 @@ void LayoutTest::labels()
         QCOMPARE(label->text(), caption);
     else
         QVERIFY(!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n')));
-    const int lines = label->objectName() == QLatin1String("Label7") ? 2 : 1;
+    // The decay's caption wraps at 275 pixels: the German one onto two lines,
+    // the shorter English one fits on one.
+    const bool wraps = label->objectName() == QLatin1String("Label7");
+    const int lines = wraps && ExpectedLanguage() == Language::German ? 2 : 1;
     QCOMPARE(label->height(), 16 * lines);
-    if (lines == 2)
+    if (wraps)
         QCOMPARE(label->width(), 275);
     for (QObject* o : label->parentWidget()->children()) {
         auto* other = qobject_cast<QWidget*>(o);
@@ -256,6 +259,9 @@ void LayoutTest::fonts()
     QCOMPARE(f.Get("Edit1")->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
+// The reset button and the spinners of each quantity say what they do, in
+// their tooltip and to screen readers, and name the quantity so the five
+// panels can be told apart without seeing them.
 void LayoutTest::descriptions_data()
 {
     QTest::addColumn<QString>("reset");
