@@ -27,7 +27,7 @@ for tool in Xvfb xdotool xclip import compare convert xdpyinfo xprop python3; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (see ./dev)"; exit 1; }
 done
 
-XVFB_PID= APP_PID=
+XVFB_PID= APP_PID= ORBELIN_ARGUMENTS=()
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
@@ -64,7 +64,7 @@ has_windows() { [ "$(orbelin_windows)" -eq "$1" ]; }
 start_orbelin() { # log name, then VAR=value ...
   local log=$1; shift
   env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANG "$@" \
-    "$ORBELIN" -qwindowtitle Foo -reverse >"$WORK/$log" 2>&1 &
+    "$ORBELIN" -qwindowtitle Foo -reverse "${ORBELIN_ARGUMENTS[@]}" >"$WORK/$log" 2>&1 &
   APP_PID=$!
   wait_for 20 has_windows 1 || fail "the window did not open"
   WID=$(xdotool search --onlyvisible --name '^Orbelin$' | head -1)
@@ -86,8 +86,12 @@ close_orbelin() {
 
 # A German user: the value fields show decimal commas. The window takes no
 # command line: Qt's own options must change neither its caption (found
-# below as "Orbelin") nor its layout (every click below would miss).
+# below as "Orbelin") nor its layout (every click below would miss), and a
+# timing file, as the desktop entry passes the files it opens, changes
+# nothing yet either.
+ORBELIN_ARGUMENTS=("$HERE/../../examples/B1913+16.par")
 start_orbelin orbelin.log LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
+ORBELIN_ARGUMENTS=()
 
 # Client coordinates of the window -> screen.
 click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click "${3:-1}"; }
