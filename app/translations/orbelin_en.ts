@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)</source>
-        <translation>Orbital period decay (10⁻¹² s per second)</translation>
+        <translation>Orbital period decay (10^-12 s per second)</translation>
     </message>
     <message>
         <source>berechneter Wert:  -2,423</source>

@@ -11,6 +11,7 @@
 #include "widget_test_main.h"
 
 #include <QFontInfo>
+#include <QToolTip>
 
 namespace {
 const QColor White(0xFF, 0xFF, 0xFF), Box(0x41, 0x41, 0x41), Quantity(0x3C, 0x3C, 0x3C);
@@ -142,7 +143,7 @@ void LayoutTest::labels_data()
     row("Label5", "Panel3", 12, 56, "Experimenteller Wert: 4,299", "Measured value: 4.299");
     row("Label6", "Panel3", 12, 32, "\"gamma\"", "\"gamma\"");
     row("Label7", "Panel4", 12, 16, "Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)",
-        "Orbital period decay (10⁻¹² s per second)");
+        "Orbital period decay (10^-12 s per second)");
     row("Label8", "Panel4", 12, 72, "berechneter Wert:  -2,423", "Measured value: -2.423");
     row("Label9", "Panel4", 12, 48, "\"Peri Punkt\"", "\"P dot\"");
     row("Label12", "Panel11", 856, 664, "", "");
@@ -164,6 +165,11 @@ void LayoutTest::labels()
         QCOMPARE(label->text(), caption);
     else
         QVERIFY(!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n')));
+    // The bundled face must hold every character: the window draws without
+    // falling back to the machine's fonts, so a missing one shows as a box.
+    for (const char32_t c : label->text().toStdU32String())
+        QVERIFY2(label->fontMetrics().inFontUcs4(c),
+                 qPrintable(QStringLiteral("U+%1 in ").arg(uint(c), 4, 16, QLatin1Char('0')) + label->text()));
     // The decay's caption wraps at 275 pixels: the German one onto two lines,
     // the shorter English one fits on one.
     const bool wraps = label->objectName() == QLatin1String("Label7");
@@ -298,6 +304,13 @@ void LayoutTest::descriptions()
         QCOMPARE(spinner->toolTip(), text);
         QCOMPARE(spinner->accessibleName(), text);
     }
+
+    // Tooltips draw in the window's face without falling back to the
+    // machine's fonts, as the captions do.
+    const QFontMetrics tipFace(QToolTip::font());
+    for (const QString& text : {resetText, f.Get(qPrintable(spinners[0]))->toolTip()})
+        for (const char32_t c : text.toStdU32String())
+            QVERIFY2(tipFace.inFontUcs4(c), qPrintable(text));
 }
 
 void LayoutTest::focusTakers()
