@@ -120,7 +120,7 @@ void DigitSpinner::step(bool up)
     if (next < Minimum || next > Maximum)
         return;
     position_ = next;
-    repaint(); // the digit shows nowhere, but the arrow's pressed look does
+    repaint(); // the digit shows nowhere, but a held arrow's pressed look does
     emit clicked(up);
 }
 
