@@ -26,6 +26,26 @@ W* Place(W* widget, const char* name, const QRect& geometry)
     return widget;
 }
 
+// How the tooltips and the accessible names of a quantity's controls name
+// it, indexed by QuantityId: the words of its caption and the symbol its
+// panel shows.
+constexpr std::array<const char*, Quantities.size()> QuantityNames{
+    QT_TRANSLATE_NOOP("TForm1", "Umlaufdauer T"),
+    QT_TRANSLATE_NOOP("TForm1", "Exzentrizität e"),
+    QT_TRANSLATE_NOOP("TForm1", "Periastrondrehung \"Omega Punkt\""),
+    QT_TRANSLATE_NOOP("TForm1", "Zeitdehnung \"gamma\""),
+    QT_TRANSLATE_NOOP("TForm1", "Bahnzerfall \"Peri Punkt\""),
+};
+
+// A tooltip shows only under a resting pointer, so the window looks the same
+// until one is asked for; screen readers speak the same words.
+void Describe(QWidget* control, const QString& text, const QString& description = {})
+{
+    control->setToolTip(text);
+    control->setAccessibleName(text);
+    control->setAccessibleDescription(description);
+}
+
 } // namespace
 
 void TForm1::BuildControls()
@@ -90,6 +110,7 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
         DigitGroup& group = groups_[static_cast<std::size_t>(layout.quantity)];
         group.field = Place(new ValueField(panel), layout.field.name, layout.field.geometry);
         group.field->setFont(ClassicLook::ValueFont());
+        const QString quantityName = tr(QuantityNames[static_cast<std::size_t>(layout.quantity)]);
         const Digits initial = Facts(layout.quantity).initialDigits;
         for (std::size_t i = 0; i < 4; ++i) {
             auto* spinner = Place(new DigitSpinner(panel), layout.spinners[i],
@@ -97,8 +118,16 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
             spinner->setPosition(initial[i]);
             // Every digit change redraws; which spinner moved makes no difference.
             Bind(spinner, &DigitSpinner::clicked, [this] { RedrawDiagram(); });
+            //: A digit spinner's tooltip: %1 names the quantity, %2 the digit, counted from the left.
+            Describe(spinner, tr("%1: Ziffer %2 erhöhen oder verringern").arg(quantityName).arg(i + 1));
             group.spinners[i] = spinner;
         }
+        // The step keys in the field move the spinners, so every step runs
+        // the same way, whichever way it was asked for.
+        connect(group.field, &ValueField::stepRequested, this,
+                [spinners = group.spinners](int digit, bool up) {
+                    spinners[static_cast<std::size_t>(digit)]->step(up);
+                });
         if (layout.swatch) {
             const QColor colour = QColor::fromRgb(static_cast<QRgb>(CurveOf(layout.quantity).colour));
             Place(new BevelPanel(colour, panel), layout.swatch, QRect(layout.swatchPos, SwatchSize));
@@ -109,6 +138,8 @@ void TForm1::BuildQuantityPanels(QWidget* groupBox1, QWidget* groupBox2)
             ResetToMeasured(q);
             RedrawDiagram();
         });
+        //: The tooltip of the small button that sets a quantity to its measured value.
+        Describe(reset, tr("Gemessenen Wert einsetzen"), quantityName);
     }
 }
 

@@ -65,7 +65,7 @@ QString HoverText(QPoint pixel, const ReadoutState& state, const QString& separa
                    + MassLines({crossing->pulsarMass.value, crossing->companionMass.value}, 4, separator);
     if (state.chart->decayRatio)
         text += QLatin1Char('\n')
-                + QCoreApplication::translate("HoverReadout", "Verzögerung gemessen / vorhergesagt: %1")
+                + QCoreApplication::translate("HoverReadout", "Bahnzerfall gemessen / vorhergesagt: %1")
                       .arg(Number(state.chart->decayRatio->value, 3, separator));
     return text;
 }

@@ -288,7 +288,10 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         return {std::nullopt, help, ExitDone};
     }
     if (parser.isSet(options.version))
-        return {std::nullopt, QStringLiteral("orbelin-chart " ORBELIN_VERSION), ExitDone};
+        return {std::nullopt,
+                QStringLiteral("orbelin-chart " ORBELIN_VERSION "\n"
+                               "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>"),
+                ExitDone};
     if (!parser.positionalArguments().isEmpty())
         return invalid(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
     // The parser would keep the last of a repeated option and drop the rest

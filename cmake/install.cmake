@@ -16,6 +16,13 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/assets/orbelin-chart.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The media type of pulsar timing files, which the desktop entry opens.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/orbelin-par.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+# Debian's place for the licence; it names the GPL text every Debian system
+# carries, and the bundled fonts' own licence.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbelin)
 
 # The software-centre listing. Its release is filled in from project(VERSION),
 # so the listing can never name another version than the package; the date

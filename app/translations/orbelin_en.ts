@@ -52,8 +52,8 @@
         <translation>Crossing of &quot;omega dot&quot; and &quot;gamma&quot;</translation>
     </message>
     <message>
-        <source>Verzögerung gemessen / vorhergesagt: %1</source>
-        <translation>Delay measured / predicted: %1</translation>
+        <source>Bahnzerfall gemessen / vorhergesagt: %1</source>
+        <translation>Orbital decay measured / predicted: %1</translation>
     </message>
 </context>
 <context>
@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)</source>
-        <translation>Delay of periastron passage (10 to the -12 s per second)</translation>
+        <translation>Orbital period decay (10^-12 s per second)</translation>
     </message>
     <message>
         <source>berechneter Wert:  %1</source>
-        <translation>Calculated value:  %1</translation>
+        <translation>Measured value: %1</translation>
     </message>
     <message>
         <source>&quot;Peri Punkt&quot;</source>
@@ -135,6 +135,36 @@
     <message>
         <source> relativistische Daten </source>
         <translation> Relativistic data </translation>
+    </message>
+    <message>
+        <source>Umlaufdauer T</source>
+        <translation>Orbital period T</translation>
+    </message>
+    <message>
+        <source>Exzentrizität e</source>
+        <translation>Eccentricity e</translation>
+    </message>
+    <message>
+        <source>Periastrondrehung &quot;Omega Punkt&quot;</source>
+        <translation>Periastron advance &quot;omega dot&quot;</translation>
+    </message>
+    <message>
+        <source>Zeitdehnung &quot;gamma&quot;</source>
+        <translation>Time dilation &quot;gamma&quot;</translation>
+    </message>
+    <message>
+        <source>Bahnzerfall &quot;Peri Punkt&quot;</source>
+        <translation>Orbital period decay &quot;P dot&quot;</translation>
+    </message>
+    <message>
+        <source>%1: Ziffer %2 erhöhen oder verringern</source>
+        <extracomment>A digit spinner&apos;s tooltip: %1 names the quantity, %2 the digit, counted from the left.</extracomment>
+        <translation>%1: raise or lower digit %2</translation>
+    </message>
+    <message>
+        <source>Gemessenen Wert einsetzen</source>
+        <extracomment>The tooltip of the small button that sets a quantity to its measured value.</extracomment>
+        <translation>Reset to the measured value</translation>
     </message>
 </context>
 </TS>

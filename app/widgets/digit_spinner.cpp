@@ -110,12 +110,17 @@ bool DigitSpinner::eventFilter(QObject* watched, QEvent* event)
 
 void DigitSpinner::Step()
 {
-    const bool up = held_ == Arrow::Up;
+    if (held_ != Arrow::None)
+        step(held_ == Arrow::Up);
+}
+
+void DigitSpinner::step(bool up)
+{
     const int next = position_ + (up ? 1 : -1);
-    if (held_ == Arrow::None || next < Minimum || next > Maximum)
+    if (next < Minimum || next > Maximum)
         return;
     position_ = next;
-    repaint(); // the digit shows nowhere, but the arrow's pressed look does
+    repaint(); // the digit shows nowhere, but a held arrow's pressed look does
     emit clicked(up);
 }
 

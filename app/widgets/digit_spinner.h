@@ -23,6 +23,9 @@ public:
     int position() const { return position_; }
     // Shows the new digit; emits nothing. Values outside 0..9 are clamped.
     void setPosition(int position);
+    // One step as a click on an arrow makes it, for the keyboard: nothing
+    // against either end, `clicked` after a change. No arrow looks pressed.
+    void step(bool up);
 
 signals:
     void clicked(bool up);

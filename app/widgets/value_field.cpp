@@ -2,6 +2,7 @@
 
 #include "app/classic_look.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 ValueField::ValueField(QWidget* parent) : QLineEdit(parent)
@@ -16,6 +17,22 @@ void ValueField::SetText(const QString& text)
     if (text == this->text())
         return;
     setText(text);
+}
+
+void ValueField::keyPressEvent(QKeyEvent* e)
+{
+    // With a modifier the keys keep their usual meaning (Shift+Up selects);
+    // the keypad's arrows, with Num Lock off, count as arrows.
+    if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (e->key()) {
+        case Qt::Key_Up: emit stepRequested(LastDigit, true); return;
+        case Qt::Key_Down: emit stepRequested(LastDigit, false); return;
+        case Qt::Key_PageUp: emit stepRequested(FirstDigit, true); return;
+        case Qt::Key_PageDown: emit stepRequested(FirstDigit, false); return;
+        default: break;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
 }
 
 void ValueField::paintEvent(QPaintEvent* e)

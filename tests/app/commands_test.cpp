@@ -53,6 +53,8 @@ private slots:
     void fieldTexts_data();
     void fieldTexts();
     void typedTextIsNeverRead();
+    void stepKeysInAFieldActAsItsSpinners_data();
+    void stepKeysInAFieldActAsItsSpinners();
     void separatorFollowsLocaleChange();
     void faultWithPeriodZero();
     void faultWithEccentricityZero();
@@ -245,6 +247,90 @@ void CommandsTest::typedTextIsNeverRead()
     f.Press("Button1");
     QCOMPARE(edit1->text(), Field("7,752"));
     QCOMPARE(f.form->PlotBitmap(), untouched);
+}
+
+// In a focused value field Up and Down step the quantity's last digit, Page
+// Up and Page Down its first: the same step as a click on that spinner's
+// arrow, with the same ends, the same redraw and the same fault report. The
+// key goes first, then the click from the same digits, and everything they
+// leave behind must agree.
+void CommandsTest::stepKeysInAFieldActAsItsSpinners_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QStringList>("spinners");
+    QTest::addColumn<QList<int>>("start");
+    QTest::addColumn<QString>("spinner");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<QString>("text"); // with a comma; empty: no redraw
+    using L = QList<int>;
+    QTest::addRow("T: Up, last digit") << "Edit1" << int(Qt::Key_Up) << false << PeriodSpinners << L{7, 7, 5, 2} << "UpDown16" << true << L{7, 7, 5, 3} << "7,753";
+    QTest::addRow("T: Down, last digit") << "Edit1" << int(Qt::Key_Down) << false << PeriodSpinners << L{7, 7, 5, 2} << "UpDown16" << false << L{7, 7, 5, 1} << "7,751";
+    QTest::addRow("T: keypad Up") << "Edit1" << int(Qt::Key_Up) << true << PeriodSpinners << L{7, 7, 5, 2} << "UpDown16" << true << L{7, 7, 5, 3} << "7,753";
+    QTest::addRow("e: Page Up, first digit") << "Edit2" << int(Qt::Key_PageUp) << false << EccentricitySpinners << L{6, 1, 7, 1} << "UpDown17" << true << L{7, 1, 7, 1} << "0,7171";
+    QTest::addRow("omega dot: Page Down, first digit") << "Edit4" << int(Qt::Key_PageDown) << false << AdvanceSpinners << L{5, 0, 0, 0} << "UpDown1" << false << L{4, 0, 0, 0} << "4,000";
+    QTest::addRow("gamma: Up against the top") << "Edit5" << int(Qt::Key_Up) << false << GammaSpinners << L{4, 2, 9, 9} << "UpDown8" << true << L{4, 2, 9, 9} << "";
+    QTest::addRow("decay: Down against the bottom") << "Edit6" << int(Qt::Key_Down) << false << DecaySpinners << L{5, 0, 0, 0} << "UpDown12" << false << L{5, 0, 0, 0} << "";
+    QTest::addRow("decay: Page Up against the top") << "Edit6" << int(Qt::Key_PageUp) << false << DecaySpinners << L{9, 9, 9, 9} << "UpDown9" << true << L{9, 9, 9, 9} << "";
+    QTest::addRow("decay: Page Down, shown negated") << "Edit6" << int(Qt::Key_PageDown) << false << DecaySpinners << L{2, 4, 2, 3} << "UpDown9" << false << L{1, 4, 2, 3} << "-1,423";
+    // The last step to e = 0 faults in the redraw; the field still shows it.
+    QTest::addRow("e: Page Down to zero, reported") << "Edit2" << int(Qt::Key_PageDown) << false << EccentricitySpinners << L{1, 0, 0, 0} << "UpDown17" << false << L{0, 0, 0, 0} << "0,0000";
+}
+
+void CommandsTest::stepKeysInAFieldActAsItsSpinners()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QStringList, spinners);
+    QFETCH(QList<int>, start);
+    QFETCH(QString, spinner);
+    QFETCH(bool, up);
+    QFETCH(QList<int>, expected);
+    QFETCH(QString, text);
+
+    f.Press("Button1"); // every field shows its text
+    auto* edit = f.Get<ValueField>(qPrintable(field));
+    struct Outcome {
+        QList<int> digits;
+        qsizetype redraws;
+        QString text;
+        QImage plot;
+        QStringList reports;
+    };
+    auto step = [&](const std::function<void()>& act) {
+        for (int i = 0; i < 4; ++i)
+            f.Get<DigitSpinner>(qPrintable(spinners[i]))->setPosition(start[i]);
+        edit->SetText(QStringLiteral("x")); // so an unchanged field shows
+        const qsizetype redraws = f.copies->size();
+        f.reports.clear();
+        act();
+        QList<int> digits;
+        for (const QString& s : spinners)
+            digits << f.Get<DigitSpinner>(qPrintable(s))->position();
+        return Outcome{digits, f.copies->size() - redraws, edit->text(), f.form->PlotBitmap(), f.reports};
+    };
+
+    edit->setFocus();
+    const Outcome byKey = step([&] {
+        QTest::keyClick(edit, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    });
+    QCOMPARE(byKey.digits, expected);
+    QCOMPARE(byKey.text, text.isEmpty() ? QStringLiteral("x") : Field(qPrintable(text)));
+    // A redraw that faulted copies nothing onto the screen.
+    const bool faults = expected == QList<int>{0, 0, 0, 0};
+    QCOMPARE(byKey.redraws, qsizetype(text.isEmpty() || faults ? 0 : 1));
+    QCOMPARE(byKey.reports.size(), qsizetype(faults ? 1 : 0));
+    QVERIFY(edit->hasFocus());
+
+    const Outcome byClick = step([&] { f.Arrow(qPrintable(spinner), up); });
+    QCOMPARE(byClick.digits, byKey.digits);
+    QCOMPARE(byClick.redraws, byKey.redraws);
+    QCOMPARE(byClick.text, byKey.text);
+    QCOMPARE(byClick.plot, byKey.plot);
+    QCOMPARE(byClick.reports, byKey.reports);
 }
 
 void CommandsTest::separatorFollowsLocaleChange()

@@ -88,8 +88,8 @@ void HoverTest::textForPixelAndState_data()
                                            .arg(QLatin1String(m1), QLatin1String(m2))));
     };
     const QString withRatio = ExpectedText(
-        (QByteArray(CrossingGerman) + "\nVerzögerung gemessen / vorhergesagt: 0,999").constData(),
-        (QByteArray(CrossingEnglish) + "\nDelay measured / predicted: 0.999").constData());
+        (QByteArray(CrossingGerman) + "\nBahnzerfall gemessen / vorhergesagt: 0,999").constData(),
+        (QByteArray(CrossingEnglish) + "\nOrbital decay measured / predicted: 0.999").constData());
 
     QTest::addRow("masses, exact") << plain << QPoint(93, 278) << masses("0,500", "1,500");
     QTest::addRow("masses, beside the major lines") << plain << QPoint(186, 371) << masses("1,003", "0,997");
@@ -133,11 +133,11 @@ void HoverTest::measuredChartReadsItsCrossing()
     QCOMPARE(TipAt({267, 299}), ExpectedText("Schnittpunkt von \"Omega Punkt\" und \"gamma\"\n"
                                              "Pulsar-Masse: 1,4403 Sonnenmassen\n"
                                              "Partner-Masse: 1,3888 Sonnenmassen\n"
-                                             "Verzögerung gemessen / vorhergesagt: 0,999",
+                                             "Bahnzerfall gemessen / vorhergesagt: 0,999",
                                              "Crossing of \"omega dot\" and \"gamma\"\n"
                                              "Pulsar mass: 1.4403 solar masses\n"
                                              "Companion mass: 1.3888 solar masses\n"
-                                             "Delay measured / predicted: 0.999"));
+                                             "Orbital decay measured / predicted: 0.999"));
     QCOMPARE(TipAt({93, 278}), ExpectedText("Pulsar-Masse: 0,500 Sonnenmassen\nPartner-Masse: 1,500 Sonnenmassen",
                                             "Pulsar mass: 0.500 solar masses\nCompanion mass: 1.500 solar masses"));
 }

@@ -11,6 +11,7 @@
 #include "widget_test_main.h"
 
 #include <QFontInfo>
+#include <QToolTip>
 
 namespace {
 const QColor White(0xFF, 0xFF, 0xFF), Box(0x41, 0x41, 0x41), Quantity(0x3C, 0x3C, 0x3C);
@@ -32,6 +33,8 @@ private slots:
     void groupBoxFrameIsBrokenBehindItsCaption();
     void fonts();
     void focusTakers();
+    void descriptions_data();
+    void descriptions();
     void window();
 };
 
@@ -140,8 +143,8 @@ void LayoutTest::labels_data()
     row("Label5", "Panel3", 12, 56, "Experimenteller Wert: 4,299", "Measured value: 4.299");
     row("Label6", "Panel3", 12, 32, "\"gamma\"", "\"gamma\"");
     row("Label7", "Panel4", 12, 16, "Verzögerung des Periastrondurchgangs (10 hoch -12 s pro Sekunde)",
-        "Delay of periastron passage (10 to the -12 s per second)");
-    row("Label8", "Panel4", 12, 72, "berechneter Wert:  -2,423", "Calculated value:  -2.423");
+        "Orbital period decay (10^-12 s per second)");
+    row("Label8", "Panel4", 12, 72, "berechneter Wert:  -2,423", "Measured value: -2.423");
     row("Label9", "Panel4", 12, 48, "\"Peri Punkt\"", "\"P dot\"");
     row("Label12", "Panel11", 856, 664, "", "");
 }
@@ -162,9 +165,17 @@ void LayoutTest::labels()
         QCOMPARE(label->text(), caption);
     else
         QVERIFY(!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n')));
-    const int lines = label->objectName() == QLatin1String("Label7") ? 2 : 1;
+    // The bundled face must hold every character: the window draws without
+    // falling back to the machine's fonts, so a missing one shows as a box.
+    for (const char32_t c : label->text().toStdU32String())
+        QVERIFY2(label->fontMetrics().inFontUcs4(c),
+                 qPrintable(QStringLiteral("U+%1 in ").arg(uint(c), 4, 16, QLatin1Char('0')) + label->text()));
+    // The decay's caption wraps at 275 pixels: the German one onto two lines,
+    // the shorter English one fits on one.
+    const bool wraps = label->objectName() == QLatin1String("Label7");
+    const int lines = wraps && ExpectedLanguage() == Language::German ? 2 : 1;
     QCOMPARE(label->height(), 16 * lines);
-    if (lines == 2)
+    if (wraps)
         QCOMPARE(label->width(), 275);
     for (QObject* o : label->parentWidget()->children()) {
         auto* other = qobject_cast<QWidget*>(o);
@@ -252,6 +263,54 @@ void LayoutTest::fonts()
     }
     QCOMPARE(f.Get("Edit1")->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(f.Get("Edit1")->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// The reset button and the spinners of each quantity say what they do, in
+// their tooltip and to screen readers, and name the quantity so the five
+// panels can be told apart without seeing them.
+void LayoutTest::descriptions_data()
+{
+    QTest::addColumn<QString>("reset");
+    QTest::addColumn<QStringList>("spinners");
+    QTest::addColumn<QString>("quantity");
+    auto row = [](const char* tag, const char* reset, QStringList spinners, const char* german, const char* english) {
+        QTest::newRow(tag) << QString::fromLatin1(reset) << spinners << Expected(german, english);
+    };
+    row("T", "Button6", T_SPINNERS, "Umlaufdauer T", "Orbital period T");
+    row("e", "Button7", E_SPINNERS, "Exzentrizität e", "Eccentricity e");
+    row("omega dot", "Button9", ADVANCE_SPINNERS, "Periastrondrehung \"Omega Punkt\"", "Periastron advance \"omega dot\"");
+    row("gamma", "Button8", GAMMA_SPINNERS, "Zeitdehnung \"gamma\"", "Time dilation \"gamma\"");
+    row("decay", "Button10", DECAY_SPINNERS, "Bahnzerfall \"Peri Punkt\"", "Orbital period decay \"P dot\"");
+}
+
+void LayoutTest::descriptions()
+{
+    QFETCH(QString, reset);
+    QFETCH(QStringList, spinners);
+    QFETCH(QString, quantity);
+
+    auto* button = f.Get(qPrintable(reset));
+    const QString resetText = Expected("Gemessenen Wert einsetzen", "Reset to the measured value");
+    QCOMPARE(button->toolTip(), resetText);
+    QCOMPARE(button->accessibleName(), resetText);
+    QCOMPARE(button->accessibleDescription(), quantity);
+
+    for (int i = 0; i < spinners.size(); ++i) {
+        auto* spinner = f.Get(qPrintable(spinners[i]));
+        const QString digit = QString::number(i + 1); // counted from the left
+        const QString text = ExpectedLanguage() == Language::English
+                                 ? quantity + QStringLiteral(": raise or lower digit ") + digit
+                                 : quantity + QStringLiteral(": Ziffer ") + digit + QStringLiteral(" erhöhen oder verringern");
+        QCOMPARE(spinner->toolTip(), text);
+        QCOMPARE(spinner->accessibleName(), text);
+    }
+
+    // Tooltips draw in the window's face without falling back to the
+    // machine's fonts, as the captions do.
+    const QFontMetrics tipFace(QToolTip::font());
+    for (const QString& text : {resetText, f.Get(qPrintable(spinners[0]))->toolTip()})
+        for (const char32_t c : text.toStdU32String())
+            QVERIFY2(tipFace.inFontUcs4(c), qPrintable(text));
 }
 
 void LayoutTest::focusTakers()

@@ -27,7 +27,7 @@ for tool in Xvfb xdotool xclip import compare convert xdpyinfo xprop python3; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (see ./dev)"; exit 1; }
 done
 
-XVFB_PID= APP_PID=
+XVFB_PID= APP_PID= ORBELIN_ARGUMENTS=()
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
@@ -64,7 +64,7 @@ has_windows() { [ "$(orbelin_windows)" -eq "$1" ]; }
 start_orbelin() { # log name, then VAR=value ...
   local log=$1; shift
   env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANG "$@" \
-    "$ORBELIN" -qwindowtitle Foo -reverse >"$WORK/$log" 2>&1 &
+    "$ORBELIN" -qwindowtitle Foo -reverse "${ORBELIN_ARGUMENTS[@]}" >"$WORK/$log" 2>&1 &
   APP_PID=$!
   wait_for 20 has_windows 1 || fail "the window did not open"
   WID=$(xdotool search --onlyvisible --name '^Orbelin$' | head -1)
@@ -86,8 +86,12 @@ close_orbelin() {
 
 # A German user: the value fields show decimal commas. The window takes no
 # command line: Qt's own options must change neither its caption (found
-# below as "Orbelin") nor its layout (every click below would miss).
+# below as "Orbelin") nor its layout (every click below would miss), and a
+# timing file, as the desktop entry passes the files it opens, changes
+# nothing yet either.
+ORBELIN_ARGUMENTS=("$HERE/../../examples/B1913+16.par")
 start_orbelin orbelin.log LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
+ORBELIN_ARGUMENTS=()
 
 # Client coordinates of the window -> screen.
 click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click "${3:-1}"; }
@@ -192,7 +196,7 @@ click $(spinner_arrow 624 $ADV_TOP 1 up)                       # advance 5.000 -
 expect_chart advance-up --period 7.752 --eccentricity 0.6171 --advance 5.1 --gamma 5 --decay 5
 click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}"
 expect_chart measured
-expect_tooltip crossing "${CROSSING[@]}" $'Schnittpunkt von "Omega Punkt" und "gamma"\nPulsar-Masse: 1,4403 Sonnenmassen\nPartner-Masse: 1,3888 Sonnenmassen\nVerzögerung gemessen / vorhergesagt: 0,999'
+expect_tooltip crossing "${CROSSING[@]}" $'Schnittpunkt von "Omega Punkt" und "gamma"\nPulsar-Masse: 1,4403 Sonnenmassen\nPartner-Masse: 1,3888 Sonnenmassen\nBahnzerfall gemessen / vorhergesagt: 0,999'
 expect_tooltip masses 93 278 $'Pulsar-Masse: 0,500 Sonnenmassen\nPartner-Masse: 1,500 Sonnenmassen'
 double_click $(spinner_arrow 624 $T_TOP 3 up)                  # a double click is two steps
 expect_chart double-click --period 7.754
@@ -255,7 +259,7 @@ import -window root -crop 1017x673+$WX+$WY +repage "$WORK/en-window-after-start.
 [ -n "$SCREENSHOT_EN_OUT" ] && cp "$WORK/en-window-after-start.png" "$SCREENSHOT_EN_OUT"
 click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}"
 expect_chart en-measured
-expect_tooltip en-crossing "${CROSSING[@]}" $'Crossing of "omega dot" and "gamma"\nPulsar mass: 1.4403 solar masses\nCompanion mass: 1.3888 solar masses\nDelay measured / predicted: 0.999'
+expect_tooltip en-crossing "${CROSSING[@]}" $'Crossing of "omega dot" and "gamma"\nPulsar mass: 1.4403 solar masses\nCompanion mass: 1.3888 solar masses\nOrbital decay measured / predicted: 0.999'
 
 # The clipboard: orbelin-chart's chart with English axis titles.
 "$CHART" --language en -o "$WORK/clipboard-expected.png" || fail "orbelin-chart --language en -o"
