@@ -81,25 +81,27 @@ constexpr const ParameterFacts& FactsOf(ParameterId id)
     return Parameters[static_cast<std::size_t>(id)];
 }
 
-// The parameter a timing file's key names, by its key or an alias. Case does
-// not matter: the timing packages read "pbdot" as PBDOT.
+// Whether two keys are equal without regard to ASCII case: the timing
+// packages read "pbdot" as PBDOT.
+constexpr bool SameKey(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i]))
+            return false;
+    return true;
+}
+
+// The parameter a timing file's key names, by its key or an alias.
 constexpr std::optional<ParameterId> FindParameter(std::string_view key)
 {
-    const auto sameIgnoringCase = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size())
-            return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-            if (upper(a[i]) != upper(b[i]))
-                return false;
-        }
-        return true;
-    };
     for (const ParameterFacts& facts : Parameters) {
-        if (sameIgnoringCase(key, facts.key))
+        if (SameKey(key, facts.key))
             return facts.id;
         for (const char* alias : facts.aliases)
-            if (sameIgnoringCase(key, alias))
+            if (SameKey(key, alias))
                 return facts.id;
     }
     return std::nullopt;

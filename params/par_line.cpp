@@ -1,14 +1,12 @@
 #include "params/par_line.h"
 
-#include <charconv>
-#include <cmath>
+#include "params/decimal_text.h"
+
 #include <string>
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The next white-space separated token from the front of rest, or empty.
 std::string_view nextToken(std::string_view& rest)
@@ -48,56 +46,9 @@ std::optional<ParLineFields> SplitParLine(std::string_view line)
 
 std::optional<long double> ParseParNumber(std::string_view token)
 {
-    // Check the shape first: from_chars alone would accept "inf", "nan" and
-    // hexadecimal forms, and stop silently at trailing text.
-    std::string number(token);
-    std::size_t i = 0;
-    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
-        ++i;
-    const std::size_t signLength = i;
-    const auto skipDigits = [&] {
-        const std::size_t start = i;
-        while (i < number.size() && isDigit(number[i]))
-            ++i;
-        return i - start;
-    };
-    std::size_t mantissaDigits = skipDigits();
-    if (i < number.size() && number[i] == '.') {
-        ++i;
-        mantissaDigits += skipDigits();
-    }
-    if (mantissaDigits == 0)
-        return std::nullopt;
-    if (i < number.size() && (upper(number[i]) == 'E' || upper(number[i]) == 'D')) {
-        number[i++] = 'E';
-        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
-            ++i;
-        if (skipDigits() == 0)
-            return std::nullopt;
-    }
-    if (i != number.size())
-        return std::nullopt;
-
-    // from_chars reads in the "C" locale's terms whatever setlocale was
-    // given, and takes a minus sign but not a plus sign.
-    const char* first = number.data() + (signLength == 1 && number[0] == '+' ? 1 : 0);
-    const char* last = number.data() + number.size();
-    long double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ParseDecimalText(token, {.sign = true, .fortranExponent = true});
 }
 
-bool SameKey(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    return true;
-}
 
 bool IsValidUtf8(std::string_view bytes)
 {

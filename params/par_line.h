@@ -23,11 +23,9 @@ std::optional<ParLineFields> SplitParLine(std::string_view line);
 // decimal point, and an optional exponent introduced by E or by Fortran's D
 // ("1.5D-12"). Read with the full precision of long double, whatever the
 // process locale says about decimal points. Anything else, trailing text,
-// infinities, NaNs and overflow give nothing.
+// infinities, NaNs and overflow give nothing; underflow gives the nearest
+// subnormal number or 0.
 std::optional<long double> ParseParNumber(std::string_view token);
-
-// Whether two keys are equal without regard to ASCII case.
-bool SameKey(std::string_view a, std::string_view b);
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);

@@ -1,11 +1,9 @@
 #include "params/quantity_text.h"
 
-#include <charconv>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
+#include "params/decimal_text.h"
 
-#include <locale.h>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -14,18 +12,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The number of digits before the decimal separator: the quantities whose
 // first weight is 1 have one, the eccentricity none.
 int integerDigits(QuantityId q) { return Facts(q).weights[0] == 1.0L ? 1 : 0; }
-
-// from_chars refuses a decimal outside the normal range of extended
-// precision either way. One below it (3.3e-4932) is still a number, read as
-// the nearest subnormal or 0; only one too large to hold is refused.
-std::optional<long double> belowOrAboveRange(const std::string& number)
-{
-    static const locale_t plainC = ::newlocale(LC_ALL_MASK, "C", nullptr);
-    const long double value = ::strtold_l(number.c_str(), nullptr, plainC);
-    if (!std::isfinite(value) || std::fabs(value) > 1)
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -98,45 +84,13 @@ std::optional<Digits> ParseQuantityDigits(QuantityId q, std::string_view text)
 
 std::optional<long double> ParseNonNegativeDecimal(std::string_view text)
 {
-    std::string number(text);
-    std::size_t i = 0;
-    const auto skipDigits = [&] {
-        const std::size_t start = i;
-        while (i < number.size() && isDigit(number[i]))
-            ++i;
-        return i - start;
-    };
-    std::size_t mantissaDigits = skipDigits();
-    if (i < number.size() && (number[i] == '.' || number[i] == ',')) {
-        number[i++] = '.';
-        mantissaDigits += skipDigits();
-    }
-    if (mantissaDigits == 0)
-        return std::nullopt;
-    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
-        ++i;
-        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
-            ++i;
-        if (skipDigits() == 0)
-            return std::nullopt;
-    }
-    if (i != number.size())
-        return std::nullopt;
-
-    long double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range)
-        return belowOrAboveRange(number);
-    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ParseDecimalText(text, {.sign = false, .commaSeparator = true});
 }
 
 std::optional<long double> ParseDecimal(std::string_view text)
 {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::optional<long double> magnitude = ParseNonNegativeDecimal(negative ? text.substr(1) : text);
-    if (!magnitude)
+    // A minus, but no plus: the options' values are written as people write them.
+    if (!text.empty() && text.front() == '+')
         return std::nullopt;
-    return negative ? -*magnitude : *magnitude;
+    return ParseDecimalText(text, {.sign = true, .commaSeparator = true});
 }

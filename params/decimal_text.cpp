@@ -1,0 +1,75 @@
+#include "params/decimal_text.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <locale.h>
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// from_chars refuses a decimal outside the normal range of extended
+// precision either way. One below it is still a number; only one too large
+// to hold is refused.
+std::optional<long double> belowOrAboveRange(const std::string& number)
+{
+    static const locale_t plainC = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    const long double value = ::strtold_l(number.c_str(), nullptr, plainC);
+    if (!std::isfinite(value) || std::fabs(value) > 1)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<long double> ParseDecimalText(std::string_view text, DecimalSyntax syntax)
+{
+    // The shape is checked first: from_chars alone would accept "inf", "nan"
+    // and hexadecimal forms, and stop silently at trailing text.
+    std::string number(text);
+    std::size_t i = 0;
+    bool plus = false;
+    if (syntax.sign && i < number.size() && (number[i] == '+' || number[i] == '-')) {
+        plus = number[i] == '+';
+        ++i;
+    }
+    const auto skipDigits = [&] {
+        const std::size_t start = i;
+        while (i < number.size() && isDigit(number[i]))
+            ++i;
+        return i - start;
+    };
+    std::size_t mantissaDigits = skipDigits();
+    if (i < number.size() && (number[i] == '.' || (syntax.commaSeparator && number[i] == ','))) {
+        number[i++] = '.';
+        mantissaDigits += skipDigits();
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < number.size()
+        && (number[i] == 'e' || number[i] == 'E' || (syntax.fortranExponent && (number[i] == 'd' || number[i] == 'D')))) {
+        number[i++] = 'e';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        if (skipDigits() == 0)
+            return std::nullopt;
+    }
+    if (i != number.size())
+        return std::nullopt;
+
+    // from_chars reads in the "C" locale's terms, and takes a minus sign but
+    // not a plus sign.
+    if (plus)
+        number.erase(0, 1);
+    long double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return belowOrAboveRange(number);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
