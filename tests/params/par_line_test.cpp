@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -55,11 +59,24 @@ TEST(ParNumberLocaleTest, IgnoresTheProcessLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"})
-        if (std::setlocale(LC_ALL, name)) {
-            comma = name;
-            break;
+    const auto findComma = [&comma] {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"})
+            if (std::setlocale(LC_ALL, name)) {
+                comma = name;
+                return;
+            }
+    };
+    findComma();
+    // A machine without a German locale (a build machine, say) gets one
+    // compiled for this test alone, from the C library's locale sources.
+    char folder[] = "/tmp/orbelin-locale-XXXXXX";
+    if (!comma && ::mkdtemp(folder)) {
+        const std::string make = std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 2>/dev/null";
+        if (std::system(make.c_str()) == 0) {
+            ::setenv("LOCPATH", folder, 1);
+            findComma();
         }
+    }
     if (!comma || std::localeconv()->decimal_point[0] != ',') {
         std::setlocale(LC_ALL, saved.c_str());
         GTEST_SKIP() << "no comma-decimal locale installed";
@@ -67,6 +84,8 @@ TEST(ParNumberLocaleTest, IgnoresTheProcessLocale)
     const std::optional<long double> point = ParseParNumber("1.5D-3");
     const std::optional<long double> decimalComma = ParseParNumber("1,5");
     std::setlocale(LC_ALL, saved.c_str());
+    ::unsetenv("LOCPATH");
+    std::system((std::string("rm -rf ") + folder).c_str());
     ASSERT_TRUE(point) << comma;
     EXPECT_EQ(*point, 1.5e-3L) << comma;
     EXPECT_FALSE(decimalComma) << comma;
