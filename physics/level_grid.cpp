@@ -1,6 +1,7 @@
 #include "physics/level_grid.h"
 
 #include "physics/bracketed_root.h"
+#include "physics/interpolated_root.h"
 #include "physics/segment_chains.h"
 
 #include <algorithm>
@@ -19,14 +20,22 @@ constexpr int kTileCells = 32;
 // close to a plane over the tile has no zero in it unless its corners differ
 // in sign; only its bending can hide one.
 constexpr long double kNearLevel = 2;
-// Crossings of cell edges are solved to this residual, relative to the level,
-// inside the 1e-12 the loci promise.
-constexpr long double kEdgeResidual = 1e-13L;
+// Crossings of cell edges are solved until the residual there is this
+// fraction of its change along the edge: about that fraction of a cell from
+// the locus, far below a pixel, which the first linear interpolation mostly
+// reaches already.
+constexpr long double kEdgeFraction = 1e-3L;
+// ... and to this relative to the level, which bounds the residual where it
+// changes steeply along the edge (near a pole of the prediction).
+constexpr long double kEdgeResidual = 1e-5L;
 constexpr int kMaxEdgeEvaluations = 100;
+// Steps of regula falsi tried first; where they do not reach the tolerance
+// (the residual far from linear), Brent's method finishes the bracket left.
+constexpr int kQuickEdgeEvaluations = 4;
 // A solved crossing is kept when its residual is this small relative to the
 // level (or to the residuals at the edge's ends, for a zero level); otherwise
 // the sign changed through an infinity or a NaN, not through the level.
-constexpr long double kAcceptedResidual = 1e-9L;
+constexpr long double kAcceptedResidual = 1e-4L;
 
 bool isPositive(long double residual) { return !(residual < 0); } // NaN counts as positive
 
@@ -214,6 +223,13 @@ std::uint64_t LevelGrid::edgeKey(const CellEdge& c) const
     return (std::uint64_t(j) * (cells_ + 1) + i) * 2 + (c.edge % 2);
 }
 
+long double LevelGrid::edgeTolerance(long double f0, long double f1) const
+{
+    const long double byLevel = kEdgeResidual * std::fabs(level_);
+    const long double change = std::fabs(f1 - f0);
+    return std::isfinite(change) ? std::min(kEdgeFraction * change, byLevel) : byLevel;
+}
+
 int LevelGrid::crossing(const CellEdge& c)
 {
     const std::uint64_t key = edgeKey(c);
@@ -225,9 +241,15 @@ int LevelGrid::crossing(const CellEdge& c)
     const long double fixed = alongCompanion ? pulsarAt(i) : companionAt(j);
     auto f = [&](long double u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
     const long double f0 = at(i, j), f1 = at(i1, j1);
-    const RootPoint root = BracketedRoot(f, alongCompanion ? companionAt(j) : pulsarAt(i), f0,
-                                         alongCompanion ? companionAt(j1) : pulsarAt(i1), f1,
-                                         kEdgeResidual * std::fabs(level_), kMaxEdgeEvaluations);
+    const long double u0 = alongCompanion ? companionAt(j) : pulsarAt(i);
+    const long double u1 = alongCompanion ? companionAt(j1) : pulsarAt(i1);
+    const long double tolerance = edgeTolerance(f0, f1);
+    InterpolatedRoot quick{false, u0, f0, u1, f1};
+    if (std::isfinite(f0) && std::isfinite(f1))
+        quick = RegulaFalsiRoot(f, u0, f0, u1, f1, tolerance, kQuickEdgeEvaluations);
+    const RootPoint root = quick.found ? RootPoint{quick.a, quick.fa}
+                                       : BracketedRoot(f, quick.a, quick.fa, quick.b, quick.fb, tolerance,
+                                                       kMaxEdgeEvaluations);
     const long double u = root.at, r = root.residual;
     const long double accepted = kAcceptedResidual * (std::fabs(level_) + std::fmin(std::fabs(f0), std::fabs(f1)));
     int index = -1;

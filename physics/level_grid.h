@@ -70,6 +70,9 @@ private:
     // The point where the locus crosses the cell's edge, solved along the
     // edge; -1 when the sign changes there through an infinity or a NaN.
     int crossing(const CellEdge& c);
+    // The residual a crossing of an edge whose ends have residuals f0 and f1
+    // is solved to.
+    long double edgeTolerance(long double f0, long double f1) const;
 
     std::vector<LocusBranch> branches() const;
 
