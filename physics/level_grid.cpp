@@ -37,8 +37,6 @@ constexpr int kQuickEdgeEvaluations = 4;
 // the sign changed through an infinity or a NaN, not through the level.
 constexpr long double kAcceptedResidual = 1e-4L;
 
-bool isPositive(long double residual) { return !(residual < 0); } // NaN counts as positive
-
 } // namespace
 
 LevelGrid::LevelGrid(Prediction prediction, const Orbit& orbit, long double level, const MassRange& range, int cells)
@@ -161,23 +159,29 @@ void LevelGrid::followFrom(const std::pair<CellEdge, CellEdge>& sides)
 
 void LevelGrid::follow(CellEdge cell)
 {
-    bool positive[4];
-    bool carried = false; // the entry edge's corner signs came from the cell before
+    // The residuals at the corners. The walk evaluates the two corners a cell
+    // does not share with the one before directly, without the node cache:
+    // they are mostly new, and the prediction gives a node the same value
+    // whichever way it is reached.
+    long double value[4];
+    bool carried = false; // the entry edge's corner values came from the cell before
     while (inGrid(cell)) {
         const int corner[4][2] = {{cell.i, cell.j}, {cell.i + 1, cell.j}, {cell.i + 1, cell.j + 1}, {cell.i, cell.j + 1}};
         for (int k = 0; k < 4; ++k)
             if (!carried || (k != cell.edge && k != (cell.edge + 1) % 4))
-                positive[k] = positiveAt(corner[k][0], corner[k][1]);
+                value[k] = residual(pulsarAt(corner[k][0]), companionAt(corner[k][1]));
+        const bool positive[4] = {isPositive(value[0]), isPositive(value[1]), isPositive(value[2]),
+                                  isPositive(value[3])};
         const int exit = exitEdge(cell, positive);
         if (exit < 0)
             return;
         // A point already joined twice was passed through: the way from here
         // is drawn. A point joined once ends a drawn piece, which this
         // segment meets: the locus is closed or joined, and the walk ends.
-        const int a = crossing(cell);
+        const int a = crossing(cell, value[cell.edge], value[(cell.edge + 1) % 4]);
         if (a < 0 || degree_[std::size_t(a)] >= 2)
             return;
-        const int b = crossing({cell.i, cell.j, exit});
+        const int b = crossing({cell.i, cell.j, exit}, value[exit], value[(exit + 1) % 4]);
         if (b < 0)
             return;
         const bool joins = degree_[std::size_t(b)] > 0;
@@ -188,9 +192,9 @@ void LevelGrid::follow(CellEdge cell)
         // Across the exit edge, corners exit and exit + 1 become the next
         // cell's corners entry + 1 and entry.
         const int entry = (exit + 2) % 4;
-        const bool fromExit = positive[exit], fromExitNext = positive[(exit + 1) % 4];
-        positive[(entry + 1) % 4] = fromExit;
-        positive[entry] = fromExitNext;
+        const long double fromExit = value[exit], fromExitNext = value[(exit + 1) % 4];
+        value[(entry + 1) % 4] = fromExit;
+        value[entry] = fromExitNext;
         carried = true;
         static constexpr int di[4] = {0, 1, 0, -1}, dj[4] = {-1, 0, 1, 0};
         cell = {cell.i + di[exit], cell.j + dj[exit], entry};
@@ -230,7 +234,7 @@ long double LevelGrid::edgeTolerance(long double f0, long double f1) const
     return std::isfinite(change) ? std::min(kEdgeFraction * change, byLevel) : byLevel;
 }
 
-int LevelGrid::crossing(const CellEdge& c)
+int LevelGrid::crossing(const CellEdge& c, long double fromValue, long double toValue)
 {
     const std::uint64_t key = edgeKey(c);
     if (const int* known = points_.find(key))
@@ -240,7 +244,9 @@ int LevelGrid::crossing(const CellEdge& c)
     const int i1 = alongCompanion ? i : i + 1, j1 = alongCompanion ? j + 1 : j;
     const long double fixed = alongCompanion ? pulsarAt(i) : companionAt(j);
     auto f = [&](long double u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
-    const long double f0 = at(i, j), f1 = at(i1, j1);
+    // Edges 2 and 3 run round the cell against the axes.
+    const bool reversed = c.edge >= 2;
+    const long double f0 = reversed ? toValue : fromValue, f1 = reversed ? fromValue : toValue;
     const long double u0 = alongCompanion ? companionAt(j) : pulsarAt(i);
     const long double u1 = alongCompanion ? companionAt(j1) : pulsarAt(i1);
     const long double tolerance = edgeTolerance(f0, f1);

@@ -33,7 +33,8 @@ private:
     long double companionAt(int j) const;
     long double residual(long double pulsar, long double companion) const;
     long double at(int i, int j);
-    bool positiveAt(int i, int j) { return !(at(i, j) < 0); } // NaN counts as positive
+    static bool isPositive(long double residual) { return !(residual < 0); } // NaN counts as positive
+    bool positiveAt(int i, int j) { return isPositive(at(i, j)); }
 
     // The largest finite second difference of the residual at (i, j) over a
     // step along each axis: how far the residual bends away from a plane,
@@ -68,8 +69,9 @@ private:
     std::uint64_t edgeKey(const CellEdge& c) const;
 
     // The point where the locus crosses the cell's edge, solved along the
-    // edge; -1 when the sign changes there through an infinity or a NaN.
-    int crossing(const CellEdge& c);
+    // edge from the residuals at its corners c.edge and c.edge + 1; -1 when
+    // the sign changes there through an infinity or a NaN.
+    int crossing(const CellEdge& c, long double fromValue, long double toValue);
     // The residual a crossing of an edge whose ends have residuals f0 and f1
     // is solved to.
     long double edgeTolerance(long double f0, long double f1) const;
