@@ -14,7 +14,7 @@ namespace {
 // cell to cell; one whose corners agree but come near the level is split in
 // four, down to single cells, so that loci that bulge into a tile or close
 // within it are found too.
-constexpr int kTileCells = 32;
+constexpr int kTileCells = 64;
 // "Near the level": the smallest |residual| at a corner is within this many
 // times the residual's second difference over a tile. A residual that is
 // close to a plane over the tile has no zero in it unless its corners differ
@@ -43,7 +43,7 @@ LevelGrid::LevelGrid(Prediction prediction, const Orbit& orbit, long double leve
     : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells),
       pulsarStep_((range.pulsarMax - range.pulsarMin) / cells),
       companionStep_((range.companionMax - range.companionMin) / cells),
-      nodes_(std::size_t(5) * cells), points_(std::size_t(2) * cells)
+      nodes_(std::size_t(cells)), bends_(std::size_t(cells)), points_(std::size_t(2) * cells)
 {
 }
 
@@ -80,6 +80,12 @@ long double LevelGrid::at(int i, int j)
 
 long double LevelGrid::bendAt(int i, int j, int step)
 {
+    // Each node is a corner of up to four tiles of a size: its bend is worked
+    // out once for them all.
+    static_assert(kTileCells < 128, "the step must fit the key's lowest seven bits");
+    const std::uint64_t key = (std::uint64_t(j) * (cells_ + 1) + i) * 128 + std::uint64_t(step);
+    if (const long double* known = bends_.find(key))
+        return *known;
     long double bend = 0;
     const long double here = at(i, j);
     if (i - step >= 0 && i + step <= cells_) {
@@ -92,16 +98,18 @@ long double LevelGrid::bendAt(int i, int j, int step)
         if (std::isfinite(d))
             bend = std::max(bend, d);
     }
-    return bend;
+    return bends_.insert(key, bend);
 }
 
 void LevelGrid::search(int i0, int j0, int i1, int j1)
 {
     const int corners[4][2] = {{i0, j0}, {i1, j0}, {i1, j1}, {i0, j1}};
+    long double value[4];
     int positives = 0, undefined = 0;
-    for (const auto& c : corners) {
-        positives += positiveAt(c[0], c[1]);
-        undefined += std::isnan(at(c[0], c[1]));
+    for (int k = 0; k < 4; ++k) {
+        value[k] = at(corners[k][0], corners[k][1]);
+        positives += isPositive(value[k]);
+        undefined += std::isnan(value[k]);
     }
     if (undefined == 4)
         return; // the prediction is undefined throughout, as far as can be seen
@@ -109,7 +117,7 @@ void LevelGrid::search(int i0, int j0, int i1, int j1)
         for (int side = 0; side < 4; ++side) {
             const auto& from = corners[side];
             const auto& to = corners[(side + 1) % 4];
-            if (positiveAt(from[0], from[1]) != positiveAt(to[0], to[1]))
+            if (isPositive(value[side]) != isPositive(value[(side + 1) % 4]))
                 followFrom(crossedEdgeBetween(from[0], from[1], to[0], to[1]));
         }
         return;
@@ -118,8 +126,8 @@ void LevelGrid::search(int i0, int j0, int i1, int j1)
         return; // a cell whose corners agree holds no marching-squares segment
     const int step = std::max(i1 - i0, j1 - j0);
     bool nearLevel = undefined > 0;
-    for (const auto& c : corners)
-        nearLevel = nearLevel || std::fabs(at(c[0], c[1])) <= kNearLevel * bendAt(c[0], c[1], step);
+    for (int k = 0; k < 4 && !nearLevel; ++k)
+        nearLevel = std::fabs(value[k]) <= kNearLevel * bendAt(corners[k][0], corners[k][1], step);
     if (!nearLevel)
         return;
     const int im = i1 - i0 > 1 ? (i0 + i1) / 2 : i1, jm = j1 - j0 > 1 ? (j0 + j1) / 2 : j1;

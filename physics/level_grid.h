@@ -86,6 +86,7 @@ private:
     long double pulsarStep_, companionStep_; // the width and height of a cell
     // Sized for a locus or two across the grid; they grow when more is sampled.
     FlatIndexMap<long double> nodes_; // residuals at the nodes sampled
+    FlatIndexMap<long double> bends_; // bendAt, by node and step
     FlatIndexMap<int> points_;        // edge -> index in pointList_, or -1
     std::vector<MassPoint> pointList_;
     std::vector<unsigned char> degree_; // segments drawn at each point: 0, 1 or 2

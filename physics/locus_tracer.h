@@ -19,7 +19,7 @@ struct LocusBranch {
 
 // Every branch of prediction(m_P, m_C) = level inside the range, by marching
 // squares on a grid of samples x samples cells. The residual
-// prediction - level is sampled at the corners of 32-cell tiles; from each
+// prediction - level is sampled at the corners of 64-cell tiles; from each
 // change of sign found there the locus is followed cell by cell, sampling
 // only the cells it passes through. Tiles whose corners agree are split
 // where the residual bends towards the level, so loci that bulge into a tile
