@@ -19,15 +19,15 @@ constexpr int kTileCells = 64;
 // times the residual's second difference over a tile. A residual that is
 // close to a plane over the tile has no zero in it unless its corners differ
 // in sign; only its bending can hide one.
-constexpr long double kNearLevel = 2;
+constexpr double kNearLevel = 2;
 // Crossings of cell edges are solved until the residual there is this
 // fraction of its change along the edge: about that fraction of a cell from
 // the locus, far below a pixel, which the first linear interpolation mostly
 // reaches already.
-constexpr long double kEdgeFraction = 1e-3L;
+constexpr double kEdgeFraction = 1e-3;
 // ... and to this relative to the level, which bounds the residual where it
 // changes steeply along the edge (near a pole of the prediction).
-constexpr long double kEdgeResidual = 1e-5L;
+constexpr double kEdgeResidual = 1e-5;
 constexpr int kMaxEdgeEvaluations = 100;
 // Steps of regula falsi tried first; where they do not reach the tolerance
 // (the residual far from linear), Brent's method finishes the bracket left.
@@ -39,8 +39,10 @@ constexpr long double kAcceptedResidual = 1e-4L;
 
 } // namespace
 
-LevelGrid::LevelGrid(Prediction prediction, const Orbit& orbit, long double level, const MassRange& range, int cells)
-    : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells),
+LevelGrid::LevelGrid(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit, long double level,
+                     const MassRange& range, int cells)
+    : prediction_(prediction), inDouble_(inDouble), orbit_(orbit), level_(level),
+      levelInDouble_(static_cast<double>(level)), range_(range), cells_(cells),
       pulsarStep_((range.pulsarMax - range.pulsarMin) / cells),
       companionStep_((range.companionMax - range.companionMin) / cells),
       nodes_(std::size_t(cells)), bends_(std::size_t(cells)), points_(std::size_t(2) * cells)
@@ -65,36 +67,38 @@ long double LevelGrid::companionAt(int j) const
     return j == cells_ ? range_.companionMax : range_.companionMin + companionStep_ * j;
 }
 
-long double LevelGrid::residual(long double pulsar, long double companion) const
+double LevelGrid::residual(long double pulsar, long double companion) const
 {
-    return prediction_(orbit_, pulsar, companion) - level_;
+    if (inDouble_)
+        return inDouble_(orbit_, static_cast<double>(pulsar), static_cast<double>(companion)) - levelInDouble_;
+    return static_cast<double>(prediction_(orbit_, pulsar, companion) - level_);
 }
 
-long double LevelGrid::at(int i, int j)
+double LevelGrid::at(int i, int j)
 {
     const std::uint64_t key = std::uint64_t(j) * (cells_ + 1) + i;
-    if (const long double* known = nodes_.find(key))
+    if (const double* known = nodes_.find(key))
         return *known;
     return nodes_.insert(key, residual(pulsarAt(i), companionAt(j)));
 }
 
-long double LevelGrid::bendAt(int i, int j, int step)
+double LevelGrid::bendAt(int i, int j, int step)
 {
     // Each node is a corner of up to four tiles of a size: its bend is worked
     // out once for them all.
     static_assert(kTileCells < 128, "the step must fit the key's lowest seven bits");
     const std::uint64_t key = (std::uint64_t(j) * (cells_ + 1) + i) * 128 + std::uint64_t(step);
-    if (const long double* known = bends_.find(key))
+    if (const double* known = bends_.find(key))
         return *known;
-    long double bend = 0;
-    const long double here = at(i, j);
+    double bend = 0;
+    const double here = at(i, j);
     if (i - step >= 0 && i + step <= cells_) {
-        const long double d = std::fabs(at(i - step, j) - 2 * here + at(i + step, j));
+        const double d = std::fabs(at(i - step, j) - 2 * here + at(i + step, j));
         if (std::isfinite(d))
             bend = std::max(bend, d);
     }
     if (j - step >= 0 && j + step <= cells_) {
-        const long double d = std::fabs(at(i, j - step) - 2 * here + at(i, j + step));
+        const double d = std::fabs(at(i, j - step) - 2 * here + at(i, j + step));
         if (std::isfinite(d))
             bend = std::max(bend, d);
     }
@@ -104,7 +108,7 @@ long double LevelGrid::bendAt(int i, int j, int step)
 void LevelGrid::search(int i0, int j0, int i1, int j1)
 {
     const int corners[4][2] = {{i0, j0}, {i1, j0}, {i1, j1}, {i0, j1}};
-    long double value[4];
+    double value[4];
     int positives = 0, undefined = 0;
     for (int k = 0; k < 4; ++k) {
         value[k] = at(corners[k][0], corners[k][1]);
@@ -171,7 +175,7 @@ void LevelGrid::follow(CellEdge cell)
     // does not share with the one before directly, without the node cache:
     // they are mostly new, and the prediction gives a node the same value
     // whichever way it is reached.
-    long double value[4];
+    double value[4];
     bool carried = false; // the entry edge's corner values came from the cell before
     while (inGrid(cell)) {
         const int corner[4][2] = {{cell.i, cell.j}, {cell.i + 1, cell.j}, {cell.i + 1, cell.j + 1}, {cell.i, cell.j + 1}};
@@ -200,7 +204,7 @@ void LevelGrid::follow(CellEdge cell)
         // Across the exit edge, corners exit and exit + 1 become the next
         // cell's corners entry + 1 and entry.
         const int entry = (exit + 2) % 4;
-        const long double fromExit = value[exit], fromExitNext = value[(exit + 1) % 4];
+        const double fromExit = value[exit], fromExitNext = value[(exit + 1) % 4];
         value[(entry + 1) % 4] = fromExit;
         value[entry] = fromExitNext;
         carried = true;
@@ -223,7 +227,7 @@ int LevelGrid::exitEdge(const CellEdge& cell, const bool positive[4])
         }
     if (count == 2)
         return other;
-    const long double centre = residual((pulsarAt(cell.i) + pulsarAt(cell.i + 1)) / 2,
+    const double centre = residual((pulsarAt(cell.i) + pulsarAt(cell.i + 1)) / 2,
                                         (companionAt(cell.j) + companionAt(cell.j + 1)) / 2);
     static constexpr int cutsOffOneAndThree[4] = {1, 0, 3, 2}, cutsOffZeroAndTwo[4] = {3, 2, 1, 0};
     return isPositive(centre) == positive[0] ? cutsOffOneAndThree[cell.edge] : cutsOffZeroAndTwo[cell.edge];
@@ -235,14 +239,14 @@ std::uint64_t LevelGrid::edgeKey(const CellEdge& c) const
     return (std::uint64_t(j) * (cells_ + 1) + i) * 2 + (c.edge % 2);
 }
 
-long double LevelGrid::edgeTolerance(long double f0, long double f1) const
+double LevelGrid::edgeTolerance(double f0, double f1) const
 {
-    const long double byLevel = kEdgeResidual * std::fabs(level_);
-    const long double change = std::fabs(f1 - f0);
+    const double byLevel = kEdgeResidual * std::fabs(levelInDouble_);
+    const double change = std::fabs(f1 - f0);
     return std::isfinite(change) ? std::min(kEdgeFraction * change, byLevel) : byLevel;
 }
 
-int LevelGrid::crossing(const CellEdge& c, long double fromValue, long double toValue)
+int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
 {
     const std::uint64_t key = edgeKey(c);
     if (const int* known = points_.find(key))
@@ -254,10 +258,10 @@ int LevelGrid::crossing(const CellEdge& c, long double fromValue, long double to
     auto f = [&](long double u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
     // Edges 2 and 3 run round the cell against the axes.
     const bool reversed = c.edge >= 2;
-    const long double f0 = reversed ? toValue : fromValue, f1 = reversed ? fromValue : toValue;
+    const double f0 = reversed ? toValue : fromValue, f1 = reversed ? fromValue : toValue;
     const long double u0 = alongCompanion ? companionAt(j) : pulsarAt(i);
     const long double u1 = alongCompanion ? companionAt(j1) : pulsarAt(i1);
-    const long double tolerance = edgeTolerance(f0, f1);
+    const double tolerance = edgeTolerance(f0, f1);
     InterpolatedRoot quick{false, u0, f0, u1, f1};
     if (std::isfinite(f0) && std::isfinite(f1))
         quick = RegulaFalsiRoot(f, u0, f0, u1, f1, tolerance, kQuickEdgeEvaluations);

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Constraints, DoublePulsarLocus, testing::ValuesIn(doubl
 // The straight loci come out straight, to the residual the crossings are
 // solved to: the advance line m_C = M - m_P, the ratio line m_P = R m_C; and the
 // range m_C = M2 exactly, here on a grid row, where the residual is exactly
-// zero at the nodes; and a vertical line exactly.
+// zero at the nodes; and a vertical line.
 TEST(StraightLoci, LieOnTheirLines)
 {
     const long double totalMass = 2.587L, ratio = 1.0714L;
@@ -128,7 +128,7 @@ TEST(StraightLoci, LieOnTheirLines)
     const auto column = TraceLevelSet(pulsarMass, doublePulsar, 0.7L, ClassicMassRange);
     ASSERT_EQ(column.size(), 1u);
     for (const MassPoint& p : column[0].points)
-        EXPECT_EQ(p.m1, 0.7L);
+        EXPECT_NEAR(double(p.m1), 0.7, kDrawingTolerance);
 }
 
 // The orthometric amplitude of a nearly edge-on orbit: its locus runs into
