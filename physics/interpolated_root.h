@@ -12,22 +12,24 @@
 // |f| <= residualTolerance (found), after maxEvaluations calls of f, or at a
 // value of f that is not finite; then the bracket left is returned for a
 // sturdier method to finish.
+// Real is the precision of the arithmetic, double where that is enough.
+template <class Real>
 struct InterpolatedRoot {
     bool found = false;
-    long double a, fa, b, fb; // found: the root is a, its residual fa
+    Real a, fa, b, fb; // found: the root is a, its residual fa
 };
 
-template <class F>
-InterpolatedRoot RegulaFalsiRoot(F f, long double a, long double fa, long double b, long double fb,
-                                 long double residualTolerance, int maxEvaluations)
+template <class Real, class F>
+InterpolatedRoot<Real> RegulaFalsiRoot(F f, Real a, Real fa, Real b, Real fb, Real residualTolerance,
+                                       int maxEvaluations)
 {
-    long double wa = fa, wb = fb; // the residuals interpolated, halved where an end is kept
+    Real wa = fa, wb = fb; // the residuals interpolated, halved where an end is kept
     int keptSide = 0;             // -1: a was kept last step, +1: b was
     for (int evaluation = 0; evaluation < maxEvaluations; ++evaluation) {
-        const long double u = a + (b - a) * (wa / (wa - wb));
-        if (!(u >= std::fmin(a, b) && u <= std::fmax(a, b)))
+        const Real u = a + (b - a) * (wa / (wa - wb));
+        if (!(a < b ? u >= a && u <= b : u >= b && u <= a))
             break; // rounding left the bracket
-        const long double fu = f(u);
+        const Real fu = f(u);
         if (!std::isfinite(fu))
             break;
         if (std::fabs(fu) <= residualTolerance)

@@ -35,7 +35,7 @@ constexpr int kQuickEdgeEvaluations = 4;
 // A solved crossing is kept when its residual is this small relative to the
 // level (or to the residuals at the edge's ends, for a zero level); otherwise
 // the sign changed through an infinity or a NaN, not through the level.
-constexpr long double kAcceptedResidual = 1e-4L;
+constexpr double kAcceptedResidual = 1e-4;
 
 } // namespace
 
@@ -255,21 +255,25 @@ int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
     const int i = c.edge == 1 ? c.i + 1 : c.i, j = c.edge == 2 ? c.j + 1 : c.j;
     const int i1 = alongCompanion ? i : i + 1, j1 = alongCompanion ? j + 1 : j;
     const long double fixed = alongCompanion ? pulsarAt(i) : companionAt(j);
-    auto f = [&](long double u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
+    // Regula falsi works in double, Brent's method where it falls short in
+    // extended precision.
+    auto f = [&](auto u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
     // Edges 2 and 3 run round the cell against the axes.
     const bool reversed = c.edge >= 2;
     const double f0 = reversed ? toValue : fromValue, f1 = reversed ? fromValue : toValue;
     const long double u0 = alongCompanion ? companionAt(j) : pulsarAt(i);
     const long double u1 = alongCompanion ? companionAt(j1) : pulsarAt(i1);
     const double tolerance = edgeTolerance(f0, f1);
-    InterpolatedRoot quick{false, u0, f0, u1, f1};
+    InterpolatedRoot<double> quick{false, static_cast<double>(u0), f0, static_cast<double>(u1), f1};
     if (std::isfinite(f0) && std::isfinite(f1))
-        quick = RegulaFalsiRoot(f, u0, f0, u1, f1, tolerance, kQuickEdgeEvaluations);
+        quick = RegulaFalsiRoot(f, quick.a, f0, quick.b, f1, tolerance, kQuickEdgeEvaluations);
     const RootPoint root = quick.found ? RootPoint{quick.a, quick.fa}
-                                       : BracketedRoot(f, quick.a, quick.fa, quick.b, quick.fb, tolerance,
-                                                       kMaxEdgeEvaluations);
-    const long double u = root.at, r = root.residual;
-    const long double accepted = kAcceptedResidual * (std::fabs(level_) + std::fmin(std::fabs(f0), std::fabs(f1)));
+                         : std::isfinite(f0) && std::isfinite(f1)
+                             ? BracketedRoot(f, quick.a, quick.fa, quick.b, quick.fb, tolerance, kMaxEdgeEvaluations)
+                             : BracketedRoot(f, u0, f0, u1, f1, tolerance, kMaxEdgeEvaluations);
+    const long double u = root.at;
+    const double r = static_cast<double>(root.residual);
+    const double accepted = kAcceptedResidual * (std::fabs(levelInDouble_) + std::fmin(std::fabs(f0), std::fabs(f1)));
     int index = -1;
     if (std::isfinite(r) && std::fabs(r) <= accepted) {
         index = static_cast<int>(pointList_.size());
