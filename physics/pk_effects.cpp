@@ -1,5 +1,6 @@
 #include "physics/pk_effects.h"
 
+#include "physics/cube_root.h"
 #include "physics/relations.h"
 
 #include <cmath>
@@ -28,10 +29,10 @@ std::optional<long double> eccentricityOf(const BinarySystem& system)
 
 // The cube root to extended precision: the double cube root, good to 53 bits,
 // and one Newton step, which doubles the bits. Several times faster than cbrtl,
-// and the loci evaluate these relations hundreds of thousands of times.
+// and the masses evaluate these relations thousands of times.
 long double cubeRoot(long double b)
 {
-    const long double y = std::cbrt(static_cast<double>(b));
+    const long double y = CubeRoot(static_cast<double>(b));
     if (y == 0 || !std::isfinite(y) || !std::isfinite(static_cast<double>(b)))
         return std::cbrt(b); // zero, infinities, NaN, and b beyond the double range
     return y - (y * y * y - b) / (3 * y * y);
@@ -66,7 +67,7 @@ template <class Real>
 Real cubeRootIn(Real b)
 {
     if constexpr (std::is_same_v<Real, double>)
-        return std::cbrt(b);
+        return CubeRoot(b);
     else
         return cubeRoot(b);
 }
