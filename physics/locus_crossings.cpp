@@ -99,6 +99,21 @@ bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstra
     return true;
 }
 
+double GuessedPulsarSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                          MassPoint guess)
+{
+    const double mP = static_cast<double>(guess.m1), mC = static_cast<double>(guess.m2);
+    const double hP = 1e-6 * std::max(std::fabs(mP), 1e-3), hC = 1e-6 * std::max(std::fabs(mC), 1e-3);
+    auto gradient = [&](PredictionInDouble f) {
+        return std::array<double, 2>{(f(orbit, mP + hP, mC) - f(orbit, mP - hP, mC)) / (2 * hP),
+                                     (f(orbit, mP, mC + hC) - f(orbit, mP, mC - hC)) / (2 * hC)};
+    };
+    const auto ga = gradient(a.constraint->predictInDouble), gb = gradient(b.constraint->predictInDouble);
+    const double det = ga[0] * gb[1] - ga[1] * gb[0];
+    const double sa = static_cast<double>(a.measurement.sigma), sb = static_cast<double>(b.measurement.sigma);
+    return std::hypot(gb[1] * sa, ga[1] * sb) / std::fabs(det);
+}
+
 std::vector<MassPoint> CrossingGuesses(const MeasuredConstraint& b, const std::vector<LocusBranch>& locusOfA,
                                        const Orbit& orbit)
 {

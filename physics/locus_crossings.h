@@ -52,6 +52,12 @@ std::vector<MassPoint> CrossingGuesses(const MeasuredConstraint& b, const std::v
 MassCovariance CrossingCovariance(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
                                   MassPoint crossing);
 
+// The sigma of the pulsar mass that CrossingCovariance gives, in double
+// precision from the predictions in double: enough to tell which pairs of
+// loci could give the smallest, at guessed crossings.
+double GuessedPulsarSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                          MassPoint guess);
+
 // Every distinct crossing at positive masses Newton's method reaches from
 // the guesses, with its covariance.
 std::vector<LociCrossing> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b,

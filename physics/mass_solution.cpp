@@ -195,7 +195,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (c.guesses.empty())
             continue;
         for (const MassPoint& guess : c.guesses) {
-            const long double sigma = std::sqrt(CrossingCovariance(*a, *b, *orbit, guess).pulsarVariance);
+            const long double sigma = GuessedPulsarSigma(*a, *b, *orbit, guess);
             if (std::isfinite(sigma) && !(sigma >= c.guessedSigma))
                 c.guessedSigma = sigma;
         }
