@@ -29,6 +29,12 @@ constexpr double kEdgeFraction = 1e-3;
 // changes steeply along the edge (near a pole of the prediction).
 constexpr double kEdgeResidual = 1e-5;
 constexpr int kMaxEdgeEvaluations = 100;
+// An edge with an undefined end (a NaN or an infinity) is bisected towards
+// it, then solved, in this many evaluations at most: enough to reach a
+// crossing of the level a thousandth of the edge from where the prediction
+// stops being defined, without chasing the undefined point itself (the
+// origin, where the predictions are 0 / 0) for a hundred halvings.
+constexpr int kMaxUndefinedEdgeEvaluations = 20;
 // Steps of regula falsi tried first; where they do not reach the tolerance
 // (the residual far from linear), Brent's method finishes the bracket left.
 constexpr int kQuickEdgeEvaluations = 4;
@@ -270,7 +276,7 @@ int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
     const RootPoint root = quick.found ? RootPoint{quick.a, quick.fa}
                          : std::isfinite(f0) && std::isfinite(f1)
                              ? BracketedRoot(f, quick.a, quick.fa, quick.b, quick.fb, tolerance, kMaxEdgeEvaluations)
-                             : BracketedRoot(f, u0, f0, u1, f1, tolerance, kMaxEdgeEvaluations);
+                             : BracketedRoot(f, u0, f0, u1, f1, tolerance, kMaxUndefinedEdgeEvaluations);
     const long double u = root.at;
     const double r = static_cast<double>(root.residual);
     const double accepted = kAcceptedResidual * (std::fabs(levelInDouble_) + std::fmin(std::fabs(f0), std::fabs(f1)));
