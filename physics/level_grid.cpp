@@ -53,6 +53,14 @@ LevelGrid::LevelGrid(Prediction prediction, PredictionInDouble inDouble, const O
       companionStep_((range.companionMax - range.companionMin) / cells),
       nodes_(std::size_t(cells)), bends_(std::size_t(cells)), points_(std::size_t(2) * cells)
 {
+    if (inDouble_) {
+        pulsarNodes_.resize(std::size_t(cells) + 1);
+        companionNodes_.resize(std::size_t(cells) + 1);
+        for (int k = 0; k <= cells; ++k) {
+            pulsarNodes_[std::size_t(k)] = static_cast<double>(pulsarAt(k));
+            companionNodes_[std::size_t(k)] = static_cast<double>(companionAt(k));
+        }
+    }
 }
 
 std::vector<LocusBranch> LevelGrid::trace()
@@ -80,12 +88,19 @@ double LevelGrid::residual(long double pulsar, long double companion) const
     return static_cast<double>(prediction_(orbit_, pulsar, companion) - level_);
 }
 
+double LevelGrid::nodeResidual(int i, int j) const
+{
+    if (inDouble_)
+        return inDouble_(orbit_, pulsarNodes_[std::size_t(i)], companionNodes_[std::size_t(j)]) - levelInDouble_;
+    return residual(pulsarAt(i), companionAt(j));
+}
+
 double LevelGrid::at(int i, int j)
 {
     const std::uint64_t key = std::uint64_t(j) * (cells_ + 1) + i;
     if (const double* known = nodes_.find(key))
         return *known;
-    return nodes_.insert(key, residual(pulsarAt(i), companionAt(j)));
+    return nodes_.insert(key, nodeResidual(i, j));
 }
 
 double LevelGrid::bendAt(int i, int j, int step)
@@ -187,7 +202,7 @@ void LevelGrid::follow(CellEdge cell)
         const int corner[4][2] = {{cell.i, cell.j}, {cell.i + 1, cell.j}, {cell.i + 1, cell.j + 1}, {cell.i, cell.j + 1}};
         for (int k = 0; k < 4; ++k)
             if (!carried || (k != cell.edge && k != (cell.edge + 1) % 4))
-                value[k] = residual(pulsarAt(corner[k][0]), companionAt(corner[k][1]));
+                value[k] = nodeResidual(corner[k][0], corner[k][1]);
         const bool positive[4] = {isPositive(value[0]), isPositive(value[1]), isPositive(value[2]),
                                   isPositive(value[3])};
         const int exit = exitEdge(cell, positive);

@@ -35,6 +35,9 @@ private:
     long double pulsarAt(int i) const;
     long double companionAt(int j) const;
     double residual(long double pulsar, long double companion) const;
+    // The residual at node (i, j), the same value however it is reached.
+    double nodeResidual(int i, int j) const;
+    // The same, kept in nodes_.
     double at(int i, int j);
     static bool isPositive(double residual) { return !(residual < 0); } // NaN counts as positive
     bool positiveAt(int i, int j) { return isPositive(at(i, j)); }
@@ -89,6 +92,8 @@ private:
     MassRange range_;
     int cells_;
     long double pulsarStep_, companionStep_; // the width and height of a cell
+    // The nodes' masses in double, where the residual is sampled in double.
+    std::vector<double> pulsarNodes_, companionNodes_;
     // Sized for a locus or two across the grid; they grow when more is sampled.
     FlatIndexMap<double> nodes_; // residuals at the nodes sampled
     FlatIndexMap<double> bends_; // bendAt, by node and step
