@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
-// The cube root of a double to within an ulp or two, about twice as fast as
-// std::cbrt, which the loci call hundreds of thousands of times: a first
-// guess within a few per cent from the bits of the number (a third of its
-// exponent), two of Halley's steps, each tripling the digits, and a Newton
-// step to round off. Zero, subnormals, infinities, NaN and magnitudes whose
-// cube would leave the double range go to std::cbrt.
+// The cube root of a double to 1e-13 relative, faster than std::cbrt, which
+// the loci call hundreds of thousands of times: a first guess within a few
+// per cent from the bits of the number (a third of its exponent), and two of
+// Halley's steps, each of which triples the digits. Enough to sample a locus;
+// one Newton step in extended precision makes it exact to 64 bits. Zero,
+// subnormals, infinities, NaN and magnitudes whose cube would leave the
+// double range go to std::cbrt.
 inline double CubeRoot(double x)
 {
     const double a = std::fabs(x);
@@ -20,6 +21,5 @@ inline double CubeRoot(double x)
         const double y3 = y * y * y;
         y *= (y3 + 2 * a) / (2 * y3 + a);
     }
-    y -= (y * y * y - a) / (3 * y * y);
     return std::copysign(y, x);
 }

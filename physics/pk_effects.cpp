@@ -27,8 +27,8 @@ std::optional<long double> eccentricityOf(const BinarySystem& system)
     return std::nullopt;
 }
 
-// The cube root to extended precision: the double cube root, good to 53 bits,
-// and one Newton step, which doubles the bits. Several times faster than cbrtl,
+// The cube root to extended precision: the double cube root, good to 1e-13,
+// and one Newton step, which doubles the digits. Several times faster than cbrtl,
 // and the masses evaluate these relations thousands of times.
 long double cubeRoot(long double b)
 {
