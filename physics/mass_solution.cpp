@@ -16,7 +16,7 @@ namespace {
 // second crosses it; Newton's method then solves each crossing exactly, so a
 // coarse grid will do (crossings closer than a cell are still looked for
 // where the second residual turns back along the first locus).
-constexpr int kSearchSamples = 16;
+constexpr int kSearchSamples = 12;
 // A pair whose sigma of the pulsar mass, worked out at the guesses of its
 // crossings, is more than this times the best sigma solved so far cannot
 // win: the guesses lie close enough to the crossings for the sigma there to
