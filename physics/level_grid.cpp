@@ -53,6 +53,10 @@ LevelGrid::LevelGrid(Prediction prediction, PredictionInDouble inDouble, const O
       companionStep_((range.companionMax - range.companionMin) / cells),
       nodes_(std::size_t(cells)), bends_(std::size_t(cells)), points_(std::size_t(2) * cells)
 {
+    // A locus or two across the grid, without growing step by step.
+    pointList_.reserve(std::size_t(2) * cells);
+    degree_.reserve(std::size_t(2) * cells);
+    segmentList_.reserve(std::size_t(2) * cells);
     if (inDouble_) {
         pulsarNodes_.resize(std::size_t(cells) + 1);
         companionNodes_.resize(std::size_t(cells) + 1);
@@ -309,6 +313,7 @@ std::vector<LocusBranch> LevelGrid::branches() const
     std::vector<LocusBranch> result;
     for (const IndexChain& chain : ChainSegments(static_cast<int>(pointList_.size()), segmentList_)) {
         LocusBranch branch{{}, chain.closed};
+        branch.points.reserve(chain.points.size());
         for (int p : chain.points) {
             const MassPoint& point = pointList_[std::size_t(p)];
             if (branch.points.empty() || !(branch.points.back() == point))
