@@ -202,6 +202,7 @@ void LevelGrid::follow(CellEdge cell)
     // whichever way it is reached.
     double value[4];
     bool carried = false; // the entry edge's corner values came from the cell before
+    int entryPoint = -1;  // when carried: the point on the entry edge, the last cell's exit
     while (inGrid(cell)) {
         const int corner[4][2] = {{cell.i, cell.j}, {cell.i + 1, cell.j}, {cell.i + 1, cell.j + 1}, {cell.i, cell.j + 1}};
         for (int k = 0; k < 4; ++k)
@@ -215,7 +216,7 @@ void LevelGrid::follow(CellEdge cell)
         // A point already joined twice was passed through: the way from here
         // is drawn. A point joined once ends a drawn piece, which this
         // segment meets: the locus is closed or joined, and the walk ends.
-        const int a = crossing(cell, value[cell.edge], value[(cell.edge + 1) % 4]);
+        const int a = carried ? entryPoint : crossing(cell, value[cell.edge], value[(cell.edge + 1) % 4]);
         if (a < 0 || degree_[std::size_t(a)] >= 2)
             return;
         const int b = crossing({cell.i, cell.j, exit}, value[exit], value[(exit + 1) % 4]);
@@ -233,6 +234,7 @@ void LevelGrid::follow(CellEdge cell)
         value[(entry + 1) % 4] = fromExit;
         value[entry] = fromExitNext;
         carried = true;
+        entryPoint = b;
         static constexpr int di[4] = {0, 1, 0, -1}, dj[4] = {-1, 0, 1, 0};
         cell = {cell.i + di[exit], cell.j + dj[exit], entry};
     }
