@@ -275,8 +275,8 @@ double LevelGrid::edgeTolerance(double f0, double f1) const
 
 int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
 {
-    const std::uint64_t key = edgeKey(c);
-    if (const int* known = points_.find(key))
+    const auto [known, wasKnown] = points_.slot(edgeKey(c));
+    if (wasKnown)
         return *known;
     const bool alongCompanion = c.edge % 2;
     const int i = c.edge == 1 ? c.i + 1 : c.i, j = c.edge == 2 ? c.j + 1 : c.j;
@@ -307,7 +307,7 @@ int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
         pointList_.push_back(alongCompanion ? MassPoint{fixed, u} : MassPoint{u, fixed});
         degree_.push_back(0);
     }
-    return points_.insert(key, index);
+    return *known = index;
 }
 
 std::vector<LocusBranch> LevelGrid::branches() const
