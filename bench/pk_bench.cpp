@@ -1,13 +1,20 @@
 // The post-Keplerian physics of the Double Pulsar: the masses with every
-// test, and every locus with its 1-sigma band over the classic 0-3 Msun range.
-// Compare with redrawFull/classic in the same run: the solve should cost
-// under 5 % of a classic redraw, the 21 loci at most 3 times one.
+// test (from the system, and from its par file's text), and every locus with
+// its 1-sigma band over the classic 0-3 Msun range. Compare with
+// redrawFull/classic in the same run: the solve should cost under 5 % of a
+// classic redraw, the 21 loci at most 3 times one.
 #include "physics/constraints.h"
 #include "physics/locus_tracer.h"
 #include "physics/mass_solution.h"
+#include "params/par_file.h"
 #include "tests/support/literature_systems.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -18,6 +25,28 @@ void solveDoublePulsar(benchmark::State& state)
     options.massRatio = literature::DoublePulsarMassRatio;
     for (auto _ : state)
         benchmark::DoNotOptimize(SolveMasses(system, options));
+}
+
+// What orbelin-chart --par examples/J0737-3039A.par --solve --mass-ratio
+// 1.0714 --mass-ratio-sigma 0.0011 works out: the file's text read into a
+// system, and its masses solved with every test.
+void parseAndSolveDoublePulsarPar(benchmark::State& state)
+{
+    std::ifstream file(ORBELIN_EXAMPLES_DIR "/J0737-3039A.par");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string par = text.str();
+    MassSolutionOptions options;
+    options.massRatio = Measurement{1.0714L, 0.0011L};
+    for (auto _ : state) {
+        const auto parsed = ParseParText(par, "J0737-3039A.par");
+        const ParFile* read = std::get_if<ParFile>(&parsed);
+        if (!read) {
+            state.SkipWithError("the example par file did not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(SolveMasses(read->system, options));
+    }
 }
 
 // Seven constraints (the advance, time dilation, decay, Shapiro range and
@@ -45,4 +74,5 @@ void traceDoublePulsarLoci(benchmark::State& state)
 } // namespace
 
 BENCHMARK(solveDoublePulsar)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseAndSolveDoublePulsarPar)->Unit(benchmark::kMillisecond);
 BENCHMARK(traceDoublePulsarLoci)->Arg(555)->Arg(185)->Unit(benchmark::kMillisecond);

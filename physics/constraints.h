@@ -34,6 +34,8 @@ enum class ConstraintKind {
 // General relativity's prediction of the constraint's quantity for the masses
 // (solar masses), in the units of its measurement.
 using Prediction = long double (*)(const Orbit& orbit, long double pulsarMass, long double companionMass);
+// The same in double precision, for sampling loci on a grid.
+using PredictionInDouble = double (*)(const Orbit& orbit, double pulsarMass, double companionMass);
 
 struct Constraint {
     ConstraintId id;
@@ -48,6 +50,7 @@ struct Constraint {
     std::uint32_t colour;               // 0xRRGGBB
     ConstraintKind kind;
     Prediction predict;
+    PredictionInDouble predictInDouble;
 };
 
 namespace constraint_needs {
@@ -66,23 +69,32 @@ inline constexpr std::uint32_t Blue = 0x0072B2, Vermillion = 0xD55E00, BluishGre
 // Indexed by ConstraintId. Adding a constraint is one row.
 inline constexpr std::array<Constraint, 9> Constraints = {{
     {ConstraintId::PeriastronAdvance, ParameterId::PeriastronAdvance, "OMDOT", "ω̇", "periastron advance",
-     constraint_needs::Eccentric, constraint_colours::Blue, ConstraintKind::Locus, PeriastronAdvanceDegPerYear},
+     constraint_needs::Eccentric, constraint_colours::Blue, ConstraintKind::Locus, PeriastronAdvanceDegPerYear,
+     in_double::PeriastronAdvanceDegPerYear},
     {ConstraintId::TimeDilation, ParameterId::TimeDilation, "GAMMA", "γ", "time dilation",
-     constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, TimeDilationSeconds},
+     constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, TimeDilationSeconds,
+     in_double::TimeDilationSeconds},
     {ConstraintId::OrbitalPeriodDecay, ParameterId::OrbitalPeriodDecay, "PBDOT", "Ṗb", "orbital decay",
-     constraint_needs::Eccentric, constraint_colours::BluishGreen, ConstraintKind::Locus, OrbitalPeriodDecay},
+     constraint_needs::Eccentric, constraint_colours::BluishGreen, ConstraintKind::Locus, OrbitalPeriodDecay,
+     in_double::OrbitalPeriodDecay},
     {ConstraintId::ShapiroRange, ParameterId::CompanionMass, "M2", "r", "Shapiro range", {},
-     constraint_colours::Orange, ConstraintKind::Locus, ShapiroRangeCompanionMass},
+     constraint_colours::Orange, ConstraintKind::Locus, ShapiroRangeCompanionMass,
+     in_double::ShapiroRangeCompanionMass},
     {ConstraintId::ShapiroShape, ParameterId::ShapiroShape, "SINI", "s", "Shapiro shape", constraint_needs::Projected,
-     constraint_colours::ReddishPurple, ConstraintKind::Locus, ShapiroShape},
+     constraint_colours::ReddishPurple, ConstraintKind::Locus, ShapiroShape,
+     in_double::ShapiroShape},
     {ConstraintId::OrthometricAmplitude, ParameterId::OrthometricAmplitude, "H3", "h3", "orthometric amplitude",
-     constraint_needs::Projected, constraint_colours::SkyBlue, ConstraintKind::Locus, OrthometricAmplitudeSeconds},
+     constraint_needs::Projected, constraint_colours::SkyBlue, ConstraintKind::Locus, OrthometricAmplitudeSeconds,
+     in_double::OrthometricAmplitudeSeconds},
     {ConstraintId::OrthometricRatio, ParameterId::OrthometricRatio, "STIG", "ς", "orthometric ratio",
-     constraint_needs::Projected, constraint_colours::Yellow, ConstraintKind::Locus, OrthometricRatio},
+     constraint_needs::Projected, constraint_colours::Yellow, ConstraintKind::Locus, OrthometricRatio,
+     in_double::OrthometricRatio},
     {ConstraintId::MassRatio, std::nullopt, "R", "R", "mass ratio", {}, constraint_colours::Black,
-     ConstraintKind::Locus, MassRatio},
+     ConstraintKind::Locus, MassRatio,
+     in_double::MassRatio},
     {ConstraintId::MassFunction, std::nullopt, "", "f", "mass function", constraint_needs::Projected,
-     constraint_colours::Grey, ConstraintKind::ExcludedRegion, EdgeOnMassFunctionMsun},
+     constraint_colours::Grey, ConstraintKind::ExcludedRegion, EdgeOnMassFunctionMsun,
+     in_double::EdgeOnMassFunctionMsun},
 }};
 
 constexpr const Constraint& ConstraintOf(ConstraintId id)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A small open-addressing hash map from integer keys (all but the largest)
@@ -31,17 +32,27 @@ public:
     // Stores value under key unless the key is there; returns the stored value.
     Value& insert(std::uint64_t key, Value value)
     {
+        const auto [stored, wasThere] = slot(key);
+        if (!wasThere)
+            *stored = value;
+        return *stored;
+    }
+
+    // The value under key and true when the key is there; otherwise a new
+    // slot for it and false, its value left for the caller to set before the
+    // map changes again. One probe where find and insert would take two.
+    std::pair<Value*, bool> slot(std::uint64_t key)
+    {
         std::size_t i = slotFor(key);
         if (keys_[i] == key)
-            return values_[i];
+            return {&values_[i], true};
         if (2 * (size_ + 1) > keys_.size()) {
             grow();
             i = slotFor(key);
         }
         keys_[i] = key;
-        values_[i] = value;
         ++size_;
-        return values_[i];
+        return {&values_[i], false};
     }
 
     std::size_t size() const { return size_; }

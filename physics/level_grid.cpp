@@ -1,6 +1,7 @@
 #include "physics/level_grid.h"
 
 #include "physics/bracketed_root.h"
+#include "physics/interpolated_root.h"
 #include "physics/segment_chains.h"
 
 #include <algorithm>
@@ -13,31 +14,57 @@ namespace {
 // cell to cell; one whose corners agree but come near the level is split in
 // four, down to single cells, so that loci that bulge into a tile or close
 // within it are found too.
-constexpr int kTileCells = 32;
+constexpr int kTileCells = 64;
 // "Near the level": the smallest |residual| at a corner is within this many
 // times the residual's second difference over a tile. A residual that is
 // close to a plane over the tile has no zero in it unless its corners differ
 // in sign; only its bending can hide one.
-constexpr long double kNearLevel = 2;
-// Crossings of cell edges are solved to this residual, relative to the level,
-// inside the 1e-12 the loci promise.
-constexpr long double kEdgeResidual = 1e-13L;
+constexpr double kNearLevel = 2;
+// Crossings of cell edges are solved until the residual there is this
+// fraction of its change along the edge: about that fraction of a cell from
+// the locus, far below a pixel, which the first linear interpolation mostly
+// reaches already.
+constexpr double kEdgeFraction = 1e-3;
+// ... and to this relative to the level, which bounds the residual where it
+// changes steeply along the edge (near a pole of the prediction).
+constexpr double kEdgeResidual = 1e-5;
 constexpr int kMaxEdgeEvaluations = 100;
+// An edge with an undefined end (a NaN or an infinity) is bisected towards
+// it, then solved, in this many evaluations at most: enough to reach a
+// crossing of the level a thousandth of the edge from where the prediction
+// stops being defined, without chasing the undefined point itself (the
+// origin, where the predictions are 0 / 0) for a hundred halvings.
+constexpr int kMaxUndefinedEdgeEvaluations = 20;
+// Steps of regula falsi tried first; where they do not reach the tolerance
+// (the residual far from linear), Brent's method finishes the bracket left.
+constexpr int kQuickEdgeEvaluations = 4;
 // A solved crossing is kept when its residual is this small relative to the
 // level (or to the residuals at the edge's ends, for a zero level); otherwise
 // the sign changed through an infinity or a NaN, not through the level.
-constexpr long double kAcceptedResidual = 1e-9L;
-
-bool isPositive(long double residual) { return !(residual < 0); } // NaN counts as positive
+constexpr double kAcceptedResidual = 1e-4;
 
 } // namespace
 
-LevelGrid::LevelGrid(Prediction prediction, const Orbit& orbit, long double level, const MassRange& range, int cells)
-    : prediction_(prediction), orbit_(orbit), level_(level), range_(range), cells_(cells),
+LevelGrid::LevelGrid(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit, long double level,
+                     const MassRange& range, int cells)
+    : prediction_(prediction), inDouble_(inDouble), orbit_(orbit), level_(level),
+      levelInDouble_(static_cast<double>(level)), range_(range), cells_(cells),
       pulsarStep_((range.pulsarMax - range.pulsarMin) / cells),
       companionStep_((range.companionMax - range.companionMin) / cells),
-      nodes_(std::size_t(5) * cells), points_(std::size_t(2) * cells)
+      nodes_(std::size_t(cells)), bends_(std::size_t(cells)), points_(std::size_t(2) * cells)
 {
+    // A locus or two across the grid, without growing step by step.
+    pointList_.reserve(std::size_t(2) * cells);
+    degree_.reserve(std::size_t(2) * cells);
+    segmentList_.reserve(std::size_t(2) * cells);
+    if (inDouble_) {
+        pulsarNodes_.resize(std::size_t(cells) + 1);
+        companionNodes_.resize(std::size_t(cells) + 1);
+        for (int k = 0; k <= cells; ++k) {
+            pulsarNodes_[std::size_t(k)] = static_cast<double>(pulsarAt(k));
+            companionNodes_[std::size_t(k)] = static_cast<double>(companionAt(k));
+        }
+    }
 }
 
 std::vector<LocusBranch> LevelGrid::trace()
@@ -58,43 +85,60 @@ long double LevelGrid::companionAt(int j) const
     return j == cells_ ? range_.companionMax : range_.companionMin + companionStep_ * j;
 }
 
-long double LevelGrid::residual(long double pulsar, long double companion) const
+double LevelGrid::residual(long double pulsar, long double companion) const
 {
-    return prediction_(orbit_, pulsar, companion) - level_;
+    if (inDouble_)
+        return inDouble_(orbit_, static_cast<double>(pulsar), static_cast<double>(companion)) - levelInDouble_;
+    return static_cast<double>(prediction_(orbit_, pulsar, companion) - level_);
 }
 
-long double LevelGrid::at(int i, int j)
+double LevelGrid::nodeResidual(int i, int j) const
+{
+    if (inDouble_)
+        return inDouble_(orbit_, pulsarNodes_[std::size_t(i)], companionNodes_[std::size_t(j)]) - levelInDouble_;
+    return residual(pulsarAt(i), companionAt(j));
+}
+
+double LevelGrid::at(int i, int j)
 {
     const std::uint64_t key = std::uint64_t(j) * (cells_ + 1) + i;
-    if (const long double* known = nodes_.find(key))
+    if (const double* known = nodes_.find(key))
         return *known;
-    return nodes_.insert(key, residual(pulsarAt(i), companionAt(j)));
+    return nodes_.insert(key, nodeResidual(i, j));
 }
 
-long double LevelGrid::bendAt(int i, int j, int step)
+double LevelGrid::bendAt(int i, int j, int step)
 {
-    long double bend = 0;
-    const long double here = at(i, j);
+    // Each node is a corner of up to four tiles of a size: its bend is worked
+    // out once for them all.
+    static_assert(kTileCells < 128, "the step must fit the key's lowest seven bits");
+    const std::uint64_t key = (std::uint64_t(j) * (cells_ + 1) + i) * 128 + std::uint64_t(step);
+    if (const double* known = bends_.find(key))
+        return *known;
+    double bend = 0;
+    const double here = at(i, j);
     if (i - step >= 0 && i + step <= cells_) {
-        const long double d = std::fabs(at(i - step, j) - 2 * here + at(i + step, j));
+        const double d = std::fabs(at(i - step, j) - 2 * here + at(i + step, j));
         if (std::isfinite(d))
             bend = std::max(bend, d);
     }
     if (j - step >= 0 && j + step <= cells_) {
-        const long double d = std::fabs(at(i, j - step) - 2 * here + at(i, j + step));
+        const double d = std::fabs(at(i, j - step) - 2 * here + at(i, j + step));
         if (std::isfinite(d))
             bend = std::max(bend, d);
     }
-    return bend;
+    return bends_.insert(key, bend);
 }
 
 void LevelGrid::search(int i0, int j0, int i1, int j1)
 {
     const int corners[4][2] = {{i0, j0}, {i1, j0}, {i1, j1}, {i0, j1}};
+    double value[4];
     int positives = 0, undefined = 0;
-    for (const auto& c : corners) {
-        positives += positiveAt(c[0], c[1]);
-        undefined += std::isnan(at(c[0], c[1]));
+    for (int k = 0; k < 4; ++k) {
+        value[k] = at(corners[k][0], corners[k][1]);
+        positives += isPositive(value[k]);
+        undefined += std::isnan(value[k]);
     }
     if (undefined == 4)
         return; // the prediction is undefined throughout, as far as can be seen
@@ -102,7 +146,7 @@ void LevelGrid::search(int i0, int j0, int i1, int j1)
         for (int side = 0; side < 4; ++side) {
             const auto& from = corners[side];
             const auto& to = corners[(side + 1) % 4];
-            if (positiveAt(from[0], from[1]) != positiveAt(to[0], to[1]))
+            if (isPositive(value[side]) != isPositive(value[(side + 1) % 4]))
                 followFrom(crossedEdgeBetween(from[0], from[1], to[0], to[1]));
         }
         return;
@@ -111,8 +155,8 @@ void LevelGrid::search(int i0, int j0, int i1, int j1)
         return; // a cell whose corners agree holds no marching-squares segment
     const int step = std::max(i1 - i0, j1 - j0);
     bool nearLevel = undefined > 0;
-    for (const auto& c : corners)
-        nearLevel = nearLevel || std::fabs(at(c[0], c[1])) <= kNearLevel * bendAt(c[0], c[1], step);
+    for (int k = 0; k < 4 && !nearLevel; ++k)
+        nearLevel = std::fabs(value[k]) <= kNearLevel * bendAt(corners[k][0], corners[k][1], step);
     if (!nearLevel)
         return;
     const int im = i1 - i0 > 1 ? (i0 + i1) / 2 : i1, jm = j1 - j0 > 1 ? (j0 + j1) / 2 : j1;
@@ -152,23 +196,30 @@ void LevelGrid::followFrom(const std::pair<CellEdge, CellEdge>& sides)
 
 void LevelGrid::follow(CellEdge cell)
 {
-    bool positive[4];
-    bool carried = false; // the entry edge's corner signs came from the cell before
+    // The residuals at the corners. The walk evaluates the two corners a cell
+    // does not share with the one before directly, without the node cache:
+    // they are mostly new, and the prediction gives a node the same value
+    // whichever way it is reached.
+    double value[4];
+    bool carried = false; // the entry edge's corner values came from the cell before
+    int entryPoint = -1;  // when carried: the point on the entry edge, the last cell's exit
     while (inGrid(cell)) {
         const int corner[4][2] = {{cell.i, cell.j}, {cell.i + 1, cell.j}, {cell.i + 1, cell.j + 1}, {cell.i, cell.j + 1}};
         for (int k = 0; k < 4; ++k)
             if (!carried || (k != cell.edge && k != (cell.edge + 1) % 4))
-                positive[k] = positiveAt(corner[k][0], corner[k][1]);
+                value[k] = nodeResidual(corner[k][0], corner[k][1]);
+        const bool positive[4] = {isPositive(value[0]), isPositive(value[1]), isPositive(value[2]),
+                                  isPositive(value[3])};
         const int exit = exitEdge(cell, positive);
         if (exit < 0)
             return;
         // A point already joined twice was passed through: the way from here
         // is drawn. A point joined once ends a drawn piece, which this
         // segment meets: the locus is closed or joined, and the walk ends.
-        const int a = crossing(cell);
+        const int a = carried ? entryPoint : crossing(cell, value[cell.edge], value[(cell.edge + 1) % 4]);
         if (a < 0 || degree_[std::size_t(a)] >= 2)
             return;
-        const int b = crossing({cell.i, cell.j, exit});
+        const int b = crossing({cell.i, cell.j, exit}, value[exit], value[(exit + 1) % 4]);
         if (b < 0)
             return;
         const bool joins = degree_[std::size_t(b)] > 0;
@@ -179,10 +230,11 @@ void LevelGrid::follow(CellEdge cell)
         // Across the exit edge, corners exit and exit + 1 become the next
         // cell's corners entry + 1 and entry.
         const int entry = (exit + 2) % 4;
-        const bool fromExit = positive[exit], fromExitNext = positive[(exit + 1) % 4];
-        positive[(entry + 1) % 4] = fromExit;
-        positive[entry] = fromExitNext;
+        const double fromExit = value[exit], fromExitNext = value[(exit + 1) % 4];
+        value[(entry + 1) % 4] = fromExit;
+        value[entry] = fromExitNext;
         carried = true;
+        entryPoint = b;
         static constexpr int di[4] = {0, 1, 0, -1}, dj[4] = {-1, 0, 1, 0};
         cell = {cell.i + di[exit], cell.j + dj[exit], entry};
     }
@@ -202,7 +254,7 @@ int LevelGrid::exitEdge(const CellEdge& cell, const bool positive[4])
         }
     if (count == 2)
         return other;
-    const long double centre = residual((pulsarAt(cell.i) + pulsarAt(cell.i + 1)) / 2,
+    const double centre = residual((pulsarAt(cell.i) + pulsarAt(cell.i + 1)) / 2,
                                         (companionAt(cell.j) + companionAt(cell.j + 1)) / 2);
     static constexpr int cutsOffOneAndThree[4] = {1, 0, 3, 2}, cutsOffZeroAndTwo[4] = {3, 2, 1, 0};
     return isPositive(centre) == positive[0] ? cutsOffOneAndThree[cell.edge] : cutsOffZeroAndTwo[cell.edge];
@@ -214,29 +266,48 @@ std::uint64_t LevelGrid::edgeKey(const CellEdge& c) const
     return (std::uint64_t(j) * (cells_ + 1) + i) * 2 + (c.edge % 2);
 }
 
-int LevelGrid::crossing(const CellEdge& c)
+double LevelGrid::edgeTolerance(double f0, double f1) const
 {
-    const std::uint64_t key = edgeKey(c);
-    if (const int* known = points_.find(key))
+    const double byLevel = kEdgeResidual * std::fabs(levelInDouble_);
+    const double change = std::fabs(f1 - f0);
+    return std::isfinite(change) ? std::min(kEdgeFraction * change, byLevel) : byLevel;
+}
+
+int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
+{
+    const auto [known, wasKnown] = points_.slot(edgeKey(c));
+    if (wasKnown)
         return *known;
     const bool alongCompanion = c.edge % 2;
     const int i = c.edge == 1 ? c.i + 1 : c.i, j = c.edge == 2 ? c.j + 1 : c.j;
     const int i1 = alongCompanion ? i : i + 1, j1 = alongCompanion ? j + 1 : j;
     const long double fixed = alongCompanion ? pulsarAt(i) : companionAt(j);
-    auto f = [&](long double u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
-    const long double f0 = at(i, j), f1 = at(i1, j1);
-    const RootPoint root = BracketedRoot(f, alongCompanion ? companionAt(j) : pulsarAt(i), f0,
-                                         alongCompanion ? companionAt(j1) : pulsarAt(i1), f1,
-                                         kEdgeResidual * std::fabs(level_), kMaxEdgeEvaluations);
-    const long double u = root.at, r = root.residual;
-    const long double accepted = kAcceptedResidual * (std::fabs(level_) + std::fmin(std::fabs(f0), std::fabs(f1)));
+    // Regula falsi works in double, Brent's method where it falls short in
+    // extended precision.
+    auto f = [&](auto u) { return alongCompanion ? residual(fixed, u) : residual(u, fixed); };
+    // Edges 2 and 3 run round the cell against the axes.
+    const bool reversed = c.edge >= 2;
+    const double f0 = reversed ? toValue : fromValue, f1 = reversed ? fromValue : toValue;
+    const long double u0 = alongCompanion ? companionAt(j) : pulsarAt(i);
+    const long double u1 = alongCompanion ? companionAt(j1) : pulsarAt(i1);
+    const double tolerance = edgeTolerance(f0, f1);
+    InterpolatedRoot<double> quick{false, static_cast<double>(u0), f0, static_cast<double>(u1), f1};
+    if (std::isfinite(f0) && std::isfinite(f1))
+        quick = RegulaFalsiRoot(f, quick.a, f0, quick.b, f1, tolerance, kQuickEdgeEvaluations);
+    const RootPoint root = quick.found ? RootPoint{quick.a, quick.fa}
+                         : std::isfinite(f0) && std::isfinite(f1)
+                             ? BracketedRoot(f, quick.a, quick.fa, quick.b, quick.fb, tolerance, kMaxEdgeEvaluations)
+                             : BracketedRoot(f, u0, f0, u1, f1, tolerance, kMaxUndefinedEdgeEvaluations);
+    const long double u = root.at;
+    const double r = static_cast<double>(root.residual);
+    const double accepted = kAcceptedResidual * (std::fabs(levelInDouble_) + std::fmin(std::fabs(f0), std::fabs(f1)));
     int index = -1;
     if (std::isfinite(r) && std::fabs(r) <= accepted) {
         index = static_cast<int>(pointList_.size());
         pointList_.push_back(alongCompanion ? MassPoint{fixed, u} : MassPoint{u, fixed});
         degree_.push_back(0);
     }
-    return points_.insert(key, index);
+    return *known = index;
 }
 
 std::vector<LocusBranch> LevelGrid::branches() const
@@ -244,6 +315,7 @@ std::vector<LocusBranch> LevelGrid::branches() const
     std::vector<LocusBranch> result;
     for (const IndexChain& chain : ChainSegments(static_cast<int>(pointList_.size()), segmentList_)) {
         LocusBranch branch{{}, chain.closed};
+        branch.points.reserve(chain.points.size());
         for (int p : chain.points) {
             const MassPoint& point = pointList_[std::size_t(p)];
             if (branch.points.empty() || !(branch.points.back() == point))

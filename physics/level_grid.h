@@ -24,21 +24,28 @@ struct CellEdge {
 
 class LevelGrid {
 public:
-    LevelGrid(Prediction prediction, const Orbit& orbit, long double level, const MassRange& range, int cells);
+    // The residual is sampled with inDouble where there is one: it is only
+    // compared with zero and interpolated, and double arithmetic is faster.
+    LevelGrid(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit, long double level,
+              const MassRange& range, int cells);
 
     std::vector<LocusBranch> trace();
 
 private:
     long double pulsarAt(int i) const;
     long double companionAt(int j) const;
-    long double residual(long double pulsar, long double companion) const;
-    long double at(int i, int j);
-    bool positiveAt(int i, int j) { return !(at(i, j) < 0); } // NaN counts as positive
+    double residual(long double pulsar, long double companion) const;
+    // The residual at node (i, j), the same value however it is reached.
+    double nodeResidual(int i, int j) const;
+    // The same, kept in nodes_.
+    double at(int i, int j);
+    static bool isPositive(double residual) { return !(residual < 0); } // NaN counts as positive
+    bool positiveAt(int i, int j) { return isPositive(at(i, j)); }
 
     // The largest finite second difference of the residual at (i, j) over a
     // step along each axis: how far the residual bends away from a plane,
     // which is what lets a locus dip into a tile whose corners agree in sign.
-    long double bendAt(int i, int j, int step);
+    double bendAt(int i, int j, int step);
 
     // Looks for loci in the cells [i0, i1) x [j0, j1).
     void search(int i0, int j0, int i1, int j1);
@@ -68,19 +75,28 @@ private:
     std::uint64_t edgeKey(const CellEdge& c) const;
 
     // The point where the locus crosses the cell's edge, solved along the
-    // edge; -1 when the sign changes there through an infinity or a NaN.
-    int crossing(const CellEdge& c);
+    // edge from the residuals at its corners c.edge and c.edge + 1; -1 when
+    // the sign changes there through an infinity or a NaN.
+    int crossing(const CellEdge& c, double fromValue, double toValue);
+    // The residual a crossing of an edge whose ends have residuals f0 and f1
+    // is solved to.
+    double edgeTolerance(double f0, double f1) const;
 
     std::vector<LocusBranch> branches() const;
 
     Prediction prediction_;
+    PredictionInDouble inDouble_;
     Orbit orbit_;
     long double level_;
+    double levelInDouble_;
     MassRange range_;
     int cells_;
     long double pulsarStep_, companionStep_; // the width and height of a cell
+    // The nodes' masses in double, where the residual is sampled in double.
+    std::vector<double> pulsarNodes_, companionNodes_;
     // Sized for a locus or two across the grid; they grow when more is sampled.
-    FlatIndexMap<long double> nodes_; // residuals at the nodes sampled
+    FlatIndexMap<double> nodes_; // residuals at the nodes sampled
+    FlatIndexMap<double> bends_; // bendAt, by node and step
     FlatIndexMap<int> points_;        // edge -> index in pointList_, or -1
     std::vector<MassPoint> pointList_;
     std::vector<unsigned char> degree_; // segments drawn at each point: 0, 1 or 2

@@ -72,11 +72,9 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
     return m;
 }
 
-namespace {
-
 // Cov(m) = J^-1 diag(sigmaA^2, sigmaB^2) J^-T, J the Jacobian of the two predictions.
-MassCovariance covarianceAt(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
-                            MassPoint m)
+MassCovariance CrossingCovariance(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                                  MassPoint m)
 {
     const auto ga = PredictionGradient(a.constraint->predict, orbit, m);
     const auto gb = PredictionGradient(b.constraint->predict, orbit, m);
@@ -86,8 +84,6 @@ MassCovariance covarianceAt(const MeasuredConstraint& a, const MeasuredConstrain
     const long double p0 = gb[1] / det, p1 = -ga[1] / det, c0 = -gb[0] / det, c1 = ga[0] / det;
     return {p0 * p0 * va + p1 * p1 * vb, c0 * c0 * va + c1 * c1 * vb, p0 * c0 * va + p1 * c1 * vb};
 }
-
-} // namespace
 
 bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
                               MassPoint m)
@@ -103,42 +99,74 @@ bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstra
     return true;
 }
 
-std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
-                                    const MeasuredConstraint& b, const Orbit& orbit)
+double GuessedPulsarSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                          MassPoint guess)
 {
-    std::vector<LociCrossing> crossings;
+    const double mP = static_cast<double>(guess.m1), mC = static_cast<double>(guess.m2);
+    const double hP = 1e-6 * std::max(std::fabs(mP), 1e-3), hC = 1e-6 * std::max(std::fabs(mC), 1e-3);
+    auto gradient = [&](PredictionInDouble f) {
+        return std::array<double, 2>{(f(orbit, mP + hP, mC) - f(orbit, mP - hP, mC)) / (2 * hP),
+                                     (f(orbit, mP, mC + hC) - f(orbit, mP, mC - hC)) / (2 * hC)};
+    };
+    const auto ga = gradient(a.constraint->predictInDouble), gb = gradient(b.constraint->predictInDouble);
+    const double det = ga[0] * gb[1] - ga[1] * gb[0];
+    const double sa = static_cast<double>(a.measurement.sigma), sb = static_cast<double>(b.measurement.sigma);
+    return std::hypot(gb[1] * sa, ga[1] * sb) / std::fabs(det);
+}
+
+std::vector<MassPoint> CrossingGuesses(const MeasuredConstraint& b, const std::vector<LocusBranch>& locusOfA,
+                                       const Orbit& orbit)
+{
+    std::vector<MassPoint> guesses;
     const Constraint& cb = *b.constraint;
-    auto residualB = [&](MassPoint m) { return cb.predict(orbit, m.m1, m.m2) - b.measurement.value; };
-    auto tryFrom = [&](MassPoint guess) {
-        const auto found = SolveCrossing(*a.constraint, a.measurement.value, cb, b.measurement.value, orbit, guess);
-        if (!found || !(found->m1 > 0 && found->m2 > 0))
-            return;
-        const bool known = std::any_of(crossings.begin(), crossings.end(), [&](const LociCrossing& c) {
-            return std::fabs(c.masses.m1 - found->m1) <= kSameCrossing &&
-                   std::fabs(c.masses.m2 - found->m2) <= kSameCrossing;
-        });
-        if (!known)
-            crossings.push_back({*found, covarianceAt(a, b, orbit, *found)});
+    const double value = static_cast<double>(b.measurement.value);
+    auto residualB = [&](MassPoint m) {
+        return cb.predictInDouble(orbit, static_cast<double>(m.m1), static_cast<double>(m.m2)) - value;
     };
     for (const LocusBranch& branch : locusOfA) {
         const std::vector<MassPoint>& p = branch.points;
-        std::vector<long double> r(p.size());
+        std::vector<double> r(p.size());
         for (std::size_t k = 0; k < p.size(); ++k)
             r[k] = residualB(p[k]);
         for (std::size_t k = 1; k < p.size(); ++k) {
             const bool finite = std::isfinite(r[k - 1]) && std::isfinite(r[k]);
             if (finite && (r[k - 1] < 0) != (r[k] < 0)) {
                 const long double t = r[k - 1] / (r[k - 1] - r[k]);
-                tryFrom({p[k - 1].m1 + t * (p[k].m1 - p[k - 1].m1), p[k - 1].m2 + t * (p[k].m2 - p[k - 1].m2)});
+                guesses.push_back(
+                    {p[k - 1].m1 + t * (p[k].m1 - p[k - 1].m1), p[k - 1].m2 + t * (p[k].m2 - p[k - 1].m2)});
             }
             // b's residual comes close to zero and turns back without changing
             // sign: the loci may cross twice between two points, or touch.
             if (k + 1 < p.size() && finite && std::isfinite(r[k + 1]) && (r[k - 1] < 0) == (r[k] < 0) &&
                 (r[k] < 0) == (r[k + 1] < 0) && std::fabs(r[k]) < std::fabs(r[k - 1]) &&
                 std::fabs(r[k]) <= std::fabs(r[k + 1])) // <=: a symmetric pair of points ties
-                for (std::size_t j = k - 1; j <= k + 1; ++j)
-                    tryFrom(p[j]);
+                guesses.insert(guesses.end(), {p[k - 1], p[k], p[k + 1]});
         }
     }
+    return guesses;
+}
+
+std::vector<LociCrossing> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b,
+                                         const Orbit& orbit, const std::vector<MassPoint>& guesses)
+{
+    std::vector<LociCrossing> crossings;
+    for (const MassPoint& guess : guesses) {
+        const auto found = SolveCrossing(*a.constraint, a.measurement.value, *b.constraint, b.measurement.value,
+                                         orbit, guess);
+        if (!found || !(found->m1 > 0 && found->m2 > 0))
+            continue;
+        const bool known = std::any_of(crossings.begin(), crossings.end(), [&](const LociCrossing& c) {
+            return std::fabs(c.masses.m1 - found->m1) <= kSameCrossing &&
+                   std::fabs(c.masses.m2 - found->m2) <= kSameCrossing;
+        });
+        if (!known)
+            crossings.push_back({*found, CrossingCovariance(a, b, orbit, *found)});
+    }
     return crossings;
+}
+
+std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
+                                    const MeasuredConstraint& b, const Orbit& orbit)
+{
+    return SolveCrossings(a, b, orbit, CrossingGuesses(b, locusOfA, orbit));
 }

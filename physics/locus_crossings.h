@@ -39,10 +39,31 @@ std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
                                        long double valueB, const Orbit& orbit, MassPoint guess);
 
+// Where Newton's method starts looking for crossings of b's locus with a's,
+// a's branches inside the searched range given: at each change of sign of
+// b's residual along a's branches (interpolated between the points), and
+// around each point where the residual comes near zero and turns back (two
+// crossings close together). Sampled in double precision: only guesses.
+std::vector<MassPoint> CrossingGuesses(const MeasuredConstraint& b, const std::vector<LocusBranch>& locusOfA,
+                                       const Orbit& orbit);
+
+// The first-order covariance of the masses at a crossing, from the two sigmas
+// through the inverse Jacobian of the two predictions.
+MassCovariance CrossingCovariance(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                                  MassPoint crossing);
+
+// The sigma of the pulsar mass that CrossingCovariance gives, in double
+// precision from the predictions in double: enough to tell which pairs of
+// loci could give the smallest, at guessed crossings.
+double GuessedPulsarSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                          MassPoint guess);
+
+// Every distinct crossing at positive masses Newton's method reaches from
+// the guesses, with its covariance.
+std::vector<LociCrossing> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b,
+                                         const Orbit& orbit, const std::vector<MassPoint>& guesses);
+
 // Every crossing of b's locus with a's at positive masses, a's branches inside
-// the searched range given: Newton's method starts at each change of sign of
-// b's residual along a's branches, and where the residual comes near zero and
-// turns back (two crossings close together). The covariance follows from the
-// two sigmas through the inverse Jacobian of the two predictions.
+// the searched range given: SolveCrossings from CrossingGuesses.
 std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
                                     const MeasuredConstraint& b, const Orbit& orbit);

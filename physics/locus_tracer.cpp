@@ -19,20 +19,31 @@ bool isUsable(const MassRange& r)
 
 } // namespace
 
-std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
-                                       const MassRange& range, int samples)
+namespace {
+
+std::vector<LocusBranch> traceLevels(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit,
+                                     long double level, const MassRange& range, int samples)
 {
     std::vector<LocusBranch> branches;
     if (prediction && std::isfinite(level) && isUsable(range))
-        branches = LevelGrid(prediction, orbit, level, range, std::clamp(samples, kMinSamples, kMaxSamples)).trace();
+        branches = LevelGrid(prediction, inDouble, orbit, level, range, std::clamp(samples, kMinSamples, kMaxSamples))
+                       .trace();
     ClearFloatingPointFlags();
     return branches;
+}
+
+} // namespace
+
+std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
+                                       const MassRange& range, int samples)
+{
+    return traceLevels(prediction, nullptr, orbit, level, range, samples);
 }
 
 std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const Orbit& orbit, long double measured,
                                     const MassRange& range, int samples)
 {
-    return TraceLevelSet(constraint.predict, orbit, measured, range, samples);
+    return traceLevels(constraint.predict, constraint.predictInDouble, orbit, measured, range, samples);
 }
 
 LocusBand TraceBand(const Constraint& constraint, const Orbit& orbit, const Measurement& measurement,

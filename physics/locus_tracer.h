@@ -19,14 +19,16 @@ struct LocusBranch {
 
 // Every branch of prediction(m_P, m_C) = level inside the range, by marching
 // squares on a grid of samples x samples cells. The residual
-// prediction - level is sampled at the corners of 32-cell tiles; from each
+// prediction - level is sampled at the corners of 64-cell tiles; from each
 // change of sign found there the locus is followed cell by cell, sampling
 // only the cells it passes through. Tiles whose corners agree are split
 // where the residual bends towards the level, so loci that bulge into a tile
 // or close within it are found down to the size of a cell. Each crossing of a
-// cell edge is solved along the edge (Brent's method) to 1e-13 of the level,
-// so every point satisfies the relation to that. Saddle cells are resolved by
-// the sign at their centre.
+// cell edge is solved along the edge (linear interpolation, then regula falsi
+// and Brent's method where needed) to within about 1e-3 of a cell of the
+// locus and 1e-5 of the level: the points are for drawing, a small fraction
+// of a pixel from the locus. Saddle cells are resolved by the
+// sign at their centre.
 //
 // Bounded in time for any input: a non-finite level or range, an empty range
 // or a degenerate orbit yield no branch; samples is clamped to [2, 2048].

@@ -16,7 +16,12 @@ namespace {
 // second crosses it; Newton's method then solves each crossing exactly, so a
 // coarse grid will do (crossings closer than a cell are still looked for
 // where the second residual turns back along the first locus).
-constexpr int kSearchSamples = 24;
+constexpr int kSearchSamples = 12;
+// A pair whose sigma of the pulsar mass, worked out at the guesses of its
+// crossings, is more than this times the best sigma solved so far cannot
+// win: the guesses lie close enough to the crossings for the sigma there to
+// be off by far less.
+constexpr long double kGuessedSigmaMargin = 2;
 
 // The prediction at the masses, with the sigma their covariance gives it:
 // sigma^2 = g Cov g^T, g the prediction's gradient.
@@ -167,18 +172,48 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         return s;
     }
 
+    // Every pair's crossings are guessed from the coarse loci, and the pulsar
+    // mass's sigma worked out at each guess. Newton's method then solves the
+    // pairs from the most promising on, and stops at those whose guessed
+    // sigma is too large to win.
+    struct Candidate {
+        const MeasuredConstraint* a;
+        const MeasuredConstraint* b;
+        std::vector<MassPoint> guesses;
+        long double guessedSigma; // the smallest at the guesses; NaN where none is finite
+    };
+    std::vector<Candidate> candidates;
     std::vector<std::vector<LocusBranch>> traced(loci.size());
     std::vector<bool> isTraced(loci.size(), false);
-    std::optional<Solved> best;
-    std::vector<Solved> bestAlternatives;
-    const MeasuredConstraint* bestPair[2] = {nullptr, nullptr};
     for (const auto& [a, b] : pairs) {
         const std::size_t ia = static_cast<std::size_t>(a - loci.data());
         if (!isTraced[ia]) {
             traced[ia] = TraceLocus(*a->constraint, *orbit, a->measurement.value, options.searchRange, kSearchSamples);
             isTraced[ia] = true;
         }
-        const std::vector<LociCrossing> crossings = CrossLoci(*a, traced[ia], *b, *orbit);
+        Candidate c{a, b, CrossingGuesses(*b, traced[ia], *orbit), std::numeric_limits<long double>::quiet_NaN()};
+        if (c.guesses.empty())
+            continue;
+        for (const MassPoint& guess : c.guesses) {
+            const long double sigma = GuessedPulsarSigma(*a, *b, *orbit, guess);
+            if (std::isfinite(sigma) && !(sigma >= c.guessedSigma))
+                c.guessedSigma = sigma;
+        }
+        candidates.push_back(std::move(c));
+    }
+    // Pairs with no finite sigma guessed come last, and are always solved.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
+        return x.guessedSigma < y.guessedSigma || (std::isfinite(x.guessedSigma) && !std::isfinite(y.guessedSigma));
+    });
+
+    std::optional<Solved> best;
+    std::vector<Solved> bestAlternatives;
+    const MeasuredConstraint* bestPair[2] = {nullptr, nullptr};
+    for (const Candidate& candidate : candidates) {
+        if (best && candidate.guessedSigma > kGuessedSigmaMargin * best->masses.pulsarMass.sigma)
+            continue;
+        const MeasuredConstraint *a = candidate.a, *b = candidate.b;
+        const std::vector<LociCrossing> crossings = SolveCrossings(*a, *b, *orbit, candidate.guesses);
         if (crossings.empty())
             continue;
         // The tests are worked out only where they choose between crossings,

@@ -74,3 +74,18 @@ long double MassFunctionMsun(const Orbit& orbit);
 // The mass function the masses would give at sin i = 1, m_C^3 / M^2, solar
 // masses. Masses with m_C^3 / M^2 < f need sin i > 1 and are excluded.
 long double EdgeOnMassFunctionMsun(const Orbit& orbit, long double pulsarMass, long double companionMass);
+
+// The same predictions in double precision, for sampling loci on a grid of
+// pixels: sixteen digits are plenty there, and double arithmetic is several
+// times faster than extended.
+namespace in_double {
+double PeriastronAdvanceDegPerYear(const Orbit& orbit, double pulsarMass, double companionMass);
+double TimeDilationSeconds(const Orbit& orbit, double pulsarMass, double companionMass);
+double OrbitalPeriodDecay(const Orbit& orbit, double pulsarMass, double companionMass);
+double ShapiroRangeCompanionMass(const Orbit& orbit, double pulsarMass, double companionMass);
+double ShapiroShape(const Orbit& orbit, double pulsarMass, double companionMass);
+double OrthometricRatio(const Orbit& orbit, double pulsarMass, double companionMass);
+double OrthometricAmplitudeSeconds(const Orbit& orbit, double pulsarMass, double companionMass);
+double MassRatio(const Orbit& orbit, double pulsarMass, double companionMass);
+double EdgeOnMassFunctionMsun(const Orbit& orbit, double pulsarMass, double companionMass);
+} // namespace in_double

@@ -148,9 +148,10 @@ TEST(ParPoints, WritesEveryLocusInMasses)
         names.insert(f[0]);
         const double m1 = f[3].toDouble(), m2 = f[4].toDouble();
         EXPECT_TRUE(m1 >= -1e-9 && m1 <= 3 + 1e-9 && m2 >= -1e-9 && m2 <= 3 + 1e-9) << lines[i].toStdString();
-        // The mass ratio's locus is m1 = 1.0714 m2.
+        // The mass ratio's locus is m1 = 1.0714 m2, to the drawing's
+        // precision: 1e-5 of the 3 Msun span.
         if (f[0] == "R") {
-            EXPECT_NEAR(m1, 1.0714 * m2, 1e-9);
+            EXPECT_NEAR(m1, 1.0714 * m2, 3e-5);
         }
     }
     EXPECT_EQ(names, (std::set<QByteArray>{"OMDOT", "GAMMA", "PBDOT", "M2", "SINI", "R", "mass-function"}));

@@ -44,6 +44,24 @@ double distanceToLocus(double x, double y, const std::vector<LocusBranch>& branc
     return best;
 }
 
+// The loci are for drawing: every point within a small fraction of a pixel
+// of the classic chart, here 1e-5 of its 3 Msun span.
+constexpr double kDrawingTolerance = 3e-5;
+
+// How far p lies from the locus prediction = level, solar masses, to first
+// order: the residual over the length of the gradient, each component
+// differenced towards the side where the prediction is defined (the
+// orthometric loci end where it stops being so).
+double distanceFromLocus(Prediction prediction, long double level, const MassPoint& p)
+{
+    const long double h = 1e-7L, here = prediction(doublePulsar, p.m1, p.m2);
+    auto slope = [&](long double dP, long double dC) {
+        const long double ahead = (prediction(doublePulsar, p.m1 + dP, p.m2 + dC) - here) / h;
+        return std::isfinite(ahead) ? ahead : (here - prediction(doublePulsar, p.m1 - dP, p.m2 - dC)) / h;
+    };
+    return double(std::fabs(here - level) / std::hypot(slope(h, 0), slope(0, h)));
+}
+
 class DoublePulsarLocus : public testing::TestWithParam<MeasuredConstraint> {};
 
 // Every point satisfies the relation; open branches end on the border; and
@@ -58,7 +76,7 @@ TEST_P(DoublePulsarLocus, IsExactCompleteAndEndsOnTheBorder)
         EXPECT_FALSE(b.closed);
         EXPECT_TRUE(endsWell(b.points.front(), ClassicMassRange) && endsWell(b.points.back(), ClassicMassRange));
         for (const MassPoint& p : b.points)
-            ASSERT_NEAR(double(c.predict(doublePulsar, p.m1, p.m2) / level), 1.0, 1e-12)
+            ASSERT_LE(distanceFromLocus(c.predict, level, p), kDrawingTolerance)
                 << c.effect << " at " << double(p.m1) << ", " << double(p.m2);
     }
     for (int column = 1; column < 60; ++column) {
@@ -84,20 +102,20 @@ INSTANTIATE_TEST_SUITE_P(Constraints, DoublePulsarLocus, testing::ValuesIn(doubl
                              return key.empty() ? std::string("MassFunction") : key;
                          });
 
-// The straight loci come out straight, to the 1e-14 the crossings are solved
-// to: the advance line m_C = M - m_P, the ratio line m_P = R m_C; and the
+// The straight loci come out straight, to the residual the crossings are
+// solved to: the advance line m_C = M - m_P, the ratio line m_P = R m_C; and the
 // range m_C = M2 exactly, here on a grid row, where the residual is exactly
-// zero at the nodes; and a vertical line exactly.
+// zero at the nodes; and a vertical line.
 TEST(StraightLoci, LieOnTheirLines)
 {
     const long double totalMass = 2.587L, ratio = 1.0714L;
     const long double advance = PeriastronAdvanceDegPerYear(doublePulsar, 1.3L, totalMass - 1.3L);
     for (const auto& b : TraceLocus(ConstraintOf(ConstraintId::PeriastronAdvance), doublePulsar, advance, ClassicMassRange))
         for (const MassPoint& p : b.points)
-            EXPECT_LE(std::fabs((p.m1 + p.m2) / totalMass - 1), 1e-13L);
+            EXPECT_LE(double(std::fabs(p.m1 + p.m2 - totalMass) / std::sqrt(2.0L)), kDrawingTolerance);
     for (const auto& b : TraceLocus(ConstraintOf(ConstraintId::MassRatio), doublePulsar, ratio, ClassicMassRange))
         for (const MassPoint& p : b.points)
-            EXPECT_LE(std::fabs(p.m1 / (ratio * p.m2) - 1), 1e-13L);
+            EXPECT_LE(double(std::fabs(p.m1 - ratio * p.m2) / std::hypot(1.0L, ratio)), kDrawingTolerance);
 
     const auto row = TraceLocus(ConstraintOf(ConstraintId::ShapiroRange), doublePulsar, 1.5L, ClassicMassRange, 554);
     ASSERT_EQ(row.size(), 1u);
@@ -110,7 +128,7 @@ TEST(StraightLoci, LieOnTheirLines)
     const auto column = TraceLevelSet(pulsarMass, doublePulsar, 0.7L, ClassicMassRange);
     ASSERT_EQ(column.size(), 1u);
     for (const MassPoint& p : column[0].points)
-        EXPECT_EQ(p.m1, 0.7L);
+        EXPECT_NEAR(double(p.m1), 0.7, kDrawingTolerance);
 }
 
 // The orthometric amplitude of a nearly edge-on orbit: its locus runs into
@@ -125,7 +143,7 @@ TEST(OrthometricLoci, StopAtTheEdgeOnLimit)
     ASSERT_EQ(branches.size(), 1u);
     const auto& points = branches[0].points;
     for (const MassPoint& p : points)
-        EXPECT_NEAR(double(h3.predict(doublePulsar, p.m1, p.m2) / level), 1.0, 1e-12);
+        EXPECT_LE(distanceFromLocus(h3.predict, level, p), kDrawingTolerance);
     const MassPoint inner = endsWell(points.front(), ClassicMassRange) ? points.back() : points.front();
     EXPECT_FALSE(endsWell(inner, ClassicMassRange));
     EXPECT_NEAR(double(ShapiroShape(doublePulsar, inner.m1, inner.m2)), 1.0, 1e-2);
@@ -135,7 +153,7 @@ TEST(OrthometricLoci, StopAtTheEdgeOnLimit)
     const long double shape = ShapiroShape(doublePulsar, 1.3L, 1.9L);
     for (const LocusBranch& b : TraceLocus(stig, doublePulsar, ratio, ClassicMassRange))
         for (const MassPoint& p : b.points)
-            EXPECT_NEAR(double(ShapiroShape(doublePulsar, p.m1, p.m2) / shape), 1.0, 1e-12);
+            EXPECT_LE(distanceFromLocus(ShapiroShape, shape, p), kDrawingTolerance);
 }
 
 long double circleAround(long double mP, long double mC, long double centreP, long double centreC)
@@ -182,9 +200,8 @@ TEST_P(ShapeTest, FindsEachBranchWithItsTopology)
             EXPECT_EQ(b.points.front().m1, b.points.back().m1);
             EXPECT_EQ(b.points.front().m2, b.points.back().m2);
         }
-        const double tolerance = shape.level != 0 ? 1e-12 * double(shape.level) : 1e-15;
         for (const MassPoint& p : b.points)
-            EXPECT_NEAR(double(shape.prediction(doublePulsar, p.m1, p.m2) - shape.level), 0.0, tolerance);
+            EXPECT_LE(distanceFromLocus(shape.prediction, shape.level, p), kDrawingTolerance);
     }
 }
 
@@ -199,9 +216,9 @@ TEST(Band, BoundsTheLocusAtOneSigma)
     ASSERT_FALSE(band.lower.empty());
     ASSERT_FALSE(band.upper.empty());
     for (const MassPoint& p : band.lower[0].points)
-        EXPECT_NEAR(double(gamma.predict(doublePulsar, p.m1, p.m2) / (m.value - m.sigma)), 1.0, 1e-12);
+        EXPECT_LE(distanceFromLocus(gamma.predict, m.value - m.sigma, p), kDrawingTolerance);
     for (const MassPoint& p : band.upper[0].points)
-        EXPECT_NEAR(double(gamma.predict(doublePulsar, p.m1, p.m2) / (m.value + m.sigma)), 1.0, 1e-12);
+        EXPECT_LE(distanceFromLocus(gamma.predict, m.value + m.sigma, p), kDrawingTolerance);
     const LocusBand none = TraceBand(gamma, doublePulsar, Measurement{m.value, 0}, ClassicMassRange);
     EXPECT_TRUE(none.lower.empty() && none.upper.empty());
 }

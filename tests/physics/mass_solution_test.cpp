@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,29 @@ TEST_P(LiteratureMasses, AgreeWithThePaper)
         EXPECT_LT(std::fabs(double(t.ratio->value) - 1), 3 * double(t.ratio->sigma)) << c.name << " " << t.key;
     }
     EXPECT_EQ(used, 2);
+}
+
+// No measured pair (PBDOT aside), solved on its own, gives the pulsar mass a
+// smaller sigma than the pair chosen: ranking the pairs by the sigma at their
+// guessed crossings, and solving only those that could win, loses none.
+TEST_P(LiteratureMasses, ChoosesThePairWithTheSmallestPulsarSigma)
+{
+    const LiteratureCase& c = GetParam();
+    const MassSolution chosen = SolveMasses(c.system, c.options);
+    ASSERT_TRUE(chosen.masses) << chosen.error;
+    std::vector<std::string> keys;
+    for (const EffectTest& t : chosen.tests)
+        if (t.measured && t.key != "PBDOT")
+            keys.push_back(t.key);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            MassSolutionOptions alone = c.options;
+            alone.massesFrom = std::array<std::string, 2>{keys[i], keys[j]};
+            const MassSolution s = SolveMasses(c.system, alone);
+            if (s.masses) {
+                EXPECT_GE(s.masses->pulsarMass.sigma, chosen.masses->pulsarMass.sigma) << keys[i] << " " << keys[j];
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, LiteratureMasses, testing::ValuesIn(literatureCases),

@@ -94,7 +94,7 @@ const Relation relations[] = {
 
 class RelationTest : public testing::TestWithParam<Case> {};
 
-TEST_P(RelationTest, EveryConstraintAgreesWithTheTextbookFormula)
+TEST_P(RelationTest, EveryConstraintAgreesWithTheTextbookFormulaInBothPrecisions)
 {
     const Case& c = GetParam();
     for (const Relation& r : relations) {
@@ -103,6 +103,10 @@ TEST_P(RelationTest, EveryConstraintAgreesWithTheTextbookFormula)
         const long double actual = constraint.predict(c.orbit, c.mP, c.mC);
         EXPECT_NEAR(double(actual / expected), 1.0, 1e-13) << constraint.effect << ": " << double(actual)
                                                           << " against " << expected;
+        // The double-precision form the loci are sampled with, to what its
+        // rounding leaves (sqrt(1 - s^2) magnifies it near an edge-on orbit).
+        const double sampled = constraint.predictInDouble(c.orbit, c.mP, c.mC);
+        EXPECT_NEAR(sampled / expected, 1.0, 1e-11) << constraint.effect << " in double: " << sampled;
     }
 }
 
