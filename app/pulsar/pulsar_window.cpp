@@ -28,6 +28,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
@@ -63,7 +64,9 @@ PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
     AcceptParFileDrops(this);
 
     Retrace();
-    resize(1100, 760);
+    TraceNow();
+    resize(1200, 800);
+    splitter->setSizes({680, 520});
     chartWidget_->setFocus();
 }
 
@@ -79,6 +82,8 @@ QWidget* PulsarWindow::BuildSidePanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("sidePanel"));
+    // Wide enough for the table's four columns without scrolling.
+    panel->setMinimumWidth(500);
     auto* column = new QVBoxLayout(panel);
 
     auto* pairLabel = new QLabel(tr("&Massen aus:"), panel);
@@ -101,7 +106,6 @@ QWidget* PulsarWindow::BuildSidePanel()
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     readout_->setTabChangesFocus(true);
     readout_->setMinimumWidth(320);
-    readout_->setFixedHeight(readout_->fontMetrics().lineSpacing() * 8 + 12);
     readout_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     column->addWidget(readout_);
 
@@ -133,7 +137,7 @@ QWidget* PulsarWindow::BuildSidePanel()
     });
     connect(bandsBox_, &QCheckBox::toggled, this, [this](bool on) {
         view_.bands = on;
-        Retrace();
+        TraceNow();
     });
     legendColumn->addWidget(legend_);
     legendColumn->addWidget(bandsBox_);
@@ -148,6 +152,7 @@ QWidget* PulsarWindow::BuildSidePanel()
     table_->setAccessibleName(tr("Parameter"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -205,17 +210,33 @@ void PulsarWindow::SetTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// An edit shows its masses at once; the loci, which take far longer to
+// trace, follow as soon as the events waiting now are handled, once however
+// many edits came in meanwhile.
 void PulsarWindow::Retrace()
 {
-    chart_ = TracePulsarChart(document_.system, document_.Options(), view_);
-    chartWidget_->Show(&chart_, view_);
-    const QString text = SolutionText(chart_.solution, locale());
+    solution_ = SolveMasses(document_.system, document_.Options());
+    const QString text = SolutionText(solution_, locale());
     readout_->setPlainText(text);
     readout_->setAccessibleDescription(text);
+    // Tall enough for every line: the tests a pulsar offers vary in number.
+    const int lines = std::max(6, int(text.count(QLatin1Char('\n'))) + 1);
+    readout_->setFixedHeight(readout_->fontMetrics().lineSpacing() * lines + 14);
     legend_->SetEffects(MeasuredConstraints(document_.system, document_.massRatio), view_.hiddenKeys);
     RefreshPairs();
     revertButton_->setEnabled(document_.Edited());
     SetTabOrder();
+    if (!tracePending_) {
+        tracePending_ = true;
+        QTimer::singleShot(0, this, &PulsarWindow::TraceNow);
+    }
+}
+
+void PulsarWindow::TraceNow()
+{
+    tracePending_ = false;
+    chart_ = TracePulsarChart(document_.system, document_.Options(), view_);
+    chartWidget_->Show(&chart_, view_);
 }
 
 void PulsarWindow::RefreshPairs()
@@ -247,18 +268,17 @@ QString PulsarWindow::ReadoutText() const
 void PulsarWindow::SetRange(const MassRange& range)
 {
     view_.range = range;
-    chart_ = TracePulsarChart(document_.system, document_.Options(), view_);
-    chartWidget_->Show(&chart_, view_);
+    TraceNow();
 }
 
 void PulsarWindow::ShowDefaultRange()
 {
-    SetRange(DefaultPulsarRange(document_.system, chart_.solution));
+    SetRange(DefaultPulsarRange(document_.system, solution_));
 }
 
 void PulsarWindow::ZoomToCrossing()
 {
-    if (const std::optional<MassRange> frame = CrossingFrame(chart_.solution))
+    if (const std::optional<MassRange> frame = CrossingFrame(solution_))
         SetRange(*frame);
 }
 
@@ -316,7 +336,7 @@ void PulsarWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange && model_) {
         model_->SetLocale(locale());
-        readout_->setPlainText(SolutionText(chart_.solution, locale()));
+        readout_->setPlainText(SolutionText(solution_, locale()));
     }
     QMainWindow::changeEvent(event);
 }

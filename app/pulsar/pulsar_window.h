@@ -25,6 +25,10 @@ public:
     ~PulsarWindow() override;
 
     const PulsarDocument& Document() const { return document_; }
+    // The masses of the values as they are now.
+    const MassSolution& Solution() const { return solution_; }
+    // The chart last traced: after an edit, once the events waiting then
+    // have been handled.
     const PulsarChart& Chart() const { return chart_; }
     const PulsarChartView& View() const { return view_; }
     QString ReadoutText() const;
@@ -50,12 +54,15 @@ private:
     QWidget* BuildSidePanel();
     void SetTabOrder();
     void Retrace();
+    void TraceNow();
     void RefreshPairs();
     void ChooseExportFile();
 
     PulsarDocument document_;
     PulsarChartView view_;
+    MassSolution solution_;
     PulsarChart chart_;
+    bool tracePending_ = false;
     std::vector<KeyPair> pairs_;
 
     PulsarChartWidget* chartWidget_ = nullptr;

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Parameter</source>
-        <translation>Parameters</translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Wert</source>

@@ -190,15 +190,17 @@ void PulsarWindowTest::editingAValueMovesTheMasses()
     QFETCH(double, omdot);
     auto window = MadeUpWindow();
     auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
-    const long double before = window->Chart().solution.masses->totalMass.value;
+    const long double before = window->Solution().masses->totalMass.value;
     const QString readoutBefore = window->ReadoutText();
     const QString separator = window->locale().decimalPoint();
     TypeInto(table, Cell(table, "OMDOT", 1), QString(text).replace(QLatin1Char(','), separator));
 
     QCOMPARE(double((*window->Document().system[ParameterId::PeriastronAdvance]).value), omdot);
-    const long double after = window->Chart().solution.masses->totalMass.value;
+    const long double after = window->Solution().masses->totalMass.value;
     const long double expected = before * std::pow(omdot / 2.98901L, 1.5L);
     QVERIFY2(std::fabs(after / expected - 1) < 1e-9L, "the masses did not follow the edit");
+    // The chart follows: traced again for the new value.
+    QTRY_VERIFY(window->Chart().solution.masses->totalMass.value == after);
     QVERIFY(window->ReadoutText() != readoutBefore);
     QVERIFY(Child<QPushButton>(window.get(), QStringLiteral("revert"))->isEnabled());
 }
@@ -298,10 +300,10 @@ void PulsarWindowTest::pairSelectionChoosesTheMasses()
     pairs->setFocus();
     while (pairs->currentIndex() < index)
         QTest::keyClick(pairs, Qt::Key_Down);
-    QCOMPARE(window->Chart().solution.pair, std::optional<KeyPair>(pair));
+    QCOMPARE(window->Solution().pair, std::optional<KeyPair>(pair));
     QVERIFY(window->ReadoutText().contains(PairText(pair)));
     // The made-up effects agree: every pair finds the same masses.
-    QVERIFY(std::fabs(window->Chart().solution.masses->pulsarMass.value - 1.4L) < 0.01L);
+    QVERIFY(std::fabs(window->Solution().masses->pulsarMass.value - 1.4L) < 0.01L);
     while (pairs->currentIndex() > 0)
         QTest::keyClick(pairs, Qt::Key_Up);
     QVERIFY(!window->Document().massesFrom);
