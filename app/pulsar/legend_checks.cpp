@@ -24,10 +24,13 @@ constexpr std::array<const char*, Constraints.size()> EffectNames{
     QT_TRANSLATE_NOOP("LegendChecks", "Massenfunktion (ausgeschlossen)"),
 };
 
-// A swatch in the constraint's colour, as its locus is drawn.
+// A swatch in the constraint's colour, as its locus is drawn; sharp on a
+// screen scaled up to three times.
 QIcon Swatch(std::uint32_t rgb)
 {
-    QPixmap pixmap(24, 12);
+    constexpr qreal Ratio = 3;
+    QPixmap pixmap(QSize(24, 12) * Ratio);
+    pixmap.setDevicePixelRatio(Ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -70,6 +73,7 @@ void LegendChecks::SetEffects(const std::vector<MeasuredConstraint>& effects,
             auto* box = new QCheckBox(QStringLiteral("%1  %2").arg(QString::fromUtf8(c.symbol), EffectName(c)), this);
             box->setObjectName(QStringLiteral("legend-%1").arg(QString::fromStdString(HidingKey(c))));
             box->setIcon(Swatch(c.colour));
+            box->setIconSize(QSize(24, 12));
             //: The accessible name of a legend checkbox: %1 names the effect.
             box->setAccessibleName(tr("%1 zeigen").arg(EffectName(c)));
             layout_->addWidget(box);

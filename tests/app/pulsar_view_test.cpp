@@ -7,6 +7,8 @@
 #include "app/pulsar/pulsar_chart_widget.h"
 #include "widget_test_main.h"
 
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -40,6 +42,7 @@ private slots:
     void crossingFrameHoldsThreeSigma();
 
     void wheelZoomsAboutThePointer();
+    void pinchZoomsAboutTheFingers();
     void dragMovesTheMassesWithThePointer();
     void keysZoomAndGoHome_data();
     void keysZoomAndGoHome();
@@ -176,6 +179,23 @@ void PulsarViewTest::wheelZoomsAboutThePointer()
     QCOMPARE(f.ranges.count(), 1);
     const MassRange zoomed = f.LastRange();
     QVERIFY(Near(Width(zoomed), 3 / 1.25L, 1e-12L));
+    const QPointF before = Fraction({0, 3, 0, 3}, under), after = Fraction(zoomed, under);
+    QVERIFY(std::abs(before.x() - after.x()) < 1e-9 && std::abs(before.y() - after.y()) < 1e-9);
+}
+
+void PulsarViewTest::pinchZoomsAboutTheFingers()
+{
+    ChartWidgetFixture f;
+    const PulsarChartLayout layout = f.widget.Layout();
+    const QPointF at = layout.plot.topLeft() + QPointF(layout.plot.width() * 0.7, layout.plot.height() * 0.2);
+    const MassPoint under = layout.toMasses(at);
+    // A touchpad reports the change of scale since its last event.
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                              f.widget.mapToGlobal(at), 0.5, QPointF());
+    QApplication::sendEvent(&f.widget, &pinch);
+    QCOMPARE(f.ranges.count(), 1);
+    const MassRange zoomed = f.LastRange();
+    QVERIFY(Near(Width(zoomed), 2, 1e-12L));
     const QPointF before = Fraction({0, 3, 0, 3}, under), after = Fraction(zoomed, under);
     QVERIFY(std::abs(before.x() - after.x()) < 1e-9 && std::abs(before.y() - after.y()) < 1e-9);
 }

@@ -15,6 +15,7 @@
 #include "widget_test_main.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -135,6 +136,7 @@ private slots:
     void classicWindowOpensThePulsarWindow();
     void exportsEachFormat_data();
     void exportsEachFormat();
+    void copiesTheChartAsShown();
     void tabOrderFollowsTheScreen();
     void wordsInTheRunsLanguageAndInTheFont();
 };
@@ -459,6 +461,15 @@ void PulsarWindowTest::exportsEachFormat()
 
     QVERIFY(!window->ExportTo(dir.filePath(QStringLiteral("chart.txt"))));
     QCOMPARE(reports.size(), 1);
+}
+
+void PulsarWindowTest::copiesTheChartAsShown()
+{
+    auto window = MadeUpWindow();
+    Child<QComboBox>(window.get(), QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
+    window->CopyToClipboard();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), ChartPixels(*window).convertToFormat(QImage::Format_RGB32));
 }
 
 void PulsarWindowTest::tabOrderFollowsTheScreen()
