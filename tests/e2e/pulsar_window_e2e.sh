@@ -34,9 +34,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Xvfb picks a free display number itself and tells it, so two tests started
-# at once cannot take the same one. Room for the window at twice the scale.
+# at once cannot take the same one; it does not reset when the program ends,
+# so the next start finds it ready. Room for the window at twice the scale.
 rm -f "$WORK/display"
-Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 2400x1600x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$WORK/display")
