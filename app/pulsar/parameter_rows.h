@@ -16,6 +16,6 @@ struct ParameterRow {
 
 std::vector<ParameterRow> ParameterRows(const PulsarDocument& document);
 
-// The row's value in the document: a parameter's, or the mass ratio.
+// The row's value in the pulsar as edited: a parameter's, or the mass ratio.
 std::optional<Measurement>& ValueOf(PulsarDocument& document, const ParameterRow& row);
 const std::optional<Measurement>& ValueOf(const PulsarDocument& document, const ParameterRow& row);

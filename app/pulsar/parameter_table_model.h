@@ -8,7 +8,7 @@
 
 // The pulsar's parameters as a table of name, value, uncertainty and unit.
 // Value and uncertainty can be edited at full precision in the locale's
-// notation; an accepted edit changes the document at once and says so.
+// notation; an accepted edit changes the pulsar's values at once and says so.
 class ParameterTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -16,7 +16,7 @@ public:
 
     explicit ParameterTableModel(PulsarDocument& document, QObject* parent = nullptr);
 
-    // After the document was replaced or reverted.
+    // After the values were replaced or reverted.
     void Reload();
     void SetLocale(const QLocale& locale);
 
