@@ -70,3 +70,8 @@ void ReportError(std::exception_ptr error)
     CurrentReporter()(ErrorMessage(error));
     ClearFloatingPointFlags();
 }
+
+void ReportMessage(const QString& message)
+{
+    CurrentReporter()(message);
+}

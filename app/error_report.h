@@ -28,3 +28,7 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter);
 // to go on: the mouse is released and no floating-point condition stays
 // pending. (A spinner whose arrow was held notices the report by itself.)
 void ReportError(std::exception_ptr error);
+
+// Reports a message that no exception carries, such as why a file did not
+// open, through the same reporter.
+void ReportMessage(const QString& message);

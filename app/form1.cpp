@@ -34,6 +34,7 @@ TForm1::TForm1(Language language)
     viewport()->setPalette(p);
 
     BuildControls();
+    BuildPulsarEntries();
 
     // The stored outer bounds, used when the window is not maximised; the
     // frame of the classic look is 4 pixels, its caption bar 19.

@@ -60,6 +60,7 @@ private:
     void RunCommand(Form1Layout::Command command);
     QString MeasuredCaption(const char* caption, QuantityId q) const;
     void BuildInfoPanel(QWidget* client);
+    void BuildPulsarEntries();
     void SetTabOrder();
     void UpdateClientExtent();
     // Binds a control's event to a handler. An exception ends the handler,

@@ -57,6 +57,357 @@
     </message>
 </context>
 <context>
+    <name>LegendChecks</name>
+    <message>
+        <source>Periastrondrehung</source>
+        <translation>periastron advance</translation>
+    </message>
+    <message>
+        <source>Zeitdehnung</source>
+        <translation>time dilation</translation>
+    </message>
+    <message>
+        <source>Bahnzerfall</source>
+        <translation>orbital decay</translation>
+    </message>
+    <message>
+        <source>Shapiro-Reichweite</source>
+        <translation>Shapiro range</translation>
+    </message>
+    <message>
+        <source>Shapiro-Form</source>
+        <translation>Shapiro shape</translation>
+    </message>
+    <message>
+        <source>orthometrische Amplitude</source>
+        <translation>orthometric amplitude</translation>
+    </message>
+    <message>
+        <source>orthometrisches Verhältnis</source>
+        <translation>orthometric ratio</translation>
+    </message>
+    <message>
+        <source>Massenverhältnis</source>
+        <translation>mass ratio</translation>
+    </message>
+    <message>
+        <source>Massenfunktion (ausgeschlossen)</source>
+        <translation>mass function (excluded)</translation>
+    </message>
+    <message>
+        <source>%1 zeigen</source>
+        <extracomment>The accessible name of a legend checkbox: %1 names the effect.</extracomment>
+        <translation>Show %1</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterTableModel</name>
+    <message>
+        <source>Umlaufdauer</source>
+        <translation>Orbital period</translation>
+    </message>
+    <message>
+        <source>Projizierte große Halbachse</source>
+        <translation>Projected semi-major axis</translation>
+    </message>
+    <message>
+        <source>Exzentrizität</source>
+        <translation>Eccentricity</translation>
+    </message>
+    <message>
+        <source>e sin ω</source>
+        <translation>e sin ω</translation>
+    </message>
+    <message>
+        <source>e cos ω</source>
+        <translation>e cos ω</translation>
+    </message>
+    <message>
+        <source>Periastrondrehung</source>
+        <translation>Periastron advance</translation>
+    </message>
+    <message>
+        <source>Zeitdehnung</source>
+        <translation>Time dilation</translation>
+    </message>
+    <message>
+        <source>Bahnzerfall</source>
+        <translation>Orbital decay</translation>
+    </message>
+    <message>
+        <source>Änderung der Halbachse</source>
+        <translation>Change of the semi-major axis</translation>
+    </message>
+    <message>
+        <source>Begleitermasse (Shapiro-Reichweite)</source>
+        <translation>Companion mass (Shapiro range)</translation>
+    </message>
+    <message>
+        <source>sin i (Shapiro-Form)</source>
+        <translation>sin i (Shapiro shape)</translation>
+    </message>
+    <message>
+        <source>Bahnneigung</source>
+        <translation>Inclination</translation>
+    </message>
+    <message>
+        <source>Shapiro-Form -ln(1 - sin i)</source>
+        <translation>Shapiro shape -ln(1 - sin i)</translation>
+    </message>
+    <message>
+        <source>Orthometrische Amplitude</source>
+        <translation>Orthometric amplitude</translation>
+    </message>
+    <message>
+        <source>Vierte Harmonische</source>
+        <translation>Fourth harmonic</translation>
+    </message>
+    <message>
+        <source>Orthometrisches Verhältnis</source>
+        <translation>Orthometric ratio</translation>
+    </message>
+    <message>
+        <source>Gesamtmasse</source>
+        <translation>Total mass</translation>
+    </message>
+    <message>
+        <source>Massenverhältnis</source>
+        <translation>Mass ratio</translation>
+    </message>
+    <message>
+        <source>1σ-Unsicherheit; 0 heißt: festgehalten, nicht gemessen</source>
+        <extracomment>Tooltip of the uncertainty column: 0 means the value was not fitted.</extracomment>
+        <translation>1σ uncertainty; 0 means held fixed, not measured</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>± σ</source>
+        <translation>± σ</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>PulsarChartWidget</name>
+    <message>
+        <source>Massendiagramm</source>
+        <extracomment>The accessible name of the chart in the pulsar window.</extracomment>
+        <translation>Mass–mass diagram</translation>
+    </message>
+    <message>
+        <source>Mausrad, +/- und Ziehen zoomen und verschieben; Pos1 zeigt alles</source>
+        <translation>Mouse wheel, +/- and dragging zoom and pan; Home shows everything</translation>
+    </message>
+</context>
+<context>
+    <name>PulsarExamples</name>
+    <message>
+        <source>PSR B1913+16 (Hulse-Taylor-Pulsar)</source>
+        <translation>PSR B1913+16 (Hulse–Taylor pulsar)</translation>
+    </message>
+    <message>
+        <source>PSR J0737-3039A (Doppelpulsar)</source>
+        <translation>PSR J0737-3039A (Double Pulsar)</translation>
+    </message>
+    <message>
+        <source>PSR B1534+12</source>
+        <translation>PSR B1534+12</translation>
+    </message>
+</context>
+<context>
+    <name>PulsarReadout</name>
+    <message>
+        <source>%1 und %2</source>
+        <extracomment>Two effects whose loci give the masses, by their symbols.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Keine Massen: %1</source>
+        <extracomment>%1 is the solver&apos;s reason, in English.</extracomment>
+        <translation>No masses: %1</translation>
+    </message>
+    <message>
+        <source>Pulsar: %1 Sonnenmassen</source>
+        <extracomment>The pulsar mass with its uncertainty, in solar masses.</extracomment>
+        <translation>Pulsar: %1 solar masses</translation>
+    </message>
+    <message>
+        <source>Begleiter: %1 Sonnenmassen</source>
+        <translation>Companion: %1 solar masses</translation>
+    </message>
+    <message>
+        <source>aus %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>%1 gemessen / vorhergesagt: %2</source>
+        <extracomment>A test of general relativity: %1 the effect&apos;s symbol, %2 measured / predicted with its sigma.</extracomment>
+        <translation>%1 measured / predicted: %2</translation>
+    </message>
+    <message>
+        <source>Achtung: die Unsicherheiten gelten hier nicht in erster Ordnung</source>
+        <translation>Note: the first-order uncertainties do not hold here</translation>
+    </message>
+    <message>
+        <source>Pulsar: %1 Sonnenmassen, Begleiter: %2 Sonnenmassen</source>
+        <translation>Pulsar: %1 solar masses, companion: %2 solar masses</translation>
+    </message>
+</context>
+<context>
+    <name>PulsarWindow</name>
+    <message>
+        <source>%1 – Orbelin</source>
+        <extracomment>The pulsar window&apos;s caption: %1 is the pulsar&apos;s name.</extracomment>
+        <translation>%1 – Orbelin</translation>
+    </message>
+    <message>
+        <source>Pulsar</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>&amp;Massen aus:</source>
+        <translation>&amp;Masses from:</translation>
+    </message>
+    <message>
+        <source>Massen aus</source>
+        <translation>Masses from</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Auf &amp;Schnittpunkt zoomen</source>
+        <translation>Zoom to &amp;crossing</translation>
+    </message>
+    <message>
+        <source>&amp;Gesamtansicht</source>
+        <translation>&amp;Whole view</translation>
+    </message>
+    <message>
+        <source>Auf Schnittpunkt zoomen</source>
+        <extracomment>Accessible names say the buttons&apos; words without the mnemonic&apos;s ampersand.</extracomment>
+        <translation>Zoom to crossing</translation>
+    </message>
+    <message>
+        <source>Gesamtansicht</source>
+        <translation>Whole view</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>1σ-&amp;Bänder</source>
+        <translation>1σ &amp;bands</translation>
+    </message>
+    <message>
+        <source>1σ-Bänder zeigen</source>
+        <translation>Show 1σ bands</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Zurücksetzen</source>
+        <translation>&amp;Revert</translation>
+    </message>
+    <message>
+        <source>Die Werte der Datei wiederherstellen</source>
+        <translation>Restore the values of the file</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Revert</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Beispiele</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren…</source>
+        <translation>E&amp;xport…</translation>
+    </message>
+    <message>
+        <source>In die &amp;Zwischenablage</source>
+        <translation>Copy to &amp;clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Ver&amp;größern</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Ver&amp;kleinern</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Automatisch (genaueste Paarung)</source>
+        <extracomment>The first choice of the pair: the solver takes the pair with the smallest uncertainty.</extracomment>
+        <translation>Automatic (most precise pair)</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht als %1 gespeichert werden.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>The chart could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>Diagramm exportieren</source>
+        <translation>Export chart</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
+        <extracomment>The export dialog&apos;s filters; keep the patterns.</extracomment>
+        <translation>PNG image (*.png);;SVG graphics (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PulsarWindows</name>
+    <message>
+        <source>Der Pulsar konnte nicht geöffnet werden.
+
+%1</source>
+        <extracomment>Why a pulsar did not open: %1 is &quot;file:line: reason&quot; (the reason in English).</extracomment>
+        <translation>The pulsar could not be opened.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Pulsar öffnen</source>
+        <translation>Open pulsar</translation>
+    </message>
+    <message>
+        <source>Timing-Parameterdateien (*.par);;Alle Dateien (*)</source>
+        <extracomment>The file dialog&apos;s filter; keep the patterns.</extracomment>
+        <translation>Timing parameter files (*.par);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Orbelin</source>
@@ -165,6 +516,11 @@
         <source>Gemessenen Wert einsetzen</source>
         <extracomment>The tooltip of the small button that sets a quantity to its measured value.</extracomment>
         <translation>Reset to the measured value</translation>
+    </message>
+    <message>
+        <source>Anderer Pulsar…</source>
+        <extracomment>Opens the pulsar window, which shows any binary pulsar; it starts with this window&apos;s pulsar.</extracomment>
+        <translation>Other pulsar…</translation>
     </message>
 </context>
 </TS>

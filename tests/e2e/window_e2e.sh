@@ -86,12 +86,9 @@ close_orbelin() {
 
 # A German user: the value fields show decimal commas. The window takes no
 # command line: Qt's own options must change neither its caption (found
-# below as "Orbelin") nor its layout (every click below would miss), and a
-# timing file, as the desktop entry passes the files it opens, changes
-# nothing yet either.
-ORBELIN_ARGUMENTS=("$HERE/../../examples/B1913+16.par")
+# below as "Orbelin") nor its layout (every click below would miss). A
+# timing file opens the pulsar window instead (pulsar_window_e2e.sh).
 start_orbelin orbelin.log LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
-ORBELIN_ARGUMENTS=()
 
 # Client coordinates of the window -> screen.
 click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click "${3:-1}"; }

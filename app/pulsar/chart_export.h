@@ -1,0 +1,29 @@
+#pragma once
+
+#include "render/pulsar_chart.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+// The pulsar chart as it shows, as files and for the clipboard: the same
+// painter draws it as on the screen, into a picture, an SVG or a PDF. Sizes
+// are in the chart's units (the widget's pixels); files print at 96 of them
+// per inch, as the screen shows them.
+
+enum class ChartFormat { Png, Svg, Pdf };
+
+// The format a file's name asks for; empty for an unknown extension.
+std::optional<ChartFormat> ChartFormatFor(const QString& fileName);
+
+// The picture at pixelRatio device pixels per unit, for a sharp copy on a
+// scaled screen.
+QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area, qreal pixelRatio);
+
+QByteArray ChartSvgFile(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area);
+QByteArray ChartPdfFile(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area);
+
+// The file's bytes in its format; empty when it cannot be drawn.
+QByteArray ChartFile(ChartFormat format, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                     qreal pixelRatio);

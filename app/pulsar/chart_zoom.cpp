@@ -1,0 +1,49 @@
+#include "app/pulsar/chart_zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+MassRange ZoomAbout(const MassRange& range, MassPoint at, long double factor)
+{
+    const long double width = range.pulsarMax - range.pulsarMin;
+    const long double height = range.companionMax - range.companionMin;
+    // Both axes by the same factor, limited by the wider one, so the plot
+    // keeps its proportions at the limits too.
+    const long double wider = std::max(width, height);
+    const long double target = std::clamp(wider / factor, NarrowestSpan, WidestSpan);
+    const long double scale = target / wider;
+    const auto zoomed = [scale](long double min, long double max, long double fixed) {
+        return std::pair{fixed - (fixed - min) * scale, fixed + (max - fixed) * scale};
+    };
+    const auto [pMin, pMax] = zoomed(range.pulsarMin, range.pulsarMax, at.m1);
+    const auto [cMin, cMax] = zoomed(range.companionMin, range.companionMax, at.m2);
+    return {pMin, pMax, cMin, cMax};
+}
+
+MassRange PanBy(const MassRange& range, long double pulsarShift, long double companionShift)
+{
+    return {range.pulsarMin + pulsarShift, range.pulsarMax + pulsarShift, range.companionMin + companionShift,
+            range.companionMax + companionShift};
+}
+
+std::optional<MassRange> CrossingFrame(const MassSolution& solution)
+{
+    if (!solution.masses)
+        return std::nullopt;
+    const SolvedMasses& m = *solution.masses;
+    // Four sigma either side: the 3-sigma region with a margin to see the
+    // bands leave it.
+    // Masses without sigmas (stated by a DDGR model) get a twentieth of
+    // their size instead.
+    const long double sigma = std::max(m.pulsarMass.sigma, m.companionMass.sigma);
+    const long double spread
+        = sigma > 0 ? 4 * sigma : std::max(m.pulsarMass.value, m.companionMass.value) / 20;
+    const long double half = std::clamp(spread, NarrowestSpan / 2, WidestSpan / 2);
+    return MassRange{m.pulsarMass.value - half, m.pulsarMass.value + half, m.companionMass.value - half,
+                     m.companionMass.value + half};
+}
+
+long double WheelZoomFactor(int angleDeltaEighths)
+{
+    return std::pow(1.25L, angleDeltaEighths / 120.0L);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "physics/mass_curve.h"
+#include "physics/mass_range.h"
+#include "physics/mass_solution.h"
+
+// How the pulsar chart's masses change as the user zooms and pans: pure
+// functions of the range, so the chart view and its tests share them.
+
+// The narrowest and widest spans the view allows, solar masses: below the
+// first a pixel holds fewer masses than a double can tell apart near 3; above
+// the second no neutron star is left to see.
+inline constexpr long double NarrowestSpan = 1e-9L;
+inline constexpr long double WidestSpan = 100;
+
+// The range magnified by factor (above 1 zooms in, below 1 out) about the
+// masses at, which keep their place in the plot. The span stays within
+// NarrowestSpan and WidestSpan.
+MassRange ZoomAbout(const MassRange& range, MassPoint at, long double factor);
+
+// The range moved by the given masses.
+MassRange PanBy(const MassRange& range, long double pulsarShift, long double companionShift);
+
+// A square range centred on the masses, wide enough for their 3-sigma
+// region (6 sigma across the larger of the two, and a margin), so the bands
+// of the loci that give them fill the plot; empty without masses.
+std::optional<MassRange> CrossingFrame(const MassSolution& solution);
+
+// The zoom factor of a wheel turn: a notch (120 eighths of a degree)
+// magnifies by 1.25, a turn back undoes it.
+long double WheelZoomFactor(int angleDeltaEighths);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "physics/constraints.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QVBoxLayout;
+
+// The legend beside the chart: a checkbox per constraint the pulsar
+// provides, in its colour, to show or hide its locus (or the region the mass
+// function excludes).
+class LegendChecks : public QWidget {
+    Q_OBJECT
+public:
+    explicit LegendChecks(QWidget* parent = nullptr);
+
+    // One checkbox per effect, checked unless its key is hidden. Rebuilt
+    // only when the effects change, so the focus stays where it is.
+    void SetEffects(const std::vector<MeasuredConstraint>& effects, const std::vector<std::string>& hiddenKeys);
+    std::vector<std::string> HiddenKeys() const;
+    const std::vector<QCheckBox*>& Boxes() const { return boxes_; }
+
+signals:
+    void hiddenKeysChanged(const std::vector<std::string>& hiddenKeys);
+
+private:
+    QVBoxLayout* layout_;
+    std::vector<std::string> keys_;
+    std::vector<QCheckBox*> boxes_;
+};
+
+// The key the chart's view hides a constraint by: its par key, and
+// "mass-function" for the excluded region.
+std::string HidingKey(const Constraint& constraint);
+
+// The effect's name in the installed translation.
+QString EffectName(const Constraint& constraint);

@@ -1,0 +1,54 @@
+#include "app/pulsar/parameter_rows.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace {
+
+// The parameters' names in German, indexed by ParameterId; the table
+// translates them in its own context.
+constexpr std::array<const char*, ParameterCount> Names{
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Umlaufdauer"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Projizierte große Halbachse"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Exzentrizität"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "e sin ω"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "e cos ω"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Periastrondrehung"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Zeitdehnung"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Bahnzerfall"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Änderung der Halbachse"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Begleitermasse (Shapiro-Reichweite)"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "sin i (Shapiro-Form)"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Bahnneigung"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Shapiro-Form -ln(1 - sin i)"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Orthometrische Amplitude"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Vierte Harmonische"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Orthometrisches Verhältnis"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Gesamtmasse"),
+};
+
+const char* const MassRatioName = QT_TRANSLATE_NOOP("ParameterTableModel", "Massenverhältnis");
+
+} // namespace
+
+std::vector<ParameterRow> ParameterRows(const PulsarDocument& document)
+{
+    std::vector<ParameterRow> rows;
+    for (const ParameterFacts& facts : Parameters)
+        if (document.opened[facts.id] || document.system[facts.id])
+            rows.push_back({facts.id, facts.key, facts.unit, Names[static_cast<std::size_t>(facts.id)]});
+    if (document.openedMassRatio || document.massRatio)
+        rows.push_back({std::nullopt, "R", "", MassRatioName});
+    return rows;
+}
+
+std::optional<Measurement>& ValueOf(PulsarDocument& document, const ParameterRow& row)
+{
+    return row.parameter ? document.system[*row.parameter] : document.massRatio;
+}
+
+const std::optional<Measurement>& ValueOf(const PulsarDocument& document, const ParameterRow& row)
+{
+    return row.parameter ? document.system[*row.parameter] : document.massRatio;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/pulsar/parameter_rows.h"
+#include "app/pulsar/pulsar_document.h"
+
+#include <QAbstractTableModel>
+#include <QLocale>
+
+// The pulsar's parameters as a table of name, value, uncertainty and unit.
+// Value and uncertainty can be edited at full precision in the locale's
+// notation; an accepted edit changes the pulsar's values at once and says so.
+class ParameterTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Name, Value, Sigma, Unit, ColumnCount };
+
+    explicit ParameterTableModel(PulsarDocument& document, QObject* parent = nullptr);
+
+    // After the values were replaced or reverted.
+    void Reload();
+    void SetLocale(const QLocale& locale);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Refuses text that is no number, and an uncertainty below zero.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    void edited();
+
+private:
+    PulsarDocument& document_;
+    std::vector<ParameterRow> rows_;
+    QLocale locale_;
+};

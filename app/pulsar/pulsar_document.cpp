@@ -1,0 +1,59 @@
+#include "app/pulsar/pulsar_document.h"
+
+#include "physics/constraints.h"
+
+namespace {
+
+bool Same(const std::optional<Measurement>& a, const std::optional<Measurement>& b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || (a->value == b->value && a->sigma == b->sigma);
+}
+
+} // namespace
+
+PulsarDocument PulsarDocument::Of(const BinarySystem& system, const QString& source,
+                                  const std::optional<Measurement>& massRatio)
+{
+    PulsarDocument document;
+    document.source = source;
+    document.opened = document.system = system;
+    document.openedMassRatio = document.massRatio = massRatio;
+    return document;
+}
+
+MassSolutionOptions PulsarDocument::Options() const
+{
+    MassSolutionOptions options;
+    options.massesFrom = massesFrom;
+    options.massRatio = massRatio;
+    return options;
+}
+
+void PulsarDocument::Revert()
+{
+    system = opened;
+    massRatio = openedMassRatio;
+}
+
+bool PulsarDocument::Edited() const
+{
+    for (std::size_t i = 0; i < ParameterCount; ++i)
+        if (!Same(system.parameters[i], opened.parameters[i]))
+            return true;
+    return !Same(massRatio, openedMassRatio);
+}
+
+std::vector<KeyPair> MeasuredPairs(const BinarySystem& system, const std::optional<Measurement>& massRatio)
+{
+    std::vector<std::string> keys;
+    for (const MeasuredConstraint& c : MeasuredConstraints(system, massRatio))
+        if (c.constraint->kind == ConstraintKind::Locus)
+            keys.emplace_back(c.constraint->key);
+    std::vector<KeyPair> pairs;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        for (std::size_t j = i + 1; j < keys.size(); ++j)
+            pairs.push_back({keys[i], keys[j]});
+    return pairs;
+}

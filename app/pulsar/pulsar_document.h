@@ -1,0 +1,39 @@
+#pragma once
+
+#include "params/binary_system.h"
+#include "physics/mass_solution.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One pulsar as the pulsar window holds it: the values it was opened with,
+// the values as the user has edited them, and the choices that are not in a
+// timing file (the mass ratio of a double pulsar, the pair that gives the
+// masses). No widgets: the window, its table and its tests share it.
+
+using KeyPair = std::array<std::string, 2>;
+
+struct PulsarDocument {
+    QString source; // the file's path, or the example's resource
+    BinarySystem opened;
+    BinarySystem system;
+    std::optional<Measurement> openedMassRatio;
+    std::optional<Measurement> massRatio;
+    std::optional<KeyPair> massesFrom; // empty: the solver's own choice
+
+    static PulsarDocument Of(const BinarySystem& system, const QString& source,
+                             const std::optional<Measurement>& massRatio = std::nullopt);
+
+    MassSolutionOptions Options() const;
+    // Back to the values the pulsar was opened with; the pair stays chosen.
+    void Revert();
+    bool Edited() const;
+};
+
+// Every pair of measured loci that could give the masses, in the constraint
+// table's order.
+std::vector<KeyPair> MeasuredPairs(const BinarySystem& system, const std::optional<Measurement>& massRatio);

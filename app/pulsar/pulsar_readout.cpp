@@ -1,0 +1,59 @@
+#include "app/pulsar/pulsar_readout.h"
+
+#include "app/pulsar/locale_numbers.h"
+#include "physics/constraints.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString SymbolOf(const std::string& key)
+{
+    const Constraint* c = ConstraintWithKey(key.c_str());
+    return c ? QString::fromUtf8(c->symbol) : QString::fromStdString(key);
+}
+
+} // namespace
+
+QString PairText(const KeyPair& pair)
+{
+    //: Two effects whose loci give the masses, by their symbols.
+    return QCoreApplication::translate("PulsarReadout", "%1 und %2").arg(SymbolOf(pair[0]), SymbolOf(pair[1]));
+}
+
+QString SolutionText(const MassSolution& solution, const QLocale& locale)
+{
+    if (!solution.masses) {
+        //: %1 is the solver's reason, in English.
+        return QCoreApplication::translate("PulsarReadout", "Keine Massen: %1").arg(QString::fromStdString(solution.error));
+    }
+    const SolvedMasses& m = *solution.masses;
+    QStringList lines;
+    //: The pulsar mass with its uncertainty, in solar masses.
+    lines << QCoreApplication::translate("PulsarReadout", "Pulsar: %1 Sonnenmassen").arg(ValueWithSigma(m.pulsarMass.value, m.pulsarMass.sigma, locale));
+    lines << QCoreApplication::translate("PulsarReadout", "Begleiter: %1 Sonnenmassen").arg(ValueWithSigma(m.companionMass.value, m.companionMass.sigma, locale));
+    if (solution.pair)
+        lines << QCoreApplication::translate("PulsarReadout", "aus %1").arg(PairText(*solution.pair));
+    for (const EffectTest& test : solution.tests) {
+        if (test.usedForMasses || !test.ratio)
+            continue;
+        //: A test of general relativity: %1 the effect's symbol, %2 measured / predicted with its sigma.
+        lines << QCoreApplication::translate("PulsarReadout", "%1 gemessen / vorhergesagt: %2")
+                     .arg(SymbolOf(test.key), ValueWithSigma(test.ratio->value, test.ratio->sigma, locale));
+    }
+    if (!m.holdsWithinSigma)
+        lines << QCoreApplication::translate("PulsarReadout", "Achtung: die Unsicherheiten gelten hier nicht in erster Ordnung");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString PointerText(MassPoint masses, long double massesPerPixel, const QLocale& locale)
+{
+    const int decimals
+        = std::clamp(static_cast<int>(std::ceil(-std::log10(static_cast<double>(std::max(massesPerPixel, 1e-15L))))), 0, 12);
+    return QCoreApplication::translate("PulsarReadout", "Pulsar: %1 Sonnenmassen, Begleiter: %2 Sonnenmassen")
+        .arg(locale.toString(static_cast<double>(masses.m1), 'f', decimals),
+             locale.toString(static_cast<double>(masses.m2), 'f', decimals));
+}

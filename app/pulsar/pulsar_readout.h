@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/pulsar/pulsar_document.h"
+#include "physics/mass_curve.h"
+#include "physics/mass_solution.h"
+
+#include <QLocale>
+#include <QString>
+
+// The words and numbers the pulsar window reads out, decided apart from its
+// widgets, in the installed translation.
+
+// "ω̇ und γ" for a pair of par keys, by their legend symbols.
+QString PairText(const KeyPair& pair);
+
+// The masses with their uncertainties, the pair they come from, and every
+// test's measured / predicted ratio, one per line; or why there are none.
+QString SolutionText(const MassSolution& solution, const QLocale& locale);
+
+// The masses under the pointer, to the digit a pixel resolves
+// (massesPerPixel solar masses per pixel).
+QString PointerText(MassPoint masses, long double massesPerPixel, const QLocale& locale);

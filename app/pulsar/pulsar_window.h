@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/pulsar/pulsar_document.h"
+#include "render/pulsar_chart.h"
+
+#include <QMainWindow>
+
+class LegendChecks;
+class ParameterTableModel;
+class PulsarChartWidget;
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+// The window for any binary pulsar: its chart, zoomable, with a legend that
+// shows and hides each locus; its parameters, editable; and the masses with
+// the tests of general relativity they give. Every change of a value or of
+// the view traces the chart anew for what is visible.
+class PulsarWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit PulsarWindow(const PulsarDocument& document, QWidget* parent = nullptr);
+    ~PulsarWindow() override;
+
+    const PulsarDocument& Document() const { return document_; }
+    // The masses of the values as they are now.
+    const MassSolution& Solution() const { return solution_; }
+    // The chart last traced: after an edit, once the events waiting then
+    // have been handled.
+    const PulsarChart& Chart() const { return chart_; }
+    const PulsarChartView& View() const { return view_; }
+    QString ReadoutText() const;
+
+    // The view's range; traced at once.
+    void SetRange(const MassRange& range);
+    void ShowDefaultRange();
+    void ZoomToCrossing();
+    // The pair whose loci give the masses; empty for the solver's choice.
+    void SetMassesFrom(const std::optional<KeyPair>& pair);
+    void Revert();
+
+    // Writes the chart as it shows, in the format the name's extension asks
+    // for; reports and returns false when it cannot.
+    bool ExportTo(const QString& path);
+    void CopyToClipboard();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildMenus();
+    QWidget* BuildSidePanel();
+    void SetTabOrder();
+    void Retrace();
+    void TraceNow();
+    void RefreshPairs();
+    void ChooseExportFile();
+
+    PulsarDocument document_;
+    PulsarChartView view_;
+    MassSolution solution_;
+    PulsarChart chart_;
+    bool tracePending_ = false;
+    std::vector<KeyPair> pairs_;
+
+    PulsarChartWidget* chartWidget_ = nullptr;
+    QComboBox* pairBox_ = nullptr;
+    QPlainTextEdit* readout_ = nullptr;
+    QPushButton* crossingButton_ = nullptr;
+    QPushButton* homeButton_ = nullptr;
+    LegendChecks* legend_ = nullptr;
+    QCheckBox* bandsBox_ = nullptr;
+    QTableView* table_ = nullptr;
+    ParameterTableModel* model_ = nullptr;
+    QPushButton* revertButton_ = nullptr;
+};

@@ -1,0 +1,534 @@
+// The pulsar window as a user works it: opening examples, files, drops and
+// the classic window's entries; editing the parameters and watching the
+// masses move; the legend, the pair, the zoom to the crossing, the exports;
+// and the keyboard's way through it, in the run's language.
+#include "app/error_report.h"
+#include "app/form1.h"
+#include "app/pulsar/legend_checks.h"
+#include "app/pulsar/locale_numbers.h"
+#include "app/pulsar/par_opening.h"
+#include "app/pulsar/pulsar_chart_widget.h"
+#include "app/pulsar/pulsar_readout.h"
+#include "app/pulsar/pulsar_window.h"
+#include "app/pulsar/pulsar_windows.h"
+#include "form_fixture.h"
+#include "widget_test_main.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString MadeUpPar = QStringLiteral(ORBELIN_TEST_FIXTURES "/made_up.par");
+
+std::unique_ptr<PulsarWindow> ShownWindow(const OpenedPulsar& opened)
+{
+    auto window = std::make_unique<PulsarWindow>(std::get<PulsarDocument>(opened));
+    window->show();
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window.get());
+    return window;
+}
+
+std::unique_ptr<PulsarWindow> MadeUpWindow() { return ShownWindow(OpenParFile(MadeUpPar)); }
+
+template <typename T>
+T* Child(const QWidget* window, const QString& name)
+{
+    T* w = window->findChild<T*>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+// The row of the table that holds the parameter key.
+QModelIndex Cell(QTableView* table, const char* key, int column)
+{
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data().toString().endsWith(QStringLiteral("(%1)").arg(QLatin1String(key))))
+            return model->index(row, column);
+    qFatal("no row %s", key);
+}
+
+// Types text into a cell as a user does: select it, type, press Enter.
+void TypeInto(QTableView* table, const QModelIndex& cell, const QString& text)
+{
+    table->setFocus();
+    table->setCurrentIndex(cell);
+    QTest::keyClicks(table, text.left(1));
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, text.mid(1));
+    const QPointer<QLineEdit> open(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits and closes the editor from its event loop.
+    QTRY_VERIFY(!open || !open->isVisible());
+}
+
+QList<PulsarWindow*> OpenPulsarWindows()
+{
+    QList<PulsarWindow*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<PulsarWindow*>(w); p && p->isVisible())
+            windows << p;
+    return windows;
+}
+
+void CloseAllPulsarWindows()
+{
+    for (PulsarWindow* w : OpenPulsarWindows())
+        w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QImage ChartPixels(const PulsarWindow& window)
+{
+    return Child<PulsarChartWidget>(&window, QStringLiteral("chart"))->grab().toImage();
+}
+
+} // namespace
+
+class PulsarWindowTest : public QObject {
+    Q_OBJECT
+    QStringList reports;
+    ErrorReporter previous;
+private slots:
+    void init()
+    {
+        reports.clear();
+        previous = SetErrorReporter([this](const QString& m) { reports << m; });
+    }
+    void cleanup()
+    {
+        CloseAllPulsarWindows();
+        SetErrorReporter(previous);
+    }
+
+    void examplesOpenWithTheirMasses_data();
+    void examplesOpenWithTheirMasses();
+    void editingAValueMovesTheMasses_data();
+    void editingAValueMovesTheMasses();
+    void refusedEditsChangeNothing_data();
+    void refusedEditsChangeNothing();
+    void shownTextTypedBackKeepsFullPrecision();
+    void sigmaZeroTakesTheLocusAwayAndRevertBringsItBack();
+    void legendCheckboxesHideAndShowTheirLocus();
+    void pairSelectionChoosesTheMasses_data();
+    void pairSelectionChoosesTheMasses();
+    void zoomToCrossingTracesTheBandsThere();
+    void unreadableFileSaysWhy_data();
+    void unreadableFileSaysWhy();
+    void droppedFilesOpenWindows_data();
+    void droppedFilesOpenWindows();
+    void classicWindowOpensThePulsarWindow();
+    void exportsEachFormat_data();
+    void exportsEachFormat();
+    void copiesTheChartAsShown();
+    void tabOrderFollowsTheScreen();
+    void wordsInTheRunsLanguageAndInTheFont();
+};
+
+void PulsarWindowTest::examplesOpenWithTheirMasses_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("massRatio");
+    QTest::newRow("B1913+16") << 0 << "B1913+16" << false;
+    QTest::newRow("Double Pulsar") << 1 << "J0737-3039A" << true;
+    QTest::newRow("B1534+12") << 2 << "B1534+12" << false;
+}
+
+void PulsarWindowTest::examplesOpenWithTheirMasses()
+{
+    QFETCH(int, example);
+    QFETCH(QString, name);
+    QFETCH(bool, massRatio);
+    const PulsarExample& e = PulsarExamples()[std::size_t(example)];
+    QVERIFY(ExampleTitle(e).contains(name));
+    auto window = ShownWindow(OpenExample(e));
+    QVERIFY(window->windowTitle().contains(name));
+    QVERIFY2(window->Chart().solution.masses, window->Chart().solution.error.c_str());
+    const SolvedMasses& m = *window->Chart().solution.masses;
+    // Every one is a pair of neutron stars.
+    QVERIFY(m.pulsarMass.value > 1.2 && m.pulsarMass.value < 1.5);
+    QVERIFY(m.companionMass.value > 1.2 && m.companionMass.value < 1.5);
+    QCOMPARE(window->Document().massRatio.has_value(), massRatio);
+    if (massRatio) {
+        QCOMPARE(double(window->Document().massRatio->value), 1.0714);
+        QCOMPARE(double(window->Document().massRatio->sigma), 0.0011);
+        QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("legend-R")));
+    }
+    const double shown = std::floor(double(m.pulsarMass.value) * 100) / 100;
+    QVERIFY2(window->ReadoutText().contains(window->locale().toString(shown, 'f', 2)), qPrintable(window->ReadoutText()));
+}
+
+void PulsarWindowTest::editingAValueMovesTheMasses_data()
+{
+    // The made-up pulsar's masses from the advance and the time dilation:
+    // the advance fixes the total mass, M ~ OMDOT^(3/2).
+    QTest::addColumn<QString>("text"); // with a comma for the separator
+    QTest::addColumn<double>("omdot");
+    QTest::newRow("a little more") << "3,0" << 3.0;
+    QTest::newRow("a little less") << "2,95" << 2.95;
+    QTest::newRow("full precision") << "2,989012345678" << 2.989012345678;
+}
+
+void PulsarWindowTest::editingAValueMovesTheMasses()
+{
+    QFETCH(QString, text);
+    QFETCH(double, omdot);
+    auto window = MadeUpWindow();
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    const long double before = window->Solution().masses->totalMass.value;
+    const QString readoutBefore = window->ReadoutText();
+    const QString separator = window->locale().decimalPoint();
+    TypeInto(table, Cell(table, "OMDOT", 1), QString(text).replace(QLatin1Char(','), separator));
+
+    QCOMPARE(double((*window->Document().system[ParameterId::PeriastronAdvance]).value), omdot);
+    const long double after = window->Solution().masses->totalMass.value;
+    const long double expected = before * std::pow(omdot / 2.98901L, 1.5L);
+    QVERIFY2(std::fabs(after / expected - 1) < 1e-9L, "the masses did not follow the edit");
+    // The chart follows: traced again for the new value.
+    QTRY_VERIFY(window->Chart().solution.masses->totalMass.value == after);
+    QVERIFY(window->ReadoutText() != readoutBefore);
+    QVERIFY(Child<QPushButton>(window.get(), QStringLiteral("revert"))->isEnabled());
+}
+
+void PulsarWindowTest::refusedEditsChangeNothing_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("value, no number") << 1 << "abc";
+    QTest::newRow("value, number and junk") << 1 << "2.9x";
+    QTest::newRow("sigma below zero") << 2 << "-0.1";
+}
+
+void PulsarWindowTest::refusedEditsChangeNothing()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    auto window = MadeUpWindow();
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    const QString readout = window->ReadoutText();
+    TypeInto(table, Cell(table, "OMDOT", column), text);
+    QVERIFY(!window->Document().Edited());
+    QCOMPARE(window->ReadoutText(), readout);
+}
+
+void PulsarWindowTest::shownTextTypedBackKeepsFullPrecision()
+{
+    auto window = ShownWindow(OpenExample(PulsarExamples()[1]));
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    for (const char* key : {"PB", "ECC", "OMDOT", "GAMMA", "PBDOT"}) {
+        const QModelIndex cell = Cell(table, key, 1);
+        TypeInto(table, cell, cell.data().toString());
+    }
+    QVERIFY2(!window->Document().Edited(), "a value shown and typed back changed");
+}
+
+void PulsarWindowTest::sigmaZeroTakesTheLocusAwayAndRevertBringsItBack()
+{
+    auto window = MadeUpWindow();
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    auto* pairs = Child<QComboBox>(window.get(), QStringLiteral("pair"));
+    QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("legend-GAMMA")));
+    const int pairsBefore = pairs->count();
+    const QString readout = window->ReadoutText();
+    TypeInto(table, Cell(table, "GAMMA", 2), QStringLiteral("0"));
+    // Held fixed, gamma measures nothing: no locus, no pair with it.
+    QVERIFY(!window->findChild<QCheckBox*>(QStringLiteral("legend-GAMMA")));
+    QCOMPARE(pairs->count(), pairsBefore - 2);
+
+    QTest::mouseClick(Child<QPushButton>(window.get(), QStringLiteral("revert")), Qt::LeftButton);
+    QVERIFY(!window->Document().Edited());
+    QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("legend-GAMMA")));
+    QCOMPARE(pairs->count(), pairsBefore);
+    QCOMPARE(window->ReadoutText(), readout);
+    QCOMPARE(Cell(table, "GAMMA", 2).data().toString(), NumberText(0.0000005L, window->locale()));
+    QVERIFY(!Child<QPushButton>(window.get(), QStringLiteral("revert"))->isEnabled());
+}
+
+void PulsarWindowTest::legendCheckboxesHideAndShowTheirLocus()
+{
+    auto window = MadeUpWindow();
+    auto* gamma = Child<QCheckBox>(window.get(), QStringLiteral("legend-GAMMA"));
+    gamma->setFocus(); // the chart shows a frame while it has the focus
+    const QImage all = ChartPixels(*window);
+    QVERIFY(gamma->isChecked());
+    QTest::mouseClick(gamma, Qt::LeftButton, {}, QPoint(8, gamma->height() / 2));
+    QCOMPARE(window->View().hiddenKeys, std::vector<std::string>{"GAMMA"});
+    QVERIFY2(ChartPixels(*window) != all, "hiding the locus changed no pixel");
+    // The region the mass function excludes hides under its own key.
+    auto* region = Child<QCheckBox>(window.get(), QStringLiteral("legend-mass-function"));
+    QTest::mouseClick(region, Qt::LeftButton, {}, QPoint(8, region->height() / 2));
+    QCOMPARE(window->View().hiddenKeys, (std::vector<std::string>{"GAMMA", "mass-function"}));
+    QTest::mouseClick(region, Qt::LeftButton, {}, QPoint(8, region->height() / 2));
+    QTest::mouseClick(gamma, Qt::LeftButton, {}, QPoint(8, gamma->height() / 2));
+    QVERIFY(window->View().hiddenKeys.empty());
+    QCOMPARE(ChartPixels(*window), all);
+}
+
+void PulsarWindowTest::pairSelectionChoosesTheMasses_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("advance and time dilation") << "OMDOT" << "GAMMA";
+    QTest::newRow("advance and decay") << "OMDOT" << "PBDOT";
+    QTest::newRow("time dilation and decay") << "GAMMA" << "PBDOT";
+}
+
+void PulsarWindowTest::pairSelectionChoosesTheMasses()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    auto window = MadeUpWindow();
+    auto* pairs = Child<QComboBox>(window.get(), QStringLiteral("pair"));
+    const KeyPair pair{first.toStdString(), second.toStdString()};
+    const int index = pairs->findText(PairText(pair));
+    QVERIFY(index > 0);
+    pairs->setFocus();
+    while (pairs->currentIndex() < index)
+        QTest::keyClick(pairs, Qt::Key_Down);
+    QCOMPARE(window->Solution().pair, std::optional<KeyPair>(pair));
+    QVERIFY(window->ReadoutText().contains(PairText(pair)));
+    // The made-up effects agree: every pair finds the same masses.
+    QVERIFY(std::fabs(window->Solution().masses->pulsarMass.value - 1.4L) < 0.01L);
+    while (pairs->currentIndex() > 0)
+        QTest::keyClick(pairs, Qt::Key_Up);
+    QVERIFY(!window->Document().massesFrom);
+}
+
+void PulsarWindowTest::zoomToCrossingTracesTheBandsThere()
+{
+    auto window = ShownWindow(OpenExample(PulsarExamples()[1]));
+    const MassRange home = window->View().range;
+    QTest::mouseClick(Child<QPushButton>(window.get(), QStringLiteral("zoomCrossing")), Qt::LeftButton);
+    const MassRange r = window->View().range;
+    const SolvedMasses& m = *window->Chart().solution.masses;
+    QVERIFY(r.pulsarMax - r.pulsarMin < 0.01L);
+    QVERIFY(r.pulsarMin < m.pulsarMass.value - 3 * m.pulsarMass.sigma);
+    QVERIFY(r.companionMax > m.companionMass.value + 3 * m.companionMass.sigma);
+    // Traced where it is seen, with the bands of the loci that cross there.
+    QCOMPARE(double(window->Chart().range.pulsarMin), double(r.pulsarMin));
+    int banded = 0;
+    for (const PulsarLocus& locus : window->Chart().loci)
+        banded += !locus.band.lower.empty() && !locus.band.upper.empty();
+    QVERIFY(banded >= 2);
+    auto* chart = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"));
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(double(window->View().range.pulsarMax), double(home.pulsarMax));
+}
+
+void PulsarWindowTest::unreadableFileSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("text"); // empty: no file at all
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("bad number") << QByteArray("PB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2 1 x\n") << "bad.par:4:" << "\"x\"";
+    QTest::newRow("no period") << QByteArray("A1 2.0\nECC 0.1\n") << "bad.par:" << "PB";
+    QTest::newRow("missing") << QByteArray() << "bad.par:" << "No such file";
+}
+
+void PulsarWindowTest::unreadableFileSaysWhy()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, where);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.par"));
+    if (!text.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QVERIFY(OpenPulsarFiles({path}).isEmpty());
+    QVERIFY(OpenPulsarWindows().isEmpty());
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains(where) && reports[0].contains(reason), qPrintable(reports[0]));
+    QVERIFY(reports[0].contains(Expected("nicht geöffnet", "not be opened")));
+}
+
+void PulsarWindowTest::droppedFilesOpenWindows_data()
+{
+    QTest::addColumn<bool>("ontoClassic");
+    QTest::newRow("onto the classic window") << true;
+    QTest::newRow("onto a pulsar window") << false;
+}
+
+void PulsarWindowTest::droppedFilesOpenWindows()
+{
+    QFETCH(bool, ontoClassic);
+    std::unique_ptr<TForm1> classic;
+    std::unique_ptr<PulsarWindow> pulsar;
+    QWidget* target = nullptr;
+    if (ontoClassic) {
+        classic = std::make_unique<TForm1>(ApplicationLanguage());
+        classic->show();
+        QVERIFY(QTest::qWaitForWindowExposed(classic.get()));
+        target = classic->viewport();
+    } else {
+        pulsar = ShownWindow(OpenExample(PulsarExamples()[0]));
+        target = pulsar.get();
+    }
+    const int before = OpenPulsarWindows().size();
+
+    QMimeData words;
+    words.setText(QStringLiteral("not a file"));
+    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &refused);
+    QVERIFY(!refused.isAccepted());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(MadeUpPar)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QTRY_COMPARE(OpenPulsarWindows().size(), before + 1);
+    bool found = false;
+    for (PulsarWindow* w : OpenPulsarWindows())
+        found |= w->windowTitle().contains(QLatin1String("J1234+5678"));
+    QVERIFY(found);
+    QVERIFY(reports.isEmpty());
+}
+
+void PulsarWindowTest::classicWindowOpensThePulsarWindow()
+{
+    TForm1 classic(ApplicationLanguage());
+    classic.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&classic));
+    auto* surface = classic.findChild<PlotSurface*>(QStringLiteral("PaintBox1"));
+    const QList<QAction*> menu = surface->actions();
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu[0]->text(), Expected("Anderer Pulsar…", "Other pulsar…"));
+    QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    classic.activateWindow();
+    QTest::keyClick(&classic, Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(OpenPulsarWindows().size(), 1);
+    QVERIFY(OpenPulsarWindows()[0]->windowTitle().contains(QLatin1String("B1913+16")));
+    QVERIFY(classic.isVisible());
+}
+
+void PulsarWindowTest::exportsEachFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("PNG") << "chart.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << "chart.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF") << "chart.PDF" << QByteArray("%PDF");
+}
+
+void PulsarWindowTest::exportsEachFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    auto window = MadeUpWindow();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(window->ExportTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith(start));
+    const QSize shown = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"))->size();
+    Child<QComboBox>(window.get(), QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
+    if (name.endsWith(QLatin1String(".png"))) {
+        const QImage picture = QImage::fromData(bytes);
+        QCOMPARE(picture.size(), shown * window->devicePixelRatio());
+        // The same drawing as on the screen.
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+                 ChartPixels(*window).convertToFormat(QImage::Format_RGB32));
+    }
+    if (name.endsWith(QLatin1String(".svg")))
+        QVERIFY(bytes.contains("<svg") && bytes.contains("J1234+5678"));
+    QVERIFY(reports.isEmpty());
+
+    QVERIFY(!window->ExportTo(dir.filePath(QStringLiteral("chart.txt"))));
+    QCOMPARE(reports.size(), 1);
+}
+
+void PulsarWindowTest::copiesTheChartAsShown()
+{
+    auto window = MadeUpWindow();
+    Child<QComboBox>(window.get(), QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
+    window->CopyToClipboard();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), ChartPixels(*window).convertToFormat(QImage::Format_RGB32));
+}
+
+void PulsarWindowTest::tabOrderFollowsTheScreen()
+{
+    auto window = MadeUpWindow();
+    auto* chart = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"));
+    chart->setFocus();
+    QStringList visited;
+    QWidget* at = chart;
+    QPoint previous(-1, -1);
+    for (int i = 0; i < 30; ++i) {
+        QVERIFY2(at->isVisible(), qPrintable(at->objectName()));
+        const QString spoken = at->accessibleName();
+        QVERIFY2(!spoken.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + at->objectName()));
+        // Down the side panel, never back up.
+        const QPoint place = at->mapTo(window.get(), QPoint(0, 0));
+        if (at != chart) {
+            QVERIFY2(place.y() >= previous.y(), qPrintable(at->objectName()));
+            previous = place;
+        }
+        visited << at->objectName();
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (at == chart)
+            break;
+    }
+    const QStringList expected{"chart", "pair", "readout", "zoomCrossing", "home", "legend-OMDOT", "legend-GAMMA",
+                               "legend-PBDOT", "legend-mass-function", "bands", "parameters"};
+    QCOMPARE(visited, expected); // Zurücksetzen is off until something is edited
+}
+
+void PulsarWindowTest::wordsInTheRunsLanguageAndInTheFont()
+{
+    auto window = ShownWindow(OpenExample(PulsarExamples()[1]));
+    const QList<QAction*> menus = window->menuBar()->actions();
+    QCOMPARE(menus[0]->text(), Expected("&Datei", "&File"));
+    QCOMPARE(menus[1]->text(), Expected("&Ansicht", "&View"));
+    QVERIFY(window->ReadoutText().contains(Expected("Begleiter", "Companion")));
+    QVERIFY(Child<QCheckBox>(window.get(), QStringLiteral("legend-OMDOT"))->text().contains(
+        Expected("Periastrondrehung", "periastron advance")));
+
+    // What the window writes, the bundled face can draw.
+    QStringList texts{window->ReadoutText(), window->windowTitle()};
+    for (QCheckBox* box : window->findChildren<QCheckBox*>())
+        texts << box->text();
+    auto* pairs = Child<QComboBox>(window.get(), QStringLiteral("pair"));
+    for (int i = 0; i < pairs->count(); ++i)
+        texts << pairs->itemText(i);
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            texts << table->model()->index(row, column).data().toString();
+    const QFontMetrics face(window->font());
+    QCOMPARE(window->font().family(), QStringLiteral("Liberation Sans"));
+    for (const QString& text : texts)
+        for (const char32_t c : text.toUcs4())
+            QVERIFY2(c == '\n' || face.inFontUcs4(c),
+                     qPrintable(QStringLiteral("U+%1 in %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(text)));
+}
+
+ORBELIN_WIDGET_TEST_MAIN(PulsarWindowTest)
+#include "pulsar_window_test.moc"
