@@ -2,6 +2,7 @@
 
 #include "render/chart_documents.h"
 #include "render/chart_panel.h"
+#include "render/pulsar_documents.h"
 #include "render/redraw.h"
 #include "render/vector_chart.h"
 
@@ -69,4 +70,17 @@ std::string ChartImageFile(const ImageRequest& request, const TracedChart& trace
         return pngOf(request.plotOnly ? plotBitmap : ComposeChartPanel(plotBitmap, request.language));
     }
     return pngOf(ChartImage(traced, area, request.language, request.side));
+}
+
+std::string PulsarChartFile(const ImageRequest& request, const PulsarChart& chart, const PulsarChartView& view)
+{
+    switch (request.format) {
+    case ImageFormat::Svg:
+        return PulsarChartSvg(chart, view).toStdString();
+    case ImageFormat::Pdf:
+        return PulsarChartPdf(chart, view).toStdString();
+    case ImageFormat::Png:
+        break;
+    }
+    return pngOf(PulsarChartImage(chart, view, request.side > 0 ? request.side : int(PulsarPageSize.width())));
 }

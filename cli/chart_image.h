@@ -2,6 +2,7 @@
 
 #include "assets/language.h"
 #include "physics/traced_chart.h"
+#include "render/pulsar_chart.h"
 
 #include <QImage>
 #include <QString>
@@ -40,3 +41,7 @@ struct ImageRequest {
 // side than the classic one is asked for, otherwise the vector chart of the
 // traced curves and bands. Empty if the chart cannot be encoded.
 std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced);
+
+// The chart of a par file: SVG, PDF, or PNG (request.side pixels wide, else
+// the page's 900 x 600). Empty if it cannot be encoded.
+std::string PulsarChartFile(const ImageRequest& request, const PulsarChart& chart, const PulsarChartView& view);
