@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QPainter>
 
 namespace {
 
@@ -56,20 +57,28 @@ ImageFormat ImageFormatOfPath(const std::string& path)
 std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced)
 {
     const ChartArea area = request.plotOnly ? ChartArea::Plot : ChartArea::Panel;
+    // Without extras, no painter callback: the files stay as they always were.
+    OverPlot extras;
+    if (request.extras.any())
+        extras = [&request](QPainter& painter) { PaintClassicExtras(painter, request.extras); };
     switch (request.format) {
     case ImageFormat::Svg:
-        return ChartSvg(traced, area, request.language).toStdString();
+        return ChartSvg(traced, area, request.language, extras).toStdString();
     case ImageFormat::Pdf:
-        return ChartPdf(traced, area, request.language).toStdString();
+        return ChartPdf(traced, area, request.language, extras).toStdString();
     case ImageFormat::Png:
         break;
     }
     if (request.side == 0 || request.side == ChartAreaSide(area)) {
         QImage plotBitmap;
         PaintPlot(plotBitmap, traced);
+        if (request.extras.any()) {
+            QPainter painter(&plotBitmap);
+            PaintClassicExtras(painter, request.extras);
+        }
         return pngOf(request.plotOnly ? plotBitmap : ComposeChartPanel(plotBitmap, request.language));
     }
-    return pngOf(ChartImage(traced, area, request.language, request.side));
+    return pngOf(ChartImage(traced, area, request.language, request.side, extras));
 }
 
 std::string PulsarChartFile(const ImageRequest& request, const PulsarChart& chart, const PulsarChartView& view)

@@ -2,6 +2,7 @@
 
 #include "assets/language.h"
 #include "physics/traced_chart.h"
+#include "render/classic_extras.h"
 #include "render/pulsar_chart.h"
 
 #include <QImage>
@@ -34,6 +35,7 @@ struct ImageRequest {
     int side = 0;          // PNG side in pixels; 0 for the classic size
     bool plotOnly = false; // the plot area without the frame
     Language language = Language::German;
+    ClassicExtras extras; // drawn over the classic plot when any is asked for
 };
 
 // The bytes of the chart file: the classic bitmap (the plot raster painted

@@ -15,7 +15,8 @@ namespace {
 const char* const Description =
     "Draws the mass-mass diagram of the binary pulsar PSR 1913+16 without a window,\n"
     "and reads the masses off it; with --par, solves the masses of any binary pulsar\n"
-    "from its timing-parameter file and tests every relativistic effect it measures.\n"
+    "from its timing-parameter file, tests every relativistic effect it measures,\n"
+    "and draws its chart with a legend, the excluded region and, on request, an inset.\n"
     "For the chart and --points each quantity must lie on the grid of its four\n"
     "digits; with --solve alone it may be any decimal. The defaults are the measured\n"
     "values. Uncertainties take any non-negative decimal.\n"
@@ -111,7 +112,8 @@ struct Options {
         QStringLiteral("par"),
         QStringLiteral("Any binary pulsar: read its timing-parameter file (as TEMPO, TEMPO2 and PINT write them; - "
                        "for standard input) instead of the quantity options. With --solve, print its masses and "
-                       "every relativistic test; with --points, write the locus of every measured effect."),
+                       "every relativistic test; with --points, write the locus of every measured effect; with -o, "
+                       "draw its chart (900 x 600; a PNG --size pixels wide)."),
         QStringLiteral("file")};
     QCommandLineOption massRatio{QStringLiteral("mass-ratio"),
                                  QStringLiteral("With --par: the measured mass ratio m_P / m_C (a double pulsar's "

@@ -109,7 +109,9 @@ int main(int argc, char* argv[])
             if (!request.pointsPath.empty())
                 outputs.push_back({request.pointsPath, PointsCsv(DiagramCurvesOf(traced.curves))});
             if (!request.imagePath.empty()) {
-                const ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language};
+                ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language, {}};
+                image.extras = {request.legend, request.markCrossing, request.inset, request.bands, request.language,
+                                values, request.sigmas};
                 outputs.push_back({request.imagePath, ChartImageFile(image, traced)});
                 if (outputs.back().contents.empty())
                     return fail(ExitCannotWrite,

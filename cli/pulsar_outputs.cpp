@@ -43,7 +43,7 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
         view.title = request.title ? *request.title : PulsarTitle(file.system);
         view.language = request.language;
         const PulsarChart chart = TracePulsarChart(file.system, options, view);
-        const ImageRequest image{request.imageFormat, request.imageSide, false, request.language};
+        const ImageRequest image{request.imageFormat, request.imageSide, false, request.language, {}};
         outputs.push_back({request.imagePath, PulsarChartFile(image, chart, view)});
         if (outputs.back().contents.empty())
             return RunFailure{ExitCannotWrite, "cannot encode the chart as " + NameOf(image.format).toUpper().toStdString()};

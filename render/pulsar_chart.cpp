@@ -12,6 +12,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace pulsar_metrics;
 
 namespace {
@@ -64,6 +66,15 @@ void labelExcluded(QPainter& painter, const PulsarChart& chart, const PulsarChar
         painter.setPen(QColor(80, 80, 80));
         painter.drawText(baseline, text);
     }
+}
+
+bool coversCrossing(const QRectF& box, const PulsarChartLayout& layout, const PulsarChart& chart)
+{
+    if (!chart.solution.masses)
+        return false;
+    const qreal margin = (CrossingRadius + 4) * layout.unit;
+    return box.adjusted(-margin, -margin, margin, margin)
+        .contains(layout.toDevice({chart.solution.masses->pulsarMass.value, chart.solution.masses->companionMass.value}));
 }
 
 } // namespace
@@ -119,10 +130,23 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
     if (view.legend) {
         const std::vector<LegendEntry> entries = LegendEntries(chart, view);
         const QSizeF size = LegendSize(entries, u);
-        if (!layout.legendColumn.isEmpty())
+        if (!layout.legendColumn.isEmpty()) {
             PaintLegend(painter, entries, QRectF(layout.legendColumn.topLeft(), size), u, false);
-        else
-            PaintLegend(painter, entries, EmptiestCorner(size, 8 * u, layout, chart, view, taken), u, true);
+        } else {
+            // In the plot: smaller, as far as it takes, than to cover the
+            // crossing or the inset.
+            qreal scale = 1;
+            QRectF box;
+            for (const qreal s : {1.0, 0.85, 0.72, 0.6, 0.5}) {
+                scale = s;
+                box = EmptiestCorner(LegendSize(entries, u * s), 8 * u, layout, chart, view, taken);
+                if (!coversCrossing(box, layout, chart) && std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) {
+                        return r.intersects(box);
+                    }))
+                    break;
+            }
+            PaintLegend(painter, entries, box, u * scale, true);
+        }
     }
     painter.restore();
 }

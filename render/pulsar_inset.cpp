@@ -25,11 +25,12 @@ QRectF markOf(const PulsarChartLayout& main, const MassRange& magnified)
 
 } // namespace
 
-QRectF InsetBox(const PulsarChart& chart, const PulsarChartView& view, const PulsarChartLayout& main)
+QRectF InsetBox(const PulsarChart& chart, const PulsarChartView& view, const PulsarChartLayout& main,
+                const std::vector<QRectF>& taken)
 {
     const qreal u = main.unit;
     const QSizeF size((InsetLabelRoom + InsetPlotSide + InsetRightRoom) * u, (InsetEdge + InsetPlotSide + InsetBottomRoom) * u);
-    std::vector<QRectF> avoid;
+    std::vector<QRectF> avoid = taken;
     if (chart.insetRange)
         avoid.push_back(markOf(main, *chart.insetRange).adjusted(-4 * u, -4 * u, 4 * u, 4 * u));
     return EmptiestCorner(size, InsetCornerGap * u, main, chart, view, avoid);
@@ -41,18 +42,21 @@ std::optional<PulsarChartLayout> LayoutPulsarInset(const PulsarChart& chart, con
     if (!view.inset || !chart.insetRange)
         return std::nullopt;
     const PulsarChartLayout main = LayoutPulsarChart(area, view);
-    const QRectF box = InsetBox(chart, view, main);
-    const qreal u = main.unit;
+    return InsetLayoutIn(InsetBox(chart, view, main), *chart.insetRange, main.unit);
+}
+
+PulsarChartLayout InsetLayoutIn(const QRectF& box, const MassRange& range, qreal u)
+{
     PulsarChartLayout inset;
     inset.unit = u;
-    inset.range = *chart.insetRange;
+    inset.range = range;
     inset.plot = QRectF(box.left() + InsetLabelRoom * u, box.top() + InsetEdge * u, InsetPlotSide * u,
                         InsetPlotSide * u);
     return inset;
 }
 
 void PaintInset(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view,
-                const PulsarChartLayout& main, const PulsarChartLayout& inset)
+                const PulsarChartLayout& main, const PulsarChartLayout& inset, const ColourMap* colours)
 {
     const qreal u = main.unit;
     const QRectF box(inset.plot.left() - InsetLabelRoom * u, inset.plot.top() - InsetEdge * u,
@@ -73,5 +77,5 @@ void PaintInset(QPainter& painter, const PulsarChart& chart, const PulsarChartVi
     painter.drawRect(box);
     painter.restore();
     PaintPulsarPanel(painter, inset, chart.insetLoci, chart, view,
-                     {InsetLocusPen, InsetFramePen, InsetTickPixels, true, 3});
+                     {InsetLocusPen, InsetFramePen, InsetTickPixels, true, 3, colours});
 }

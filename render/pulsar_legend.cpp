@@ -23,8 +23,11 @@ QFont legendFont(qreal unit)
     return font;
 }
 
-// text with %1 and %2 replaced by the symbols.
-RichLine withSymbols(const QString& text, const RichLine& first, const RichLine& second)
+} // namespace
+
+const char* const MassesFromText = QT_TRANSLATE_NOOP("PulsarChart", "Massen aus %1 und %2:");
+
+RichLine SymbolsText(const QString& text, const RichLine& first, const RichLine& second)
 {
     RichLine line;
     const qsizetype a = text.indexOf(QLatin1String("%1")), b = text.indexOf(QLatin1String("%2"));
@@ -34,13 +37,15 @@ RichLine withSymbols(const QString& text, const RichLine& first, const RichLine&
     return line;
 }
 
-RichLine massLine(const char* index, const Estimate& mass, Language language)
+RichLine MassLine(const char* index, const Estimate& mass, Language language)
 {
     RichLine line;
     line << QStringLiteral("m") << TextRun{TextRun::Index, QString::fromLatin1(index)} << QStringLiteral(" = ")
          << MassText(mass.value, mass.sigma, language);
     return line;
 }
+
+namespace {
 
 qreal lineHeight(qreal unit)
 {
@@ -72,13 +77,13 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
         const Constraint* first = chart.solution.pair ? ConstraintWithKey((*chart.solution.pair)[0].c_str()) : nullptr;
         const Constraint* second = chart.solution.pair ? ConstraintWithKey((*chart.solution.pair)[1].c_str()) : nullptr;
         if (first && second)
-            from.text = withSymbols(ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "Massen aus %1 und %2:")),
+            from.text = SymbolsText(ChartText(language, MassesFromText),
                                     SymbolOf(first->id), SymbolOf(second->id));
         else
             from.text << ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "Massen laut Zeitmodell:"));
         entries.push_back(from);
-        entries.push_back({LegendEntry::None, {}, massLine("P", masses->pulsarMass, language), true, false});
-        entries.push_back({LegendEntry::None, {}, massLine("C", masses->companionMass, language), true, false});
+        entries.push_back({LegendEntry::None, {}, MassLine("P", masses->pulsarMass, language), true, false});
+        entries.push_back({LegendEntry::None, {}, MassLine("C", masses->companionMass, language), true, false});
     }
     return entries;
 }

@@ -18,6 +18,13 @@ struct LegendEntry {
 };
 std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view);
 
+// "Massen aus %1 und %2:", the source of its translations.
+extern const char* const MassesFromText;
+// text with %1 and %2 replaced by the symbols.
+RichLine SymbolsText(const QString& text, const RichLine& first, const RichLine& second);
+// "m_P = 1.3381 ± 0.0007 M⊙", index "P" or "C".
+RichLine MassLine(const char* index, const Estimate& mass, Language language);
+
 // The legend's size at the layout's scale.
 QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit);
 

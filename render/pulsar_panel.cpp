@@ -58,6 +58,14 @@ void paintGrid(QPainter& painter, const PulsarChartLayout& layout, long double s
     }
 }
 
+QColor colourIn(const PanelStyle& style, const Constraint& c)
+{
+    if (style.colours)
+        if (const auto found = style.colours->find(c.id); found != style.colours->end())
+            return found->second;
+    return ColourOf(c);
+}
+
 void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus,
                    const PulsarChart& chart)
 {
@@ -129,9 +137,9 @@ std::vector<std::vector<MassPoint>> bandRegions(const PulsarLocus& locus, const 
 }
 
 void paintBand(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus,
-               const std::optional<Orbit>& orbit)
+               const std::optional<Orbit>& orbit, const QColor& colour)
 {
-    QColor tint = ColourOf(*locus.effect.constraint);
+    QColor tint = colour;
     tint.setAlpha(BandAlpha);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -142,10 +150,11 @@ void paintBand(QPainter& painter, const PulsarChartLayout& layout, const PulsarL
     painter.drawPath(path);
 }
 
-void paintLocus(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen)
+void paintLocus(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,
+                const QColor& colour)
 {
     const bool edge = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion;
-    painter.setPen(QPen(ColourOf(*locus.effect.constraint), (edge ? pen / 2 : pen) * layout.unit, Qt::SolidLine,
+    painter.setPen(QPen(colour, (edge ? pen / 2 : pen) * layout.unit, Qt::SolidLine,
                         Qt::FlatCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     for (const LocusBranch& branch : locus.branches)
@@ -166,10 +175,15 @@ void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const Sol
                                             masses.companionMass.value}) - at;
         const QPointF dy = layout.toDevice({masses.pulsarMass.value,
                                             masses.companionMass.value + masses.companionMass.sigma}) - at;
+        // Bars longer than the panel end at its frame.
+        const QRectF& p = layout.plot;
+        const auto inside = [&p](QPointF q) {
+            return QPointF(std::clamp(q.x(), p.left(), p.right()), std::clamp(q.y(), p.top(), p.bottom()));
+        };
         if (dx.x() > CrossingRadius * u)
-            painter.drawLine(at - dx, at + dx);
+            painter.drawLine(inside(at - dx), inside(at + dx));
         if (-dy.y() > CrossingRadius * u)
-            painter.drawLine(at - dy, at + dy);
+            painter.drawLine(inside(at - dy), inside(at + dy));
     }
     painter.drawEllipse(at, CrossingRadius * u, CrossingRadius * u);
 }
@@ -228,11 +242,12 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
             paintExcluded(painter, layout, locus, chart);
     const std::optional<Orbit> orbit = OrbitOf(chart.system);
     for (const PulsarLocus& locus : loci)
-        if (view.bands && !IsHidden(view, *locus.effect.constraint))
-            paintBand(painter, layout, locus, orbit);
+        if (view.bands && !IsHidden(view, *locus.effect.constraint)
+            && locus.effect.constraint->kind == ConstraintKind::Locus)
+            paintBand(painter, layout, locus, orbit, colourIn(style, *locus.effect.constraint));
     for (const PulsarLocus& locus : loci)
         if (!IsHidden(view, *locus.effect.constraint))
-            paintLocus(painter, layout, locus, style.locusPen);
+            paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
     if (view.markCrossing && chart.solution.masses)
         paintCrossing(painter, layout, *chart.solution.masses, style.errorBars);
     painter.setPen(QPen(Qt::black, style.framePen * layout.unit));

@@ -2,7 +2,14 @@
 
 #include "render/pulsar_chart.h"
 
+#include <QColor>
 #include <QPainter>
+
+#include <map>
+
+// Colours that replace the constraint table's, for the classic chart's
+// blue, red and green.
+using ColourMap = std::map<ConstraintId, QColor>;
 
 // One panel of the pulsar chart, the main plot or the inset: its grid, the
 // region the mass function excludes, the bands, the loci and the crossing,
@@ -14,6 +21,7 @@ struct PanelStyle {
     double tickPixels;
     bool errorBars; // the masses' sigmas as bars through the crossing
     int ticks;      // about as many labelled ticks along each axis
+    const ColourMap* colours = nullptr;
 };
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);

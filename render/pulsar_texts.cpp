@@ -140,7 +140,9 @@ RichLine MassText(long double value, long double sigma, Language language)
 {
     const int decimals = SigmaDecimals(sigma);
     RichLine line;
-    line << NumberText(value, decimals, language) + QStringLiteral(" ± ") + NumberText(sigma, decimals, language)
+    line << (sigma > 0 ? NumberText(value, decimals, language) + QStringLiteral(" ± ")
+                             + NumberText(sigma, decimals, language)
+                       : NumberText(value, decimals, language))
          << QStringLiteral(" M") << TextRun{TextRun::SunIndex, {}};
     return line;
 }

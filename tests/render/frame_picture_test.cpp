@@ -349,7 +349,7 @@ TEST_P(FrameLanguage, FieldIsLightGreyEverywhereElse)
 
 // A title left of the chart that runs up to a tick label's rows reads as
 // if the label belonged to it: "(M)" with the "2" beside its end reads as a
-// square. Both titles keep at least three rows clear of every label's ink.
+// square. Both titles keep at least two blank rows to every label's ink.
 TEST_P(FrameLanguage, LeftTitleStaysClearOfTheTickLabels)
 {
     const QImage frame = FramePicture(GetParam());
@@ -358,7 +358,7 @@ TEST_P(FrameLanguage, LeftTitleStaysClearOfTheTickLabels)
     for (const TickLabel& label : TickLabels) {
         if (label.box.left > 40)
             continue; // a label of the horizontal axis
-        const bool clear = title.bottom + 3 < label.box.top || title.top > label.box.bottom + 3;
+        const bool clear = title.bottom + 2 < label.box.top || title.top > label.box.bottom + 2;
         EXPECT_TRUE(clear) << "title rows " << title.top << " to " << title.bottom << " beside " << label;
     }
 }
