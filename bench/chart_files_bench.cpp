@@ -79,7 +79,8 @@ void wholeRun(benchmark::State& state, const QStringList& arguments)
     QTemporaryDir dir;
     for (auto _ : state) {
         QProcess run;
-        run.start(QStringLiteral(ORBELIN_CHART), arguments + QStringList{"-o", dir.filePath(arguments.isEmpty() ? "c.png" : "c.svg")});
+        const QString file = dir.filePath(arguments.isEmpty() ? QStringLiteral("c.png") : QStringLiteral("c.svg"));
+        run.start(QStringLiteral(ORBELIN_CHART), arguments + QStringList{"-o", file});
         run.waitForFinished(60000);
         if (run.exitCode() != 0)
             state.SkipWithError("orbelin-chart failed");

@@ -65,6 +65,11 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
         const bool region = c.kind == ConstraintKind::ExcludedRegion;
         LegendEntry name{region ? LegendEntry::Region : LegendEntry::Line, ColourOf(c), {}, false, false};
         name.text << SymbolOf(c.id) << QStringLiteral("  ") << EffectName(c.id, language);
+        // Named all the same, so that the reader knows it was measured: a
+        // decay dominated by the pulsar's motion, say, lies far off.
+        if (locus.branches.empty())
+            name.text << QStringLiteral(" (") + ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "außerhalb des Bildes"))
+                             + QStringLiteral(")");
         entries.push_back(name);
         LegendEntry value{LegendEntry::None, {}, MeasuredText(locus.effect, language), true, false};
         if (region)

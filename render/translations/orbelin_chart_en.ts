@@ -63,5 +63,9 @@
         <source>Massen laut Zeitmodell:</source>
         <translation>Masses as the timing model states them:</translation>
     </message>
+    <message>
+        <source>außerhalb des Bildes</source>
+        <translation>outside the plot</translation>
+    </message>
 </context>
 </TS>

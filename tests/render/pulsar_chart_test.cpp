@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -207,6 +208,11 @@ struct AreaCase {
     QSize size;
     qreal ratio;
 };
+
+std::ostream& operator<<(std::ostream& os, const AreaCase& c)
+{
+    return os << c.name;
+}
 
 class WindowAreas : public testing::TestWithParam<AreaCase> {};
 
