@@ -100,8 +100,8 @@ void wholeDoublePulsarSvg(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(wholeClassicPng)->Unit(benchmark::kMillisecond);
-BENCHMARK(wholeDoublePulsarSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeClassicPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(wholeDoublePulsarSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(classicPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(vectorSvg)->Unit(benchmark::kMillisecond);
 BENCHMARK(vectorPdf)->Unit(benchmark::kMillisecond);
