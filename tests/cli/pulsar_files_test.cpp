@@ -459,3 +459,63 @@ TEST(PulsarTitle, IsTheOptionsText)
 }
 
 } // namespace
+
+namespace {
+
+// The classic chart's extras go into its plot and nowhere else: the frame,
+// its words and the tick labels keep every pixel of the plain bitmap, and
+// the crossing's ring stands where the advance line meets the red curve.
+TEST(ClassicExtras, StayInThePlotOfTheClassicBitmap)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.png")), extras = dir.filePath(QStringLiteral("extras.png"));
+    ASSERT_EQ(RunChart({"-o", plain}).exitCode, 0);
+    ASSERT_EQ(RunChart({"--legend", "--mark-crossing", "-o", extras}).exitCode, 0);
+    const QImage a = QImage(plain).convertToFormat(QImage::Format_RGB32);
+    const QImage b = QImage(extras).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(a.size(), b.size());
+    const QRect plot(40, 5, 555, 555);
+    int changedInside = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!plot.contains(x, y)) {
+                ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << "frame pixel " << x << ", " << y << " changed";
+            } else {
+                changedInside += a.pixel(x, y) != b.pixel(x, y);
+            }
+        }
+    EXPECT_GT(changedInside, 1000); // the legend's box and words
+    // The masses --solve reads off the chart, 185 pixels per solar mass.
+    const ProcessRun solve = RunChart({"--solve", "--json"});
+    const QRegularExpression Mass(QStringLiteral("\"(pulsar|companion)_mass\": \\{\"value\": ([-0-9.e]+)"));
+    std::map<QString, double> masses;
+    for (auto it = Mass.globalMatch(QString::fromUtf8(solve.out)); it.hasNext();) {
+        const auto m = it.next();
+        masses.emplace(m.captured(1), m.captured(2).toDouble());
+    }
+    ASSERT_EQ(masses.size(), 2u) << solve.out.toStdString();
+    const QPointF crossing(40 + 185 * masses["pulsar"] + 0.5, 5 + 555.5 - 185 * masses["companion"]);
+    int dark = 0;
+    for (int angle = 0; angle < 360; angle += 10) {
+        const QPoint p = (crossing + 5 * QPointF(std::cos(angle * M_PI / 180), std::sin(angle * M_PI / 180))).toPoint();
+        dark += qGray(b.pixel(p)) < 110;
+    }
+    EXPECT_GT(dark, 18);
+}
+
+// The legend of the classic PDF is text: its effects and masses in both languages.
+TEST(ClassicExtras, LegendIsTextInThePdf)
+{
+    QTemporaryDir dir;
+    for (const auto& [language, words] :
+         {std::pair{"de", QStringList{"Periastrondrehung", "Zeitdilatation", "Bahnzerfall", "Massen aus"}},
+          std::pair{"en", QStringList{"periastron advance", "time dilation", "orbital decay", "Masses from"}}}) {
+        const QString pdf = dir.filePath(QStringLiteral("classic.pdf"));
+        ASSERT_EQ(RunChart({"--legend", "--inset", "--gamma-sigma", "0.0008", "--language", language, "-o", pdf}).exitCode, 0);
+        const QString text = QString::fromUtf8(RunProgram(QStringLiteral("pdftotext"), {pdf, "-"}).out).simplified();
+        for (const QString& word : words)
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << " not in: " << text.toStdString();
+    }
+}
+
+} // namespace
