@@ -19,7 +19,7 @@ inline constexpr double LocusPen = 2, InsetLocusPen = 1.6, FramePen = 1.2, Inset
 inline constexpr double CrossingRadius = 5, CrossingPen = 1.4;
 
 // The inset: a square plot with room for its labels, in a corner of the main plot.
-inline constexpr double InsetPlotSide = 170, InsetLabelRoom = 50, InsetBottomRoom = 18, InsetEdge = 8,
+inline constexpr double InsetPlotSide = 170, InsetLabelRoom = 50, InsetBottomRoom = 18, InsetEdge = 12,
                         InsetRightRoom = 24;
 inline constexpr double InsetCornerGap = 10;
 } // namespace pulsar_metrics
