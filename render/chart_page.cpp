@@ -31,7 +31,7 @@ bool paintPage(QPaintDevice& device, const ChartPage& page, qreal scale = 1)
     return painter.end();
 }
 
-// The PDF writer stamps the moment of writing into the document. A chart
+// The PDF writer stamps the moment of writing into the file. A chart
 // file is made from its inputs alone, so that a build or a script gets the
 // same bytes every time: SOURCE_DATE_EPOCH where it is set (the convention of
 // reproducible builds), else the epoch. The stamp keeps its length, so the
