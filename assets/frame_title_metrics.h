@@ -21,4 +21,9 @@ inline constexpr double SunSignSide = 0.8;
 // from column 6). Both are centred on the chart area.
 inline constexpr int BaselineBelow = 590;
 inline constexpr int BaselineLeft = 19;
+// The English title left of the chart is longer than the German one; at its
+// face's own spacing it ran up to the tick label "2", which then read as its
+// exponent. Set a little closer, it fits between the labels "1" and "2"
+// (rows 197 to 368), two blank rows or more from each.
+inline constexpr int EnglishLeftLength = 166;
 } // namespace frame_titles

@@ -9,6 +9,8 @@
 #include "render/redraw.h"
 
 #include <QBuffer>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -68,8 +70,38 @@ void vectorPng(benchmark::State& state)
         benchmark::DoNotOptimize(png(ChartImage(chart.traced, ChartArea::Panel, Language::German, side)));
 }
 
+// Whole runs of orbelin-chart, as a user waits for them: start-up, reading,
+// tracing, drawing, encoding and writing. The Double Pulsar's chart with
+// bands and an inset traces its six loci twice (main plot and inset) with
+// both edges of each band; compare it with the classic PNG in the same run.
+void wholeRun(benchmark::State& state, const QStringList& arguments)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QProcess run;
+        const QString file = dir.filePath(arguments.isEmpty() ? QStringLiteral("c.png") : QStringLiteral("c.svg"));
+        run.start(QStringLiteral(ORBELIN_CHART), arguments + QStringList{"-o", file});
+        run.waitForFinished(60000);
+        if (run.exitCode() != 0)
+            state.SkipWithError("orbelin-chart failed");
+    }
+}
+
+void wholeClassicPng(benchmark::State& state)
+{
+    wholeRun(state, {});
+}
+
+void wholeDoublePulsarSvg(benchmark::State& state)
+{
+    wholeRun(state, {"--par", QStringLiteral(ORBELIN_EXAMPLES_DIR "/J0737-3039A.par"), "--mass-ratio", "1.0714",
+                     "--mass-ratio-sigma", "0.0011", "--bands", "--inset"});
+}
+
 } // namespace
 
+BENCHMARK(wholeClassicPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(wholeDoublePulsarSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(classicPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(vectorSvg)->Unit(benchmark::kMillisecond);
 BENCHMARK(vectorPdf)->Unit(benchmark::kMillisecond);

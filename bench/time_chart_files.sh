@@ -27,3 +27,7 @@ time_runs chart.png -o "$out/chart.png"
 time_runs chart.svg -o "$out/chart.svg"
 time_runs chart.pdf -o "$out/chart.pdf"
 time_runs big.png --size 2400 -o "$out/big.png"
+# Any pulsar: the Double Pulsar with its bands and a magnified inset.
+examples=$(dirname "$0")/../examples
+time_runs double-pulsar.svg --par "$examples/J0737-3039A.par" --mass-ratio 1.0714 --mass-ratio-sigma 0.0011 \
+  --bands --inset -o "$out/double-pulsar.svg"

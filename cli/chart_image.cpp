@@ -2,11 +2,13 @@
 
 #include "render/chart_documents.h"
 #include "render/chart_panel.h"
+#include "render/pulsar_documents.h"
 #include "render/redraw.h"
 #include "render/vector_chart.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QPainter>
 
 namespace {
 
@@ -55,18 +57,39 @@ ImageFormat ImageFormatOfPath(const std::string& path)
 std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced)
 {
     const ChartArea area = request.plotOnly ? ChartArea::Plot : ChartArea::Panel;
+    // Without extras, no painter callback: the files stay as they always were.
+    OverPlot extras;
+    if (request.extras.any())
+        extras = [&request](QPainter& painter) { PaintClassicExtras(painter, request.extras); };
     switch (request.format) {
     case ImageFormat::Svg:
-        return ChartSvg(traced, area, request.language).toStdString();
+        return ChartSvg(traced, area, request.language, extras).toStdString();
     case ImageFormat::Pdf:
-        return ChartPdf(traced, area, request.language).toStdString();
+        return ChartPdf(traced, area, request.language, extras).toStdString();
     case ImageFormat::Png:
         break;
     }
     if (request.side == 0 || request.side == ChartAreaSide(area)) {
         QImage plotBitmap;
         PaintPlot(plotBitmap, traced);
+        if (request.extras.any()) {
+            QPainter painter(&plotBitmap);
+            PaintClassicExtras(painter, request.extras);
+        }
         return pngOf(request.plotOnly ? plotBitmap : ComposeChartPanel(plotBitmap, request.language));
     }
-    return pngOf(ChartImage(traced, area, request.language, request.side));
+    return pngOf(ChartImage(traced, area, request.language, request.side, extras));
+}
+
+std::string PulsarChartFile(const ImageRequest& request, const PulsarChart& chart, const PulsarChartView& view)
+{
+    switch (request.format) {
+    case ImageFormat::Svg:
+        return PulsarChartSvg(chart, view).toStdString();
+    case ImageFormat::Pdf:
+        return PulsarChartPdf(chart, view).toStdString();
+    case ImageFormat::Png:
+        break;
+    }
+    return pngOf(PulsarChartImage(chart, view, request.side > 0 ? request.side : int(PulsarPageSize.width())));
 }

@@ -2,6 +2,8 @@
 
 #include "assets/language.h"
 #include "physics/traced_chart.h"
+#include "render/classic_extras.h"
+#include "render/pulsar_chart.h"
 
 #include <QImage>
 #include <QString>
@@ -33,6 +35,7 @@ struct ImageRequest {
     int side = 0;          // PNG side in pixels; 0 for the classic size
     bool plotOnly = false; // the plot area without the frame
     Language language = Language::German;
+    ClassicExtras extras; // drawn over the classic plot when any is asked for
 };
 
 // The bytes of the chart file: the classic bitmap (the plot raster painted
@@ -40,3 +43,7 @@ struct ImageRequest {
 // side than the classic one is asked for, otherwise the vector chart of the
 // traced curves and bands. Empty if the chart cannot be encoded.
 std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced);
+
+// The chart of a par file: SVG, PDF, or PNG (request.side pixels wide, else
+// the page's 900 x 600). Empty if it cannot be encoded.
+std::string PulsarChartFile(const ImageRequest& request, const PulsarChart& chart, const PulsarChartView& view);

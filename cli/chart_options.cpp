@@ -15,7 +15,8 @@ namespace {
 const char* const Description =
     "Draws the mass-mass diagram of the binary pulsar PSR 1913+16 without a window,\n"
     "and reads the masses off it; with --par, solves the masses of any binary pulsar\n"
-    "from its timing-parameter file and tests every relativistic effect it measures.\n"
+    "from its timing-parameter file, tests every relativistic effect it measures,\n"
+    "and draws its chart with a legend, the excluded region and, on request, an inset.\n"
     "For the chart and --points each quantity must lie on the grid of its four\n"
     "digits; with --solve alone it may be any decimal. The defaults are the measured\n"
     "values. Uncertainties take any non-negative decimal.\n"
@@ -81,6 +82,26 @@ struct Options {
         QStringLiteral("bands"),
         QStringLiteral("With -o: beneath each curve whose quantity has an uncertainty, tint the band between its "
                        "curves at the value minus and plus the uncertainty.")};
+    QCommandLineOption legend{
+        QStringLiteral("legend"),
+        QStringLiteral("With -o: name each curve by its effect with its value, and give the masses at the "
+                       "crossing (always in the chart of a --par file).")};
+    QCommandLineOption markCrossing{
+        QStringLiteral("mark-crossing"),
+        QStringLiteral("With -o: mark the masses where the curves cross (always in the chart of a --par file).")};
+    QCommandLineOption inset{
+        QStringLiteral("inset"),
+        QStringLiteral("With -o (SVG, PDF, or PNG with --size or --par): add a magnified panel around the crossing, "
+                       "scaled so that the narrowest uncertainty band shown is a few pixels wide.")};
+    QCommandLineOption range{
+        QStringLiteral("range"),
+        QStringLiteral("With --par and -o: the masses the chart spans, pulsar mass from M1MIN to M1MAX and "
+                       "companion mass from M2MIN to M2MAX (default: round ranges holding the crossing)."),
+        QStringLiteral("M1MIN:M1MAX,M2MIN:M2MAX")};
+    QCommandLineOption title{QStringLiteral("title"),
+                             QStringLiteral("With --par and -o: the chart's title (default: the pulsar's name; "
+                                            "\"\" for none)."),
+                             QStringLiteral("text")};
     QCommandLineOption solve{
         QStringLiteral("solve"),
         QStringLiteral("Print the masses where the advance line meets the time-dilation curve, the second "
@@ -91,7 +112,8 @@ struct Options {
         QStringLiteral("par"),
         QStringLiteral("Any binary pulsar: read its timing-parameter file (as TEMPO, TEMPO2 and PINT write them; - "
                        "for standard input) instead of the quantity options. With --solve, print its masses and "
-                       "every relativistic test; with --points, write the locus of every measured effect."),
+                       "every relativistic test; with --points, write the locus of every measured effect; with -o, "
+                       "draw its chart (900 x 600; a PNG --size pixels wide)."),
         QStringLiteral("file")};
     QCommandLineOption massRatio{QStringLiteral("mass-ratio"),
                                  QStringLiteral("With --par: the measured mass ratio m_P / m_C (a double pulsar's "
@@ -140,7 +162,7 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 if (parser.values(option).size() > 1)
                     return &option;
-        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &par, &massRatio,
+        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &range, &title, &par, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma})
             if (parser.values(*option).size() > 1)
@@ -155,7 +177,8 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 parser.addOption(option);
         for (const QCommandLineOption* option :
-             {&points, &image, &format, &size, &plotOnly, &language, &bands, &solve, &json, &par, &massRatio,
+             {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &range,
+              &title, &solve, &json, &par, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &version})
             parser.addOption(*option);
     }
@@ -260,6 +283,27 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
         request.massesFrom = std::array{keys[0].toStdString(), keys[1].toStdString()};
     }
     return std::nullopt;
+}
+
+// "M1MIN:M1MAX,M2MIN:M2MAX", each a non-negative decimal.
+std::optional<MassRange> parseRange(const QString& text)
+{
+    static const QRegularExpression Shape(QStringLiteral("\\A([^:,]+):([^:,]+),([^:,]+):([^:,]+)\\z"));
+    const QRegularExpressionMatch match = Shape.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    long double v[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<long double> parsed = ParseNonNegativeDecimal(EncodeArgument(match.captured(i + 1)));
+        // Beyond a hundred solar masses no binary pulsar has a locus to show.
+        if (!parsed || *parsed > 100)
+            return std::nullopt;
+        v[i] = *parsed;
+    }
+    // At least a millionth of a solar mass across: the tick labels' decimals end there.
+    if (!(v[1] - v[0] >= 1e-6L) || !(v[3] - v[2] >= 1e-6L))
+        return std::nullopt;
+    return MassRange{v[0], v[1], v[2], v[3]};
 }
 
 ParsedOptions invalid(const QString& text)
@@ -368,8 +412,32 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         return invalid(QStringLiteral("--bands needs -o <file>"));
     if (request.json && !request.solve)
         return invalid(QStringLiteral("--json goes with --solve"));
-    if (anyPulsar && !request.imagePath.empty())
-        return invalid(QStringLiteral("-o draws the classic chart; with --par give --solve and/or --points"));
+    request.legend = parser.isSet(options.legend);
+    request.markCrossing = parser.isSet(options.markCrossing);
+    request.inset = parser.isSet(options.inset);
+    for (const QCommandLineOption* option : {&options.legend, &options.markCrossing, &options.inset, &options.range,
+                                             &options.title})
+        if (parser.isSet(*option) && request.imagePath.empty())
+            return invalid(QStringLiteral("--%1 needs -o <file>").arg(option->names().back()));
+    for (const QCommandLineOption* option : {&options.range, &options.title})
+        if (parser.isSet(*option) && !anyPulsar)
+            return invalid(QStringLiteral("--%1 goes with --par").arg(option->names().back()));
+    if (parser.isSet(options.range)) {
+        request.range = parseRange(parser.value(options.range));
+        if (!request.range)
+            return invalid(QStringLiteral("--range must be M1MIN:M1MAX,M2MIN:M2MAX in solar masses, each from 0 to "
+                                          "100 and each minimum below its maximum, such as 1.2:1.5,1.1:1.4; not "
+                                          "\"%1\"")
+                               .arg(parser.value(options.range)));
+    }
+    if (parser.isSet(options.title))
+        request.title = parser.value(options.title);
+    if (anyPulsar && request.plotOnly)
+        return invalid(QStringLiteral("--plot-only is for the classic chart; a --par chart needs its legend"));
+    // The classic bitmap keeps its pixels; an inset needs the room of a drawn chart.
+    if (request.inset && !anyPulsar && request.imageFormat == ImageFormat::Png && request.imageSide == 0)
+        return invalid(QStringLiteral("--inset draws into SVG, PDF or a PNG with --size; the classic 600 x 600 "
+                                      "bitmap has no room for it"));
     if (request.pointsPath.empty() && request.imagePath.empty() && !request.solve)
         return invalid(QStringLiteral("nothing to do: give --points <file>, -o <file> and/or --solve (see --help)"));
 

@@ -4,6 +4,7 @@
 #include "assets/language.h"
 #include "params/binary_system.h"
 #include "params/quantity.h"
+#include "physics/mass_range.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,14 @@ struct ChartRequest {
     std::optional<Measurement> massRatio;                   // m_P / m_C
     std::optional<std::array<std::string, 2>> massesFrom;   // par keys of the pair that gives the masses
     std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT
+
+    // What the chart adds to its loci. A par file's chart always has its
+    // legend and marks the crossing; the classic chart has them on request.
+    bool legend = false;
+    bool markCrossing = false;
+    bool inset = false;                     // a magnified panel around the crossing
+    std::optional<MassRange> range;         // --range; else the pulsar's own
+    std::optional<QString> title;           // --title; else the pulsar's name
 };
 
 struct ParsedOptions {

@@ -48,10 +48,15 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// --par: any binary pulsar from its timing file; no chart, so no Qt.
+// --par: any binary pulsar from its timing file.
 int writePulsarOutputs(const ChartRequest& request)
 {
-    const auto outputs = PulsarOutputs(request);
+    std::variant<std::vector<OutputFile>, RunFailure> outputs;
+    try {
+        outputs = PulsarOutputs(request);
+    } catch (const MissingPicture& broken) {
+        return fail(ExitCannotWrite, QString::fromStdString(broken.what()));
+    }
     if (const auto* failure = std::get_if<RunFailure>(&outputs))
         return fail(failure->exitCode, DecodeArgument(failure->message));
     if (const auto error = WriteOutputs(std::get<std::vector<OutputFile>>(outputs)))
@@ -80,7 +85,8 @@ int main(int argc, char* argv[])
         return options.exitCode;
     }
     const ChartRequest& request = *options.request;
-    if (!request.parPath.empty())
+    // Without a chart a par file needs no Qt.
+    if (!request.parPath.empty() && request.imagePath.empty())
         return writePulsarOutputs(request);
 
     // Qt gets nothing of the command line but the program's name, and never
@@ -90,6 +96,8 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    if (!request.parPath.empty())
+        return writePulsarOutputs(request);
 
     // Everything is computed before anything is written.
     const BinaryParameters& values = request.values;
@@ -101,7 +109,9 @@ int main(int argc, char* argv[])
             if (!request.pointsPath.empty())
                 outputs.push_back({request.pointsPath, PointsCsv(DiagramCurvesOf(traced.curves))});
             if (!request.imagePath.empty()) {
-                const ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language};
+                ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language, {}};
+                image.extras = {request.legend, request.markCrossing, request.inset, request.bands, request.language,
+                                values, request.sigmas};
                 outputs.push_back({request.imagePath, ChartImageFile(image, traced)});
                 if (outputs.back().contents.empty())
                     return fail(ExitCannotWrite,

@@ -3,6 +3,7 @@
 #include "cli/par_report.h"
 #include "cli/points_csv.h"
 #include "physics/pulsar_loci.h"
+#include "render/pulsar_chart.h"
 
 namespace {
 
@@ -25,15 +26,29 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     const ParFile& file = std::get<ParFile>(read);
     const EffectCorrections corrections{request.massRatio, request.pbdotCorrection};
 
+    MassSolutionOptions options;
+    options.massesFrom = request.massesFrom;
+    options.massRatio = request.massRatio;
+    options.pbdotCorrection = request.pbdotCorrection;
+
     std::vector<OutputFile> outputs;
     if (!request.pointsPath.empty())
         outputs.push_back(
             {request.pointsPath, LociCsv(TracePulsarLoci(file.system, corrections, PointsRange, false))});
+    if (!request.imagePath.empty()) {
+        PulsarChartView view;
+        view.range = request.range ? *request.range : DefaultPulsarRange(file.system, SolveMasses(file.system, options));
+        view.bands = request.bands;
+        view.inset = request.inset;
+        view.title = request.title ? *request.title : PulsarTitle(file.system);
+        view.language = request.language;
+        const PulsarChart chart = TracePulsarChart(file.system, options, view);
+        const ImageRequest image{request.imageFormat, request.imageSide, false, request.language, {}};
+        outputs.push_back({request.imagePath, PulsarChartFile(image, chart, view)});
+        if (outputs.back().contents.empty())
+            return RunFailure{ExitCannotWrite, "cannot encode the chart as " + NameOf(image.format).toUpper().toStdString()};
+    }
     if (request.solve) {
-        MassSolutionOptions options;
-        options.massesFrom = request.massesFrom;
-        options.massRatio = request.massRatio;
-        options.pbdotCorrection = request.pbdotCorrection;
         const MassSolution solution = SolveMasses(file.system, options);
         if (!solution.masses)
             return RunFailure{ExitNoCrossing, solution.error + " Nothing written."};

@@ -8,8 +8,9 @@
 #include <vector>
 
 // What orbelin-chart --par FILE writes: the masses and tests of the pulsar
-// on standard output (--solve), and the locus of every measured effect as
-// CSV (--points). Everything is computed before anything is written.
+// on standard output (--solve), the locus of every measured effect as CSV
+// (--points), and its chart (-o; needs a QGuiApplication). Everything is
+// computed before anything is written.
 
 struct RunFailure {
     int exitCode;

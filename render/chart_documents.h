@@ -14,11 +14,14 @@
 // large as the bitmap shows on screen, but sharp at any scale.
 
 // An SVG document whose user units are the classic chart's pixels.
-QByteArray ChartSvg(const TracedChart& chart, ChartArea area, Language language);
+// overPlot, when given, paints over the plot (see PaintVectorChart).
+using OverPlot = std::function<void(QPainter&)>;
+QByteArray ChartSvg(const TracedChart& chart, ChartArea area, Language language, const OverPlot& overPlot = {});
 
 // A one-page PDF exactly the chart's size, its text set in the embedded
 // Liberation Sans.
-QByteArray ChartPdf(const TracedChart& chart, ChartArea area, Language language);
+QByteArray ChartPdf(const TracedChart& chart, ChartArea area, Language language, const OverPlot& overPlot = {});
 
 // The chart rendered anti-aliased at side x side pixels.
-QImage ChartImage(const TracedChart& chart, ChartArea area, Language language, int side);
+QImage ChartImage(const TracedChart& chart, ChartArea area, Language language, int side,
+                  const OverPlot& overPlot = {});

@@ -60,14 +60,15 @@ struct AxisTitles {
     QString below;
     QString left;
     SolarIndex index;
+    int leftLength; // the left title's ink length; 0 for the face's spacing
 };
 
 const AxisTitles& titlesIn(Language language)
 {
     static const AxisTitles german{QStringLiteral("Pulsar-Masse "), QStringLiteral("Partner-Masse "),
-                                   SolarIndex::LetterS};
+                                   SolarIndex::LetterS, 0};
     static const AxisTitles english{QStringLiteral("Pulsar mass "), QStringLiteral("Companion mass "),
-                                    SolarIndex::SunSign};
+                                    SolarIndex::SunSign, frame_titles::EnglishLeftLength};
     return language == Language::English ? english : german;
 }
 
@@ -75,10 +76,12 @@ const AxisTitles& titlesIn(Language language)
 // and the box its ink fills.
 class TitleLine {
 public:
-    TitleLine(const QString& lead, SolarIndex index)
+    TitleLine(const QString& lead, SolarIndex index, qreal letterSpacing = 0)
     {
-        const QFont letters = sans(frame_titles::LetterPixels, QFont::Normal);
-        const QFont indexFont = sans(frame_titles::IndexPixels, QFont::Normal);
+        QFont letters = sans(frame_titles::LetterPixels, QFont::Normal);
+        QFont indexFont = sans(frame_titles::IndexPixels, QFont::Normal);
+        letters.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+        indexFont.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
         addText(letters, lead + QStringLiteral("(M"), 0);
         if (index == SolarIndex::LetterS)
             addText(indexFont, QStringLiteral("S"), frame_titles::IndexDrop);
@@ -145,6 +148,20 @@ private:
     qreal advance_ = 0;
 };
 
+// The title at the letter spacing that gives its ink the length, found by
+// bisection (the ink grows with the spacing); the face's own with length 0.
+TitleLine titleOfLength(const QString& lead, SolarIndex index, int length)
+{
+    if (length == 0)
+        return TitleLine(lead, index);
+    qreal low = -2, high = 2;
+    for (int i = 0; i < 30; ++i) {
+        const qreal middle = (low + high) / 2;
+        (TitleLine(lead, index, middle).ink().width() < length ? low : high) = middle;
+    }
+    return TitleLine(lead, index, (low + high) / 2);
+}
+
 void paintAxisTitles(QPainter& painter, Language language)
 {
     const AxisTitles& titles = titlesIn(language);
@@ -159,7 +176,7 @@ void paintAxisTitles(QPainter& painter, Language language)
 
     // A quarter turn anticlockwise: the title reads from bottom to top, its
     // baseline on the right.
-    const TitleLine left(titles.left, titles.index);
+    const TitleLine left = titleOfLength(titles.left, titles.index, titles.leftLength);
     painter.save();
     painter.translate(frame_titles::BaselineLeft, middleY + left.ink().center().x());
     painter.rotate(-90);

@@ -1,50 +1,87 @@
 #include "render/pulsar_chart.h"
 
-#include <QColor>
-#include <QFont>
+#include "assets/fonts.h"
+#include "render/pulsar_corners.h"
+#include "render/pulsar_inset.h"
+#include "render/pulsar_legend.h"
+#include "render/pulsar_metrics.h"
+#include "render/pulsar_panel.h"
+#include "render/pulsar_range.h"
+#include "render/pulsar_texts.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPen>
 
 #include <algorithm>
-#include <cmath>
+
+using namespace pulsar_metrics;
 
 namespace {
 
-// Margins around the plot, as fractions of the area's side: room for the
-// tick labels and axis titles below and to the left, the title above.
-constexpr qreal LeftMargin = 0.11, BottomMargin = 0.10, TopMargin = 0.06, RightMargin = 0.03;
-
-QColor colourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
-bool isHidden(const PulsarChartView& view, const PulsarLocus& locus)
+QFont sans(qreal pixels, QFont::Weight weight = QFont::Normal)
 {
-    const Constraint& c = *locus.effect.constraint;
-    const std::string key = c.kind == ConstraintKind::ExcludedRegion ? "mass-function" : c.key;
-    return std::find(view.hiddenKeys.begin(), view.hiddenKeys.end(), key) != view.hiddenKeys.end();
+    LoadBundledFonts();
+    QFont font(SansFamily);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setWeight(weight);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    return font;
 }
 
-// A round step for about five ticks across span: 1, 2 or 5 times a power of ten.
-long double tickStep(long double span)
+void paintAxisTitles(QPainter& painter, const PulsarChartLayout& layout, Language language)
 {
-    const long double raw = span / 5;
-    const long double power = std::pow(10.0L, std::floor(std::log10(raw)));
-    for (const long double m : {1.0L, 2.0L, 5.0L})
-        if (raw <= m * power)
-            return m * power;
-    return 10 * power;
+    const qreal u = layout.unit;
+    const QFont font = sans(AxisTitlePixels * u);
+    const RichLine below = PulsarAxisTitle(language), left = CompanionAxisTitle(language);
+    painter.setPen(Qt::black);
+    PaintRich(painter, font, below,
+              QPointF(layout.plot.center().x() - RichWidth(font, below) / 2, layout.plot.bottom() + 46 * u));
+    // Reading upwards, its baseline well left of the widest tick label.
+    painter.save();
+    painter.translate(layout.plot.left() - 54 * u, layout.plot.center().y() + RichWidth(font, left) / 2);
+    painter.rotate(-90);
+    PaintRich(painter, font, left, QPointF(0, 0));
+    painter.restore();
+}
+
+// "sin i > 1" in the excluded region's lower right corner, where it is
+// widest, when the region reaches that far.
+void labelExcluded(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view,
+                   const PulsarChartLayout& layout)
+{
+    const std::optional<Orbit> orbit = OrbitOf(chart.system);
+    for (const PulsarLocus& locus : chart.loci) {
+        const Constraint& c = *locus.effect.constraint;
+        if (c.kind != ConstraintKind::ExcludedRegion || IsHidden(view, c) || !orbit)
+            continue;
+        const qreal u = layout.unit;
+        const QFont font = sans(LegendPixels * u, QFont::Bold);
+        const QString text = QStringLiteral("sin i > 1");
+        const QSizeF size(QFontMetricsF(font).horizontalAdvance(text), QFontMetricsF(font).capHeight());
+        const QPointF baseline(layout.plot.right() - 10 * u - size.width(), layout.plot.bottom() - 10 * u);
+        const MassPoint corner = layout.toMasses(baseline - QPointF(4 * u, size.height() + 4 * u));
+        if (!(c.predict(*orbit, corner.m1, corner.m2) < locus.effect.measurement.value))
+            continue;
+        painter.setFont(font);
+        painter.setPen(QColor(80, 80, 80));
+        painter.drawText(baseline, text);
+    }
+}
+
+bool coversCrossing(const QRectF& box, const PulsarChartLayout& layout, const PulsarChart& chart)
+{
+    if (!chart.solution.masses)
+        return false;
+    const qreal margin = (CrossingRadius + 4) * layout.unit;
+    return box.adjusted(-margin, -margin, margin, margin)
+        .contains(layout.toDevice({chart.solution.masses->pulsarMass.value, chart.solution.masses->companionMass.value}));
 }
 
 } // namespace
 
-MassRange DefaultPulsarRange(const BinarySystem&, const MassSolution& solution)
+QString PulsarTitle(const BinarySystem& system)
 {
-    if (!solution.masses)
-        return ClassicMassRange;
-    const long double largest
-        = std::max(solution.masses->pulsarMass.value, solution.masses->companionMass.value);
-    const long double side = largest < 1.5L ? 2 : 3;
-    return {0, side, 0, side};
+    return system.pulsarName.empty() ? QString() : QStringLiteral("PSR ") + QString::fromStdString(system.pulsarName);
 }
 
 PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
@@ -56,95 +93,60 @@ PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptio
     chart.solution = SolveMasses(system, options);
     chart.range = view.range;
     chart.loci = TracePulsarLoci(system, chart.corrections, view.range, view.bands, samples);
+    if (view.inset) {
+        chart.insetRange = InsetRangeFor(system, chart.corrections, chart.solution, view.range, view.hiddenKeys,
+                                         InsetPlotSide);
+        if (chart.insetRange)
+            chart.insetLoci = TracePulsarLoci(system, chart.corrections, *chart.insetRange, view.bands, samples);
+    }
     return chart;
-}
-
-QPointF PulsarChartLayout::toDevice(MassPoint m) const
-{
-    const qreal x = plot.left()
-                    + plot.width() * double((m.m1 - range.pulsarMin) / (range.pulsarMax - range.pulsarMin));
-    const qreal y = plot.bottom()
-                    - plot.height() * double((m.m2 - range.companionMin) / (range.companionMax - range.companionMin));
-    return {x, y};
-}
-
-MassPoint PulsarChartLayout::toMasses(QPointF p) const
-{
-    const long double fx = (p.x() - plot.left()) / plot.width();
-    const long double fy = (plot.bottom() - p.y()) / plot.height();
-    return {range.pulsarMin + fx * (range.pulsarMax - range.pulsarMin),
-            range.companionMin + fy * (range.companionMax - range.companionMin)};
-}
-
-PulsarChartLayout LayoutPulsarChart(const QSizeF& area, const PulsarChartView& view)
-{
-    const qreal side = std::min(area.width(), area.height());
-    const QRectF plot(side * LeftMargin, side * TopMargin, side * (1 - LeftMargin - RightMargin),
-                      side * (1 - TopMargin - BottomMargin));
-    return {plot, view.range};
 }
 
 void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area)
 {
     const PulsarChartLayout layout = LayoutPulsarChart(area, view);
-    const qreal side = std::min(area.width(), area.height());
+    const qreal u = layout.unit;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRectF(QPointF(0, 0), area), Qt::white);
 
-    // Grid and ticks.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(std::max(8, int(side * 0.025)));
-    painter.setFont(font);
-    const MassRange& r = view.range;
-    const long double step = tickStep(r.pulsarMax - r.pulsarMin);
-    painter.setPen(QPen(QColor(220, 220, 220), side / 800));
-    for (long double m = std::ceil(r.pulsarMin / step) * step; m <= r.pulsarMax + step * 1e-9L; m += step) {
-        const QPointF x = layout.toDevice({m, r.companionMin});
-        painter.setPen(QPen(QColor(220, 220, 220), side / 800));
-        painter.drawLine(QPointF(x.x(), layout.plot.top()), QPointF(x.x(), layout.plot.bottom()));
+    PaintPulsarPanel(painter, layout, chart.loci, chart, view, {LocusPen, FramePen, TickPixels, false, 6});
+    labelExcluded(painter, chart, view, layout);
+    paintAxisTitles(painter, layout, view.language);
+    if (!view.title.isEmpty()) {
+        const QFont font = sans(TitlePixels * u, QFont::Bold);
+        painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x.x() - side * 0.05, layout.plot.bottom() + side * 0.005, side * 0.1, side * 0.04),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(double(m), 'g', 6));
-    }
-    for (long double m = std::ceil(r.companionMin / step) * step; m <= r.companionMax + step * 1e-9L; m += step) {
-        const QPointF y = layout.toDevice({r.pulsarMin, m});
-        painter.setPen(QPen(QColor(220, 220, 220), side / 800));
-        painter.drawLine(QPointF(layout.plot.left(), y.y()), QPointF(layout.plot.right(), y.y()));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, y.y() - side * 0.02, layout.plot.left() - side * 0.01, side * 0.04),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(double(m), 'g', 6));
+        const qreal width = QFontMetricsF(font).horizontalAdvance(view.title);
+        painter.drawText(QPointF(layout.plot.center().x() - width / 2, layout.plot.top() - 12 * u), view.title);
     }
 
-    // Loci.
-    painter.save();
-    painter.setClipRect(layout.plot);
-    for (const PulsarLocus& locus : chart.loci) {
-        if (isHidden(view, locus))
-            continue;
-        painter.setPen(QPen(colourOf(locus.effect.constraint->colour), side / 300));
-        for (const LocusBranch& branch : locus.branches) {
-            QPainterPath path;
-            for (std::size_t i = 0; i < branch.points.size(); ++i) {
-                const QPointF p = layout.toDevice(branch.points[i]);
-                i == 0 ? path.moveTo(p) : path.lineTo(p);
+    std::vector<QRectF> taken;
+    if (const auto inset = LayoutPulsarInset(chart, view, area)) {
+        PaintInset(painter, chart, view, layout, *inset);
+        taken.push_back(InsetBox(chart, view, layout));
+    }
+    if (view.legend) {
+        const std::vector<LegendEntry> entries = LegendEntries(chart, view);
+        const QSizeF size = LegendSize(entries, u);
+        if (!layout.legendColumn.isEmpty()) {
+            PaintLegend(painter, entries, QRectF(layout.legendColumn.topLeft(), size), u, false);
+        } else {
+            // In the plot: smaller, as far as it takes, than to cover the
+            // crossing or the inset.
+            qreal scale = 1;
+            QRectF box;
+            for (const qreal s : {1.0, 0.85, 0.72, 0.6, 0.5}) {
+                scale = s;
+                box = EmptiestCorner(LegendSize(entries, u * s), 8 * u, layout, chart, view, taken);
+                if (!coversCrossing(box, layout, chart) && std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) {
+                        return r.intersects(box);
+                    }))
+                    break;
             }
-            painter.drawPath(path);
+            PaintLegend(painter, entries, box, u * scale, true);
         }
     }
-    if (view.markCrossing && chart.solution.masses) {
-        const QPointF at
-            = layout.toDevice({chart.solution.masses->pulsarMass.value, chart.solution.masses->companionMass.value});
-        painter.setPen(QPen(Qt::black, side / 400));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(at, side / 120, side / 120);
-    }
-    painter.restore();
-
-    painter.setPen(QPen(Qt::black, side / 600));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(layout.plot);
-    if (!view.title.isEmpty())
-        painter.drawText(QRectF(0, 0, area.width(), layout.plot.top()), Qt::AlignCenter, view.title);
     painter.restore();
 }

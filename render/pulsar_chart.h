@@ -45,6 +45,9 @@ struct PulsarChart {
     std::vector<PulsarLocus> insetLoci;
 };
 
+// The pulsar's name as the title shows it: "PSR J0737-3039A".
+QString PulsarTitle(const BinarySystem& system);
+
 // A square range with round ticks that holds the crossing and enough of the
 // loci around it to show how they meet: 0 to 3 solar masses for a double
 // neutron star, less where the companion is a light white dwarf.
@@ -60,10 +63,25 @@ PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptio
 struct PulsarChartLayout {
     QRectF plot;
     MassRange range;
+    // Text and pen sizes are given for a chart 600 units high; `unit` is one
+    // of those units in the area's device units.
+    qreal unit = 1;
+    // Room right of the plot for the legend; empty when the area is too
+    // narrow, and the legend stands in a corner of the plot instead.
+    QRectF legendColumn;
     QPointF toDevice(MassPoint masses) const;
     MassPoint toMasses(QPointF device) const;
 };
 PulsarChartLayout LayoutPulsarChart(const QSizeF& area, const PulsarChartView& view);
+
+// Where the inset stands in the area, and the masses its plot maps to;
+// nothing when the chart has no inset.
+std::optional<PulsarChartLayout> LayoutPulsarInset(const PulsarChart& chart, const PulsarChartView& view,
+                                                   const QSizeF& area);
+
+// The size of a chart file's page (SVG and PDF user units, 96 to the
+// inch): wide enough for the legend beside the plot.
+inline constexpr QSizeF PulsarPageSize{900, 600};
 
 // Paints the chart into the area (0, 0) to `area` of the painter's
 // coordinates, anti-aliased; fonts scale with the area.

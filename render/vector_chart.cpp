@@ -86,7 +86,8 @@ int ChartAreaSide(ChartArea area)
     return area == ChartArea::Panel ? chart::PanelSize : chart::PlotSize;
 }
 
-void PaintVectorChart(QPainter& painter, const TracedChart& chart, ChartArea area, Language language)
+void PaintVectorChart(QPainter& painter, const TracedChart& chart, ChartArea area, Language language,
+                      const std::function<void(QPainter&)>& overPlot)
 {
     painter.save();
     const bool panel = area == ChartArea::Panel;
@@ -96,6 +97,8 @@ void PaintVectorChart(QPainter& painter, const TracedChart& chart, ChartArea are
         painter.translate(chart::PlotLeft, chart::PlotTop);
     }
     paintPlot(painter, chart);
+    if (overPlot)
+        overPlot(painter);
     if (panel) {
         painter.translate(-chart::PlotLeft, -chart::PlotTop);
         paintOutline(painter);

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 // How much of the chart a picture shows: the 600 x 600 chart panel with its
 // frame, tick labels and axis titles, or the 555 x 555 plot area alone.
 enum class ChartArea { Panel, Plot };
@@ -21,4 +23,7 @@ int ChartAreaSide(ChartArea area);
 // pen 2 pixels wide, over the tinted bands; both are cut to the plot area in
 // extended precision before the painter sees a coordinate. The frame's words
 // and numbers are text in the bundled Liberation Sans, in the language given.
-void PaintVectorChart(QPainter& painter, const TracedChart& chart, ChartArea area, Language language);
+// overPlot, when given, paints over the plot (in the plot raster's
+// coordinates) before the frame's outline: the classic chart's extras.
+void PaintVectorChart(QPainter& painter, const TracedChart& chart, ChartArea area, Language language,
+                      const std::function<void(QPainter&)>& overPlot = {});

@@ -109,9 +109,11 @@ struct Titles {
 const Titles GermanTitles{{QStringLiteral("Pulsar-Masse "), LetterPixels, 1}, 146, 592,
                           {QStringLiteral("Partner-Masse "), LetterPixels - 1, 0}, 157, 21, SolarIndex::LetterS};
 // The "p" of "Companion" descends one column below the parentheses, still
-// clear of the tick labels, which begin at column 23.
+// clear of the tick labels, which begin at column 23. The title left of the
+// chart is set closer than the face's spacing, to end clear of the label "2".
 const Titles EnglishTitles{{QStringLiteral("Pulsar mass "), LetterPixels, 1}, 0, 592,
-                           {QStringLiteral("Companion mass "), LetterPixels - 1, 0}, 0, 22, SolarIndex::SunSign};
+                           {QStringLiteral("Companion mass "), LetterPixels - 1, 0},
+                           frame_titles::EnglishLeftLength, 22, SolarIndex::SunSign};
 
 constexpr int ScratchWidth = 260;
 constexpr int ScratchHeight = 40;

@@ -74,6 +74,39 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"NoQtHelpAll", {"--help-all"}, 2, "help-all"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The options of the drawn charts, refused where they cannot apply.
+INSTANTIATE_TEST_SUITE_P(ChartExtras, ParseChartOptionsTest, testing::Values(
+    OptionsCase{"RangeOfTheClassicChart", {"--range", "0:3,0:3", "-o", "c.svg"}, 2, "--range goes with --par"},
+    OptionsCase{"TitleOfTheClassicChart", {"--title", "x", "-o", "c.svg"}, 2, "--title goes with --par"},
+    OptionsCase{"RangeWithoutOutput", {"--par", "p.par", "--range", "0:3,0:3", "--solve"}, 2, "--range needs -o"},
+    OptionsCase{"InsetWithoutOutput", {"--inset", "--solve"}, 2, "--inset needs -o"},
+    OptionsCase{"LegendWithoutOutput", {"--legend", "--points", "-"}, 2, "--legend needs -o"},
+    OptionsCase{"InsetInTheClassicBitmap", {"--inset", "-o", "c.png"}, 2, "the classic 600 x 600 bitmap has no room"},
+    OptionsCase{"RangeMinimumAboveMaximum", {"--par", "p.par", "--range", "2:1,0:3", "-o", "c.svg"}, 2, "--range must be"},
+    OptionsCase{"RangeOfThreeNumbers", {"--par", "p.par", "--range", "0:3,0", "-o", "c.svg"}, 2, "--range must be"},
+    OptionsCase{"RangeNegative", {"--par", "p.par", "--range", "-1:3,0:3", "-o", "c.svg"}, 2, "--range must be"},
+    OptionsCase{"RangeBeyondAnyPulsar", {"--par", "p.par", "--range", "0:3,0:1e9", "-o", "c.svg"}, 2, "--range must be"},
+    OptionsCase{"PlotOnlyOfAParChart", {"--par", "p.par", "--plot-only", "-o", "c.svg"}, 2, "--plot-only is for the classic"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseChartOptions, ReadsTheRangeAndTheParChartsOptions)
+{
+    const ParsedOptions parsed = ParseChartOptions({"orbelin-chart", "--par", "p.par", "--range", "1.2:1.5,1,1:1.4",
+                                                    "-o", "c.svg"});
+    EXPECT_FALSE(parsed.request.has_value()); // "1,1" is a decimal comma, not a separator: refused
+    const ParsedOptions good = ParseChartOptions({"orbelin-chart", "--par", "p.par", "--range", "1.2:1.5,1.1:1.4",
+                                                  "--inset", "--title", "", "-o", "c.svg"});
+    ASSERT_TRUE(good.request.has_value()) << good.message.toStdString();
+    ASSERT_TRUE(good.request->range.has_value());
+    EXPECT_EQ(good.request->range->pulsarMin, 1.2L);
+    EXPECT_EQ(good.request->range->pulsarMax, 1.5L);
+    EXPECT_EQ(good.request->range->companionMin, 1.1L);
+    EXPECT_EQ(good.request->range->companionMax, 1.4L);
+    EXPECT_TRUE(good.request->inset);
+    ASSERT_TRUE(good.request->title.has_value());
+    EXPECT_TRUE(good.request->title->isEmpty()); // an empty title means none, not the default
+}
+
 TEST(ParseChartOptions, ReadsUncertaintiesInEachQuantitysUnits)
 {
     const ParsedOptions parsed = ParseChartOptions(

@@ -347,6 +347,22 @@ TEST_P(FrameLanguage, FieldIsLightGreyEverywhereElse)
     EXPECT_TRUE(InkBox(field, field.rect(), FieldGrey).empty()) << InkBox(field, field.rect(), FieldGrey);
 }
 
+// A title left of the chart that runs up to a tick label's rows reads as
+// if the label belonged to it: "(M)" with the "2" beside its end reads as a
+// square. Both titles keep at least two blank rows to every label's ink.
+TEST_P(FrameLanguage, LeftTitleStaysClearOfTheTickLabels)
+{
+    const QImage frame = FramePicture(GetParam());
+    const PixelBox title = InkBox(frame, QRect(QPoint(0, 0), QPoint(22, 564)), FieldGrey);
+    ASSERT_FALSE(title.empty());
+    for (const TickLabel& label : TickLabels) {
+        if (label.box.left > 40)
+            continue; // a label of the horizontal axis
+        const bool clear = title.bottom + 2 < label.box.top || title.top > label.box.bottom + 2;
+        EXPECT_TRUE(clear) << "title rows " << title.top << " to " << title.bottom << " beside " << label;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FrameLanguage, testing::Values(Language::German, Language::English),
                          [](const auto& info) { return info.param == Language::English ? "English" : "German"; });
 

@@ -1,0 +1,142 @@
+#include "render/pulsar_legend.h"
+
+#include "assets/fonts.h"
+#include "render/pulsar_metrics.h"
+#include "render/pulsar_panel.h"
+#include "render/pulsar_texts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using namespace pulsar_metrics;
+
+constexpr double LineHeight = 1.45; // of the letters' size
+constexpr double SwatchWidth = 26, SwatchGap = 8, Indent = SwatchWidth + SwatchGap, Padding = 8;
+
+QFont legendFont(qreal unit)
+{
+    LoadBundledFonts();
+    QFont font(SansFamily);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(std::max(1, qRound(LegendPixels * unit)));
+    return font;
+}
+
+} // namespace
+
+const char* const MassesFromText = QT_TRANSLATE_NOOP("PulsarChart", "Massen aus %1 und %2:");
+
+RichLine SymbolsText(const QString& text, const RichLine& first, const RichLine& second)
+{
+    RichLine line;
+    const qsizetype a = text.indexOf(QLatin1String("%1")), b = text.indexOf(QLatin1String("%2"));
+    if (a < 0 || b < a)
+        return line << text;
+    line << text.left(a) << first << text.mid(a + 2, b - a - 2) << second << text.mid(b + 2);
+    return line;
+}
+
+RichLine MassLine(const char* index, const Estimate& mass, Language language)
+{
+    RichLine line;
+    line << QStringLiteral("m") << TextRun{TextRun::Index, QString::fromLatin1(index)} << QStringLiteral(" = ")
+         << MassText(mass.value, mass.sigma, language);
+    return line;
+}
+
+namespace {
+
+qreal lineHeight(qreal unit)
+{
+    return LegendPixels * LineHeight * unit;
+}
+
+} // namespace
+
+std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view)
+{
+    const Language language = view.language;
+    std::vector<LegendEntry> entries;
+    for (const PulsarLocus& locus : chart.loci) {
+        const Constraint& c = *locus.effect.constraint;
+        if (IsHidden(view, c))
+            continue;
+        const bool region = c.kind == ConstraintKind::ExcludedRegion;
+        LegendEntry name{region ? LegendEntry::Region : LegendEntry::Line, ColourOf(c), {}, false, false};
+        name.text << SymbolOf(c.id) << QStringLiteral("  ") << EffectName(c.id, language);
+        // Named all the same, so that the reader knows it was measured: a
+        // decay dominated by the pulsar's motion, say, lies far off.
+        if (locus.branches.empty())
+            name.text << QStringLiteral(" (") + ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "außerhalb des Bildes"))
+                             + QStringLiteral(")");
+        entries.push_back(name);
+        LegendEntry value{LegendEntry::None, {}, MeasuredText(locus.effect, language), true, false};
+        if (region)
+            value.text << QStringLiteral(" – ")
+                       << ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "sin i > 1 ausgeschlossen"));
+        entries.push_back(value);
+    }
+    if (const auto& masses = chart.solution.masses) {
+        LegendEntry from{LegendEntry::None, {}, {}, false, true};
+        const Constraint* first = chart.solution.pair ? ConstraintWithKey((*chart.solution.pair)[0].c_str()) : nullptr;
+        const Constraint* second = chart.solution.pair ? ConstraintWithKey((*chart.solution.pair)[1].c_str()) : nullptr;
+        if (first && second)
+            from.text = SymbolsText(ChartText(language, MassesFromText),
+                                    SymbolOf(first->id), SymbolOf(second->id));
+        else
+            from.text << ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "Massen laut Zeitmodell:"));
+        entries.push_back(from);
+        entries.push_back({LegendEntry::None, {}, MassLine("P", masses->pulsarMass, language), true, false});
+        entries.push_back({LegendEntry::None, {}, MassLine("C", masses->companionMass, language), true, false});
+    }
+    return entries;
+}
+
+QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit)
+{
+    const QFont font = legendFont(unit);
+    qreal width = 0, height = 2 * Padding * unit;
+    for (const LegendEntry& e : entries) {
+        width = std::max(width, (e.swatch != LegendEntry::None || e.indented ? Indent * unit : 0)
+                                    + RichWidth(font, e.text));
+        height += lineHeight(unit) * (e.gapBefore ? 1.5 : 1);
+    }
+    return {width + 2 * Padding * unit, height};
+}
+
+void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,
+                 bool framed)
+{
+    painter.save();
+    if (framed) {
+        painter.setPen(QPen(QColor(150, 150, 150), 0.8 * unit));
+        painter.setBrush(QColor(255, 255, 255, 235));
+        painter.drawRect(box);
+    }
+    const QFont font = legendFont(unit);
+    const qreal line = lineHeight(unit);
+    qreal y = box.top() + Padding * unit;
+    const qreal left = box.left() + Padding * unit;
+    for (const LegendEntry& e : entries) {
+        if (e.gapBefore)
+            y += line / 2;
+        const qreal baseline = y + line * 0.72;
+        const qreal middle = baseline - LegendPixels * 0.35 * unit;
+        if (e.swatch == LegendEntry::Line) {
+            painter.setPen(QPen(e.colour, LocusPen * unit, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(left, middle), QPointF(left + SwatchWidth * unit, middle));
+        } else if (e.swatch == LegendEntry::Region) {
+            QColor tint = e.colour;
+            tint.setAlpha(110);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(tint);
+            painter.drawRect(QRectF(left, middle - 5 * unit, SwatchWidth * unit, 10 * unit));
+        }
+        painter.setPen(Qt::black);
+        const qreal x = left + (e.swatch != LegendEntry::None || e.indented ? Indent * unit : 0);
+        PaintRich(painter, font, e.text, QPointF(x, baseline));
+        y += line;
+    }
+    painter.restore();
+}

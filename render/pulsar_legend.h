@@ -1,0 +1,33 @@
+#pragma once
+
+#include "render/pulsar_chart.h"
+#include "render/rich_text.h"
+
+#include <QColor>
+#include <QPainter>
+
+// The legend: each locus drawn, by its symbol and effect, with its measured
+// value; then which pair of loci gave the masses, and the masses.
+struct LegendEntry {
+    enum Swatch { None, Line, Region };
+    Swatch swatch = None;
+    QColor colour;
+    RichLine text;
+    bool indented = false; // a value under its effect's name
+    bool gapBefore = false;
+};
+std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view);
+
+// "Massen aus %1 und %2:", the source of its translations.
+extern const char* const MassesFromText;
+// text with %1 and %2 replaced by the symbols.
+RichLine SymbolsText(const QString& text, const RichLine& first, const RichLine& second);
+// "m_P = 1.3381 ± 0.0007 M⊙", index "P" or "C".
+RichLine MassLine(const char* index, const Estimate& mass, Language language);
+
+// The legend's size at the layout's scale.
+QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit);
+
+// Paints the entries in the box; framed on a white ground when it stands in the plot.
+void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,
+                 bool framed);

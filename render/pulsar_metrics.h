@@ -1,0 +1,25 @@
+#pragma once
+
+// The pulsar chart's proportions, in units of a page 600 high: the file's
+// page is 900 x 600 of them, the window's area any size, scaled to fit.
+namespace pulsar_metrics {
+inline constexpr double PageWidth = 900, PageHeight = 600;
+// From this width per height on, the legend stands beside the plot.
+inline constexpr double WideAspect = 1.4;
+// The square plot, with room for the title above and the tick labels and
+// axis titles below and to the left.
+inline constexpr double PlotLeft = 80, PlotTop = 40, PlotSide = 496;
+inline constexpr double LegendGap = 24, PageMargin = 10;
+
+inline constexpr double TitlePixels = 20, AxisTitlePixels = 16, TickPixels = 14, LegendPixels = 13;
+inline constexpr double InsetTickPixels = 10.5;
+inline constexpr double TickLength = 6;
+
+inline constexpr double LocusPen = 2, InsetLocusPen = 1.6, FramePen = 1.2, InsetFramePen = 1, GridPen = 0.6;
+inline constexpr double CrossingRadius = 5, CrossingPen = 1.4;
+
+// The inset: a square plot with room for its labels, in a corner of the main plot.
+inline constexpr double InsetPlotSide = 170, InsetLabelRoom = 50, InsetBottomRoom = 18, InsetEdge = 12,
+                        InsetRightRoom = 24;
+inline constexpr double InsetCornerGap = 10;
+} // namespace pulsar_metrics

@@ -1,0 +1,259 @@
+#include "render/pulsar_panel.h"
+
+#include "assets/fonts.h"
+#include "render/boundary_polygon.h"
+#include "render/draw_curve.h"
+#include "render/pulsar_metrics.h"
+#include "render/pulsar_range.h"
+#include "render/pulsar_texts.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+using namespace pulsar_metrics;
+
+const QColor MajorGrid(205, 205, 205), FineGrid(236, 236, 236);
+// The excluded region: the mass function's grey, lightly, so that loci
+// running through it stay legible.
+constexpr int ExcludedAlpha = 70;
+
+QPolygonF devicePolygon(const PulsarChartLayout& layout, const std::vector<MassPoint>& masses)
+{
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(masses.size()));
+    for (const MassPoint& m : masses)
+        polygon << layout.toDevice(m);
+    return polygon;
+}
+
+QFont sans(qreal pixels)
+{
+    LoadBundledFonts();
+    QFont font(SansFamily);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    return font;
+}
+
+void paintGrid(QPainter& painter, const PulsarChartLayout& layout, long double stepX, long double stepY)
+{
+    const MassRange& r = layout.range;
+    const qreal u = layout.unit;
+    // A fine line every fifth of a major step, as on the classic chart.
+    for (const bool fine : {true, false}) {
+        painter.setPen(QPen(fine ? FineGrid : MajorGrid, GridPen * u));
+        const long double fx = fine ? stepX / 5 : stepX, fy = fine ? stepY / 5 : stepY;
+        for (const long double m : TicksIn(r.pulsarMin, r.pulsarMax, fx).values) {
+            const qreal x = layout.toDevice({m, r.companionMin}).x();
+            painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
+        }
+        for (const long double m : TicksIn(r.companionMin, r.companionMax, fy).values) {
+            const qreal y = layout.toDevice({r.pulsarMin, m}).y();
+            painter.drawLine(QPointF(layout.plot.left(), y), QPointF(layout.plot.right(), y));
+        }
+    }
+}
+
+QColor colourIn(const PanelStyle& style, const Constraint& c)
+{
+    if (style.colours)
+        if (const auto found = style.colours->find(c.id); found != style.colours->end())
+            return found->second;
+    return ColourOf(c);
+}
+
+void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus,
+                   const PulsarChart& chart)
+{
+    QColor tint = ColourOf(*locus.effect.constraint);
+    tint.setAlpha(ExcludedAlpha);
+    std::vector<MassPoint> region = RegionBelow(locus.branches, layout.range);
+    if (region.empty()) {
+        // No edge within the range: all of it lies on one side.
+        const std::optional<Orbit> orbit = OrbitOf(chart.system);
+        const MassRange& r = layout.range;
+        const MassPoint centre{(r.pulsarMin + r.pulsarMax) / 2, (r.companionMin + r.companionMax) / 2};
+        if (!orbit || !(locus.effect.constraint->predict(*orbit, centre.m1, centre.m2) < locus.effect.measurement.value))
+            return;
+        region = {{r.pulsarMin, r.companionMin}, {r.pulsarMax, r.companionMin}, {r.pulsarMax, r.companionMax},
+                  {r.pulsarMin, r.companionMax}};
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    painter.drawPolygon(devicePolygon(layout, region));
+}
+
+MassPoint centroidOf(const std::vector<MassPoint>& outline)
+{
+    long double area = 0, x = 0, y = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const MassPoint& a = outline[i];
+        const MassPoint& b = outline[(i + 1) % outline.size()];
+        const long double cross = a.m1 * b.m2 - b.m1 * a.m2;
+        area += cross;
+        x += (a.m1 + b.m1) * cross;
+        y += (a.m2 + b.m2) * cross;
+    }
+    return area == 0 ? outline.front() : MassPoint{x / (3 * area), y / (3 * area)};
+}
+
+// The band's outlines in the range. Where one of its edges lies outside
+// the range, as in an inset that magnifies a band's width, the band fills
+// the side of the edge within it whose masses predict a value within sigma
+// of the measured one. A band that covers all the range shows nothing of
+// where its locus lies, and would only muddy the others: it is left out.
+std::vector<std::vector<MassPoint>> bandRegions(const PulsarLocus& locus, const MassRange& range,
+                                                const std::optional<Orbit>& orbit)
+{
+    std::vector<std::vector<MassPoint>> outlines = BandOutlines(locus.band, range);
+    const LocusBand& band = locus.band;
+    const Measurement& m = locus.effect.measurement;
+    if (!orbit || !m.IsMeasured() || locus.effect.constraint->kind != ConstraintKind::Locus)
+        return outlines;
+    const auto inBand = [&](MassPoint p) {
+        const long double value = locus.effect.constraint->predict(*orbit, p.m1, p.m2);
+        return value >= m.value - m.sigma && value <= m.value + m.sigma;
+    };
+    if (band.lower.empty() == band.upper.empty())
+        return outlines;
+    for (const LocusBranch& edge : band.lower.empty() ? band.upper : band.lower) {
+        if (edge.closed || edge.points.size() < 2)
+            continue;
+        for (const bool counterClockwise : {true, false}) {
+            std::vector<MassPoint> side = edge.points;
+            for (const MassPoint& c : EdgeWalk(range, edge.points.back(), edge.points.front(), counterClockwise))
+                side.push_back(c);
+            if (inBand(centroidOf(side))) {
+                outlines.push_back(std::move(side));
+                break;
+            }
+        }
+    }
+    return outlines;
+}
+
+void paintBand(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus,
+               const std::optional<Orbit>& orbit, const QColor& colour)
+{
+    QColor tint = colour;
+    tint.setAlpha(BandAlpha);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const std::vector<MassPoint>& outline : bandRegions(locus, layout.range, orbit))
+        path.addPolygon(devicePolygon(layout, outline));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    painter.drawPath(path);
+}
+
+void paintLocus(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,
+                const QColor& colour)
+{
+    const bool edge = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion;
+    painter.setPen(QPen(colour, (edge ? pen / 2 : pen) * layout.unit, Qt::SolidLine,
+                        Qt::FlatCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (const LocusBranch& branch : locus.branches)
+        painter.drawPolyline(devicePolygon(layout, branch.points));
+}
+
+void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const SolvedMasses& masses, bool errorBars)
+{
+    const qreal u = layout.unit;
+    const QPointF at = layout.toDevice({masses.pulsarMass.value, masses.companionMass.value});
+    if (!layout.plot.contains(at))
+        return;
+    painter.setPen(QPen(Qt::black, CrossingPen * u));
+    painter.setBrush(Qt::NoBrush);
+    if (errorBars) {
+        // The masses' 1-sigma, where the inset makes them long enough to see.
+        const QPointF dx = layout.toDevice({masses.pulsarMass.value + masses.pulsarMass.sigma,
+                                            masses.companionMass.value}) - at;
+        const QPointF dy = layout.toDevice({masses.pulsarMass.value,
+                                            masses.companionMass.value + masses.companionMass.sigma}) - at;
+        // Bars longer than the panel end at its frame.
+        const QRectF& p = layout.plot;
+        const auto inside = [&p](QPointF q) {
+            return QPointF(std::clamp(q.x(), p.left(), p.right()), std::clamp(q.y(), p.top(), p.bottom()));
+        };
+        if (dx.x() > CrossingRadius * u)
+            painter.drawLine(inside(at - dx), inside(at + dx));
+        if (-dy.y() > CrossingRadius * u)
+            painter.drawLine(inside(at - dy), inside(at + dy));
+    }
+    painter.drawEllipse(at, CrossingRadius * u, CrossingRadius * u);
+}
+
+void paintTicks(QPainter& painter, const PulsarChartLayout& layout, const Ticks& x, const Ticks& y, const PulsarChartView& view,
+                double pixels)
+{
+    const qreal u = layout.unit;
+    const QFont font = sans(pixels * u);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, InsetFramePen * u));
+    const QRectF& plot = layout.plot;
+    for (const long double m : x.values) {
+        const qreal px = layout.toDevice({m, layout.range.companionMin}).x();
+        painter.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() - TickLength * u));
+        const QString text = NumberText(m, x.decimals, view.language);
+        painter.drawText(QPointF(px - metrics.horizontalAdvance(text) / 2, plot.bottom() + 3 * u + metrics.ascent()),
+                         text);
+    }
+    for (const long double m : y.values) {
+        const qreal py = layout.toDevice({layout.range.pulsarMin, m}).y();
+        painter.drawLine(QPointF(plot.left(), py), QPointF(plot.left() + TickLength * u, py));
+        const QString text = NumberText(m, y.decimals, view.language);
+        painter.drawText(QPointF(plot.left() - 4 * u - metrics.horizontalAdvance(text),
+                                 py + metrics.capHeight() / 2),
+                         text);
+    }
+}
+
+} // namespace
+
+QColor ColourOf(const Constraint& constraint)
+{
+    return QColor::fromRgb(static_cast<QRgb>(constraint.colour));
+}
+
+bool IsHidden(const PulsarChartView& view, const Constraint& c)
+{
+    const std::string key = c.kind == ConstraintKind::ExcludedRegion ? "mass-function" : c.key;
+    return std::find(view.hiddenKeys.begin(), view.hiddenKeys.end(), key) != view.hiddenKeys.end();
+}
+
+void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
+                      const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style)
+{
+    const MassRange& r = layout.range;
+    const long double stepX = TickStep((r.pulsarMax - r.pulsarMin) * 6 / style.ticks);
+    const long double stepY = TickStep((r.companionMax - r.companionMin) * 6 / style.ticks);
+    painter.save();
+    painter.fillRect(layout.plot, Qt::white);
+    paintGrid(painter, layout, stepX, stepY);
+    for (const PulsarLocus& locus : loci)
+        if (!IsHidden(view, *locus.effect.constraint)
+            && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
+            paintExcluded(painter, layout, locus, chart);
+    const std::optional<Orbit> orbit = OrbitOf(chart.system);
+    for (const PulsarLocus& locus : loci)
+        if (view.bands && !IsHidden(view, *locus.effect.constraint)
+            && locus.effect.constraint->kind == ConstraintKind::Locus)
+            paintBand(painter, layout, locus, orbit, colourIn(style, *locus.effect.constraint));
+    for (const PulsarLocus& locus : loci)
+        if (!IsHidden(view, *locus.effect.constraint))
+            paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
+    if (view.markCrossing && chart.solution.masses)
+        paintCrossing(painter, layout, *chart.solution.masses, style.errorBars);
+    painter.setPen(QPen(Qt::black, style.framePen * layout.unit));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(layout.plot);
+    paintTicks(painter, layout, TicksIn(r.pulsarMin, r.pulsarMax, stepX), TicksIn(r.companionMin, r.companionMax, stepY),
+               view, style.tickPixels);
+    painter.restore();
+}

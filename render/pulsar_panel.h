@@ -1,0 +1,32 @@
+#pragma once
+
+#include "render/pulsar_chart.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <map>
+
+// Colours that replace the constraint table's, for the classic chart's
+// blue, red and green.
+using ColourMap = std::map<ConstraintId, QColor>;
+
+// One panel of the pulsar chart, the main plot or the inset: its grid, the
+// region the mass function excludes, the bands, the loci and the crossing,
+// then its frame and tick labels. Everything is cut to the panel by the
+// tracer (the loci lie within the range), not by a clip.
+struct PanelStyle {
+    double locusPen;
+    double framePen;
+    double tickPixels;
+    bool errorBars; // the masses' sigmas as bars through the crossing
+    int ticks;      // about as many labelled ticks along each axis
+    const ColourMap* colours = nullptr;
+};
+void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
+                      const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);
+
+// Whether the view hides the locus (the mass function by "mass-function").
+bool IsHidden(const PulsarChartView& view, const Constraint& constraint);
+
+QColor ColourOf(const Constraint& constraint);

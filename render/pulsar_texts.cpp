@@ -1,0 +1,164 @@
+#include "render/pulsar_texts.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* Context = "PulsarChart";
+
+// How a constraint is named and quoted: its symbol, the name of its
+// effect, and the factor and unit of the value as timing papers give it.
+struct ConstraintWords {
+    ConstraintId id;
+    const char* base;      // the symbol's letter
+    bool dotted;           // a time derivative
+    const char* index;     // the symbol's index, or ""
+    const char* effect;    // German source text
+    long double scale;     // value in the unit = measured * scale
+    const char* unit;      // "" for a number; "Msun" for the Sun sign
+    const char* exponent;  // of the power of ten that the value is given in, or ""
+};
+
+const ConstraintWords Words[] = {
+    {ConstraintId::PeriastronAdvance, "ω", true, "", QT_TRANSLATE_NOOP("PulsarChart", "Periastrondrehung"), 1,
+     QT_TRANSLATE_NOOP("PulsarChart", "°/a"), ""},
+    {ConstraintId::TimeDilation, "γ", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Zeitdilatation"), 1e3L, "ms", ""},
+    {ConstraintId::OrbitalPeriodDecay, "P", true, "b", QT_TRANSLATE_NOOP("PulsarChart", "Bahnzerfall"), 1e12L, "",
+     "−12"},
+    {ConstraintId::ShapiroRange, "r", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Shapiro-Reichweite"), 1, "Msun",
+     ""},
+    {ConstraintId::ShapiroShape, "s", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Shapiro-Form"), 1, "", ""},
+    {ConstraintId::OrthometricAmplitude, "h", false, "3",
+     QT_TRANSLATE_NOOP("PulsarChart", "orthometrische Amplitude"), 1e6L, "µs", ""},
+    {ConstraintId::OrthometricRatio, "ς", false, "", QT_TRANSLATE_NOOP("PulsarChart", "orthometrisches Verhältnis"),
+     1, "", ""},
+    {ConstraintId::MassRatio, "R", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Massenverhältnis"), 1, "", ""},
+    {ConstraintId::MassFunction, "f", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Massenfunktion"), 1, "Msun", ""},
+};
+
+const ConstraintWords& wordsOf(ConstraintId id)
+{
+    for (const ConstraintWords& w : Words)
+        if (w.id == id)
+            return w;
+    return Words[0];
+}
+
+const QTranslator* englishTranslator()
+{
+    static QTranslator* translator = [] {
+        auto* t = new QTranslator;
+        if (!t->load(QStringLiteral(":/i18n/orbelin_chart_en.qm"))) {
+            delete t;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        return t;
+    }();
+    return translator;
+}
+
+RichLine unitOf(const ConstraintWords& w, Language language)
+{
+    RichLine unit;
+    if (*w.exponent)
+        unit << QStringLiteral(" × 10") << TextRun{TextRun::Exponent, QString::fromUtf8(w.exponent)};
+    if (QLatin1String(w.unit) == QLatin1String("Msun"))
+        unit << QStringLiteral(" M") << TextRun{TextRun::SunIndex, {}};
+    else if (*w.unit)
+        unit << (QStringLiteral(" ") + ChartText(language, w.unit));
+    return unit;
+}
+
+} // namespace
+
+QString ChartText(Language language, const char* source)
+{
+    if (language == Language::English)
+        if (const QTranslator* t = englishTranslator()) {
+            const QString text = t->translate(Context, source);
+            if (!text.isEmpty())
+                return text;
+        }
+    return QString::fromUtf8(source);
+}
+
+RichLine SymbolOf(ConstraintId id)
+{
+    const ConstraintWords& w = wordsOf(id);
+    RichLine symbol;
+    symbol << QString::fromUtf8(w.base);
+    if (w.dotted)
+        symbol << TextRun{TextRun::DotAbove, {}};
+    if (*w.index)
+        symbol << TextRun{TextRun::Index, QString::fromUtf8(w.index)};
+    return symbol;
+}
+
+QString EffectName(ConstraintId id, Language language)
+{
+    return ChartText(language, wordsOf(id).effect);
+}
+
+int SigmaDecimals(long double sigma)
+{
+    if (!(sigma > 0) || !std::isfinite(double(sigma)))
+        return 4;
+    return std::clamp(1 - int(std::floor(std::log10(double(sigma)))), 0, 12);
+}
+
+QString NumberText(long double value, int decimals, Language language)
+{
+    const QLocale locale(language == Language::English ? QLocale::English : QLocale::German);
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = plain.toString(double(value), 'f', decimals);
+    return text.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+RichLine MeasuredText(const MeasuredConstraint& effect, Language language)
+{
+    const ConstraintWords& w = wordsOf(effect.constraint->id);
+    const long double value = effect.measurement.value * w.scale;
+    const long double sigma = effect.measurement.sigma * w.scale;
+    RichLine line;
+    // The mass function's sigma is far below anything a chart shows.
+    if (sigma > 0 && effect.constraint->kind == ConstraintKind::Locus) {
+        const int decimals = SigmaDecimals(sigma);
+        line << NumberText(value, decimals, language) + QStringLiteral(" ± ") + NumberText(sigma, decimals, language);
+    } else {
+        const int decimals = std::clamp(4 - int(std::floor(std::log10(std::fabs(double(value)) + 1e-300))), 0, 12);
+        line << NumberText(value, decimals, language);
+    }
+    return line << unitOf(w, language);
+}
+
+RichLine MassText(long double value, long double sigma, Language language)
+{
+    const int decimals = SigmaDecimals(sigma);
+    RichLine line;
+    line << (sigma > 0 ? NumberText(value, decimals, language) + QStringLiteral(" ± ")
+                             + NumberText(sigma, decimals, language)
+                       : NumberText(value, decimals, language))
+         << QStringLiteral(" M") << TextRun{TextRun::SunIndex, {}};
+    return line;
+}
+
+RichLine PulsarAxisTitle(Language language)
+{
+    RichLine line;
+    line << ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "Pulsarmasse")) + QStringLiteral(" (M")
+         << TextRun{TextRun::SunIndex, {}} << QStringLiteral(")");
+    return line;
+}
+
+RichLine CompanionAxisTitle(Language language)
+{
+    RichLine line;
+    line << ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "Begleitermasse")) + QStringLiteral(" (M")
+         << TextRun{TextRun::SunIndex, {}} << QStringLiteral(")");
+    return line;
+}

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>PulsarChart</name>
+    <message>
+        <source>Periastrondrehung</source>
+        <translation>periastron advance</translation>
+    </message>
+    <message>
+        <source>°/a</source>
+        <translation>°/yr</translation>
+    </message>
+    <message>
+        <source>Zeitdilatation</source>
+        <translation>time dilation</translation>
+    </message>
+    <message>
+        <source>Bahnzerfall</source>
+        <translation>orbital decay</translation>
+    </message>
+    <message>
+        <source>Shapiro-Reichweite</source>
+        <translation>Shapiro range</translation>
+    </message>
+    <message>
+        <source>Shapiro-Form</source>
+        <translation>Shapiro shape</translation>
+    </message>
+    <message>
+        <source>orthometrische Amplitude</source>
+        <translation>orthometric amplitude</translation>
+    </message>
+    <message>
+        <source>orthometrisches Verhältnis</source>
+        <translation>orthometric ratio</translation>
+    </message>
+    <message>
+        <source>Massenverhältnis</source>
+        <translation>mass ratio</translation>
+    </message>
+    <message>
+        <source>Massenfunktion</source>
+        <translation>mass function</translation>
+    </message>
+    <message>
+        <source>Pulsarmasse</source>
+        <translation>Pulsar mass</translation>
+    </message>
+    <message>
+        <source>Begleitermasse</source>
+        <translation>Companion mass</translation>
+    </message>
+    <message>
+        <source>sin i &gt; 1 ausgeschlossen</source>
+        <translation>sin i &gt; 1 excluded</translation>
+    </message>
+    <message>
+        <source>Massen aus %1 und %2:</source>
+        <translation>Masses from %1 and %2:</translation>
+    </message>
+    <message>
+        <source>Massen laut Zeitmodell:</source>
+        <translation>Masses as the timing model states them:</translation>
+    </message>
+    <message>
+        <source>außerhalb des Bildes</source>
+        <translation>outside the plot</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,258 @@
+// The pulsar chart's parts that the files do not show one by one: its
+// words in both languages, the outlines that close bands and the excluded
+// region along the range's edge, the round ranges, and the inset's scale.
+#include "render/boundary_polygon.h"
+#include "render/pulsar_chart.h"
+#include "render/pulsar_range.h"
+#include "render/pulsar_texts.h"
+#include "tests/support/literature_systems.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+// The English words of the legend name each effect as the constraint table
+// does: the translation holds one for every row, and the same.
+class EffectNames : public testing::TestWithParam<Constraint> {};
+
+TEST_P(EffectNames, EnglishIsTheTablesName)
+{
+    const Constraint& c = GetParam();
+    EXPECT_EQ(EffectName(c.id, Language::English).toStdString(), c.effect);
+    EXPECT_NE(EffectName(c.id, Language::German), EffectName(c.id, Language::English)) << c.effect;
+}
+
+INSTANTIATE_TEST_SUITE_P(Constraints, EffectNames, testing::ValuesIn(Constraints),
+                         [](const auto& info) { return std::string(info.param.key[0] ? info.param.key : "f"); });
+
+TEST(ChartNumbers, GermanHasADecimalCommaAndBothATrueMinus)
+{
+    EXPECT_EQ(NumberText(-1.25L, 2, Language::German), QStringLiteral("−1,25"));
+    EXPECT_EQ(NumberText(-1.25L, 2, Language::English), QStringLiteral("−1.25"));
+    EXPECT_EQ(NumberText(12345.5L, 1, Language::English), QStringLiteral("12345.5")); // no grouping
+}
+
+// Walking the edge of a unit square between points on its sides.
+struct WalkCase {
+    const char* name;
+    MassPoint from, to;
+    bool counterClockwise;
+    std::vector<MassPoint> corners;
+};
+
+const MassRange Unit{0, 1, 0, 1};
+
+const WalkCase Walks[] = {
+    {"left_to_bottom_ccw", {0, 0.5}, {0.5, 0}, true, {{0, 0}}},
+    {"left_to_bottom_cw", {0, 0.5}, {0.5, 0}, false, {{0, 1}, {1, 1}, {1, 0}}},
+    {"top_to_left_cw", {0.5, 1}, {0, 0.5}, false, {{1, 1}, {1, 0}, {0, 0}}},
+    {"same_side_ccw", {0, 0.8}, {0, 0.2}, true, {}},
+    {"right_to_right_round_ccw", {1, 0.8}, {1, 0.2}, true, {{1, 1}, {0, 1}, {0, 0}, {1, 0}}},
+};
+
+class EdgeWalks : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(EdgeWalks, PassTheCornersInOrder)
+{
+    const WalkCase& c = GetParam();
+    const auto corners = EdgeWalk(Unit, c.from, c.to, c.counterClockwise);
+    ASSERT_EQ(corners.size(), c.corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        EXPECT_EQ(corners[i].m1, c.corners[i].m1) << i;
+        EXPECT_EQ(corners[i].m2, c.corners[i].m2) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Square, EdgeWalks, testing::ValuesIn(Walks), [](const auto& info) { return info.param.name; });
+
+// Shoelace area of a closed outline.
+long double areaOf(const std::vector<MassPoint>& outline)
+{
+    long double twice = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const MassPoint& a = outline[i];
+        const MassPoint& b = outline[(i + 1) % outline.size()];
+        twice += a.m1 * b.m2 - b.m1 * a.m2;
+    }
+    return std::fabs(twice) / 2;
+}
+
+// An edge rising from the left side to the top, m2 = 0.5 + m1: below it lies
+// all of the unit square but the corner triangle above, area 1 - 1/8.
+TEST(RegionBelow, ClosesRoundTheLowerRightCorners)
+{
+    LocusBranch edge;
+    for (int i = 0; i <= 10; ++i)
+        edge.points.push_back({0.05L * i, 0.5L + 0.05L * i});
+    EXPECT_NEAR(double(areaOf(RegionBelow({edge}, Unit))), 0.875, 1e-12);
+}
+
+// A band between two parallel lines m2 = 0.3 - m1 and m2 = 0.5 - m1 that
+// cut the lower left corner; traced in opposite directions, as a tracer may.
+TEST(BandOutlines, JoinBranchesTracedEitherWay)
+{
+    LocusBand band;
+    band.lower.push_back({{{0, 0.3L}, {0.3L, 0}}, false});
+    band.upper.push_back({{{0.5L, 0}, {0, 0.5L}}, false});
+    const auto outlines = BandOutlines(band, Unit);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_NEAR(double(areaOf(outlines[0])), 0.5 * 0.25 - 0.5 * 0.09, 1e-12);
+}
+
+struct RangeCase {
+    const char* name;
+    long double pulsar, companion;
+    MassRange expected;
+};
+
+SolvedMasses massesOf(long double pulsar, long double companion)
+{
+    SolvedMasses m;
+    m.pulsarMass = {pulsar, 0.001L};
+    m.companionMass = {companion, 0.001L};
+    return m;
+}
+
+const RangeCase Ranges[] = {
+    // Double neutron stars: the classic chart's 0 to 3 on both axes.
+    {"hulse_taylor", 1.438L, 1.390L, {0, 3, 0, 3}},
+    {"double_pulsar", 1.338L, 1.249L, {0, 3, 0, 3}},
+    // A white dwarf: the companion's axis ends below 1.
+    {"white_dwarf", 1.45L, 0.21L, {0, 3, 0, 0.5L}},
+    {"heavy_pulsar_light_dwarf", 1.97L, 0.50L, {0, 4, 0, 1}},
+};
+
+class DefaultRanges : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(DefaultRanges, AreRoundAndHoldTheCrossingWithRoom)
+{
+    const RangeCase& c = GetParam();
+    MassSolution solution;
+    solution.masses = massesOf(c.pulsar, c.companion);
+    const MassRange r = DefaultPulsarRange({}, solution);
+    EXPECT_EQ(r.pulsarMin, c.expected.pulsarMin);
+    EXPECT_EQ(r.pulsarMax, c.expected.pulsarMax);
+    EXPECT_EQ(r.companionMin, c.expected.companionMin);
+    EXPECT_EQ(r.companionMax, c.expected.companionMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, DefaultRanges, testing::ValuesIn(Ranges),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Ticks, FallOnMultiplesOfTheStepWithTheDecimalsTheyNeed)
+{
+    const Ticks ticks = TicksIn(1.3375L, 1.3385L, TickStep(0.001L));
+    ASSERT_FALSE(ticks.values.empty());
+    EXPECT_EQ(ticks.decimals, 4);
+    for (const long double v : ticks.values) {
+        EXPECT_GE(v, 1.3375L - 1e-12L);
+        EXPECT_LE(v, 1.3385L + 1e-12L);
+        EXPECT_NEAR(double(v * 1e4L), std::round(double(v * 1e4L)), 1e-6);
+    }
+}
+
+// Pixels between the lower and upper loci of a band: the least distance
+// from a point of one to any point of the other.
+double narrowestPixels(const LocusBand& band, double pixelsPerMass)
+{
+    double narrowest = INFINITY;
+    for (const LocusBranch& lower : band.lower)
+        for (const MassPoint& a : lower.points) {
+            double nearest = INFINITY;
+            for (const LocusBranch& upper : band.upper)
+                for (const MassPoint& b : upper.points)
+                    nearest = std::min(nearest, double(std::hypot(a.m1 - b.m1, a.m2 - b.m2)));
+            narrowest = std::min(narrowest, nearest);
+        }
+    return narrowest * pixelsPerMass;
+}
+
+// The Double Pulsar's loci meet within microsolar masses: the inset is
+// scaled so that even the narrowest band it shows is a few pixels wide (at
+// the page's 600 pixels of height), measured on the traced bands themselves.
+TEST(Inset, ShowsTheNarrowestBandAFewPixelsWide)
+{
+    MassSolutionOptions options;
+    options.massRatio = literature::DoublePulsarMassRatio;
+    PulsarChartView view;
+    view.range = {0, 3, 0, 3};
+    view.bands = true;
+    view.inset = true;
+    const PulsarChart chart = TracePulsarChart(literature::DoublePulsar(), options, view, 200);
+    ASSERT_TRUE(chart.insetRange);
+    const auto inset = LayoutPulsarInset(chart, view, PulsarPageSize);
+    ASSERT_TRUE(inset);
+    const double pixelsPerMass = inset->plot.width() / double(chart.insetRange->pulsarMax - chart.insetRange->pulsarMin);
+    double narrowest = INFINITY;
+    for (const PulsarLocus& locus : chart.insetLoci)
+        if (!locus.band.lower.empty() && !locus.band.upper.empty())
+            narrowest = std::min(narrowest, narrowestPixels(locus.band, pixelsPerMass));
+    EXPECT_GE(narrowest, 0.9 * MinBandPixels);
+    // And it magnifies: much smaller than the main range.
+    EXPECT_LT(double(chart.insetRange->pulsarMax - chart.insetRange->pulsarMin), 0.75);
+    const MassPoint crossing{chart.solution.masses->pulsarMass.value, chart.solution.masses->companionMass.value};
+    EXPECT_TRUE(crossing.m1 > chart.insetRange->pulsarMin && crossing.m1 < chart.insetRange->pulsarMax);
+    EXPECT_TRUE(crossing.m2 > chart.insetRange->companionMin && crossing.m2 < chart.insetRange->companionMax);
+}
+
+// The window paints into areas of any shape and pixel ratio: the plot stays
+// square and inside the area, and the inset inside the plot.
+struct AreaCase {
+    const char* name;
+    QSize size;
+    qreal ratio;
+};
+
+std::ostream& operator<<(std::ostream& os, const AreaCase& c)
+{
+    return os << c.name;
+}
+
+class WindowAreas : public testing::TestWithParam<AreaCase> {};
+
+TEST_P(WindowAreas, HoldThePlotAndTheInset)
+{
+    const AreaCase& c = GetParam();
+    PulsarChartView view;
+    view.range = {0, 3, 0, 3};
+    view.inset = true;
+    view.bands = true;
+    const PulsarChart chart = TracePulsarChart(literature::HulseTaylor(), {}, view, 150);
+    const QSizeF area(c.size);
+    const PulsarChartLayout layout = LayoutPulsarChart(area, view);
+    EXPECT_NEAR(layout.plot.width(), layout.plot.height(), 1e-9);
+    EXPECT_TRUE(QRectF(QPointF(0, 0), area).contains(layout.plot));
+    const auto inset = LayoutPulsarInset(chart, view, area);
+    ASSERT_TRUE(inset);
+    EXPECT_TRUE(layout.plot.contains(inset->plot));
+    QImage image((c.size.toSizeF() * c.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(c.ratio);
+    QPainter painter(&image);
+    PaintPulsarChart(painter, chart, view, area);
+    painter.end();
+    // The crossing's mark is drawn where the layout puts the masses.
+    const QPointF at = layout.toDevice({chart.solution.masses->pulsarMass.value,
+                                        chart.solution.masses->companionMass.value}) * c.ratio;
+    bool dark = false;
+    const int radius = int(std::ceil(8 * layout.unit * c.ratio));
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            dark = dark || qGray(image.pixel(int(at.x()) + dx, int(at.y()) + dy)) < 60;
+    EXPECT_TRUE(dark);
+}
+
+const AreaCase Areas[] = {
+    {"square", {600, 600}, 1},
+    {"wide_hidpi", {1200, 700}, 2},
+    {"tall", {500, 900}, 1.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowAreas, testing::ValuesIn(Areas), [](const auto& info) { return info.param.name; });
+
+} // namespace
