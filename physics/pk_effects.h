@@ -42,17 +42,17 @@ long double PeriastronAdvanceDegPerYear(const Orbit& orbit, long double pulsarMa
 long double TimeDilationSeconds(const Orbit& orbit, long double pulsarMass, long double companionMass);
 
 // Orbital decay by gravitational waves, seconds per second (Lorimer & Kramer
-// 2008, Eq. 8.50; Peters 1964 for f(e)):
+// 2008, Eq. 8.52; Peters 1964 for f(e)):
 //   PbDot = -(192 pi / 5) (Tsun n)^(5/3) f(e) m_P m_C / M^(1/3),
 //   f(e) = (1 + 73/24 e^2 + 37/96 e^4) (1 - e^2)^(-7/2).
 long double OrbitalPeriodDecay(const Orbit& orbit, long double pulsarMass, long double companionMass);
 
-// Shapiro range r = Tsun m_C (Lorimer & Kramer 2008, Eq. 8.51). Timing models
+// Shapiro range r = Tsun m_C (Lorimer & Kramer 2008, Eq. 8.50). Timing models
 // state it as M2 = r / Tsun in solar masses, so the value predicted for M2 is
 // the companion mass itself.
 long double ShapiroRangeCompanionMass(const Orbit& orbit, long double pulsarMass, long double companionMass);
 
-// Shapiro shape s = sin i (Lorimer & Kramer 2008, Eq. 8.52):
+// Shapiro shape s = sin i (Lorimer & Kramer 2008, Eq. 8.51):
 //   s = x n^(2/3) Tsun^(-1/3) M^(2/3) / m_C.
 long double ShapiroShape(const Orbit& orbit, long double pulsarMass, long double companionMass);
 
