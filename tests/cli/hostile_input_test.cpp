@@ -1,5 +1,6 @@
 // orbelin-chart run as a careless user or an attacker would run it: absurd
 // uncertainties, outputs that fail half-way, signals, and paths of every kind.
+#include "folder_contents.h"
 #include "process_run.h"
 
 #include <QDir>
@@ -24,31 +25,11 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeFile(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
-}
-
-std::set<std::string> namesIn(const QString& folder)
-{
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.insert(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
 }
 
 // Runs a shell command line with orbelin-chart as $0, in folder.
@@ -146,8 +127,8 @@ TEST(OutputPaths, StandardOutputIsKnownByItsFile)
     // which is not replaced by one of its own.
     const ProcessRun run = runShell(QStringLiteral("\"$0\" -o /dev/stdout > out && \"$0\" -o - > expected"), dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(contentsOf(dir.filePath("out")), contentsOf(dir.filePath("expected")));
-    EXPECT_TRUE(contentsOf(dir.filePath("out")).startsWith("\x89PNG"));
+    EXPECT_EQ(ContentsOf(dir.filePath("out")), ContentsOf(dir.filePath("expected")));
+    EXPECT_TRUE(ContentsOf(dir.filePath("out")).startsWith("\x89PNG"));
 }
 
 // Written through as the shell's redirection would: the link stays and its
@@ -160,10 +141,10 @@ TEST(OutputPaths, DanglingLinkGetsItsTargetCreated)
     QDir(dir.path()).mkdir("sub");
     const ProcessRun run = RunChart({"-o", "d.png", "--points", "c.csv"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(contentsOf(dir.filePath("missing.png")).startsWith("\x89PNG"));
-    EXPECT_TRUE(contentsOf(dir.filePath("missing.csv")).startsWith("curve,index"));
+    EXPECT_TRUE(ContentsOf(dir.filePath("missing.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(ContentsOf(dir.filePath("missing.csv")).startsWith("curve,index"));
     EXPECT_TRUE(QFileInfo(dir.filePath("d.png")).isSymLink());
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"c.csv", "d.png", "missing.csv", "missing.png", "sub"}));
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"c.csv", "d.png", "missing.csv", "missing.png", "sub"}));
 
     // A dangling link and its target are one output.
     const ProcessRun twice = RunChart({"-o", "d.png", "--points", "missing.png"}, dir.path());
@@ -178,7 +159,7 @@ TEST(OutputPaths, LoopOfLinksIsRefused)
     const ProcessRun run = RunChart({"-o", "a.png"}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("a.png") && run.err.contains("symbolic links")) << run.err.toStdString();
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"a.png", "b.png"}));
 }
 
 // The temporary name does not grow with the output's: names up to the file
@@ -189,7 +170,7 @@ TEST(OutputPaths, LongestNamesWork)
     const QString name = QString(251, QLatin1Char('a')) + QStringLiteral(".png");
     const ProcessRun run = RunChart({"-o", name}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{name.toStdString()}));
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{name.toStdString()}));
 }
 
 // A run that fails after an earlier output is already in place puts the old
@@ -215,9 +196,9 @@ TEST(OutputTransaction, FailedRenamePutsBackEveryEarlierFile)
         dir);
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("shared.png")) << run.err.toStdString();
-    EXPECT_EQ(contentsOf(dir + "/mine.csv"), "notes\n");
-    EXPECT_EQ(contentsOf(dir + "/shared.png"), "root's chart\n");
-    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"mine.csv", "shared.png"}));
+    EXPECT_EQ(ContentsOf(dir + "/mine.csv"), "notes\n");
+    EXPECT_EQ(ContentsOf(dir + "/shared.png"), "root's chart\n");
+    EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"mine.csv", "shared.png"}));
     QDir(dir).removeRecursively();
 }
 
@@ -232,11 +213,11 @@ TEST(Interruptions, ClosedPipeLeavesNoTemporaryFile)
             QStringLiteral("{ \"$0\" --points - -o chart.png 2> err; echo $? > code; } | head -c 1 > /dev/null"),
             dir.path());
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_EQ(contentsOf(dir.filePath("code")), "1\n");
-        EXPECT_TRUE(contentsOf(dir.filePath("err")).contains("standard output: Broken pipe"))
-            << contentsOf(dir.filePath("err")).toStdString();
+        EXPECT_EQ(ContentsOf(dir.filePath("code")), "1\n");
+        EXPECT_TRUE(ContentsOf(dir.filePath("err")).contains("standard output: Broken pipe"))
+            << ContentsOf(dir.filePath("err")).toStdString();
         // The chart file goes into place before standard output is written.
-        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"chart.png", "code", "err"}));
+        EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"chart.png", "code", "err"}));
     }
 }
 
@@ -259,7 +240,7 @@ TEST(Interruptions, SignalsRemoveTheRunsTemporaries)
         const ProcessRun run = Finish(process);
         EXPECT_EQ(run.exitCode, exitCode);
         EXPECT_FALSE(run.err.isEmpty());
-        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"chart.png", "curves"}));
+        EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"chart.png", "curves"}));
     }
 }
 
@@ -281,7 +262,7 @@ TEST(ReproducibleFiles, PdfBytesDependOnlyOnTheInput)
     for (int run = 0; run < 6; ++run) {
         const QString pdf = dir.filePath(QStringLiteral("c%1.pdf").arg(run));
         ASSERT_EQ(RunChart({"-o", pdf}).exitCode, 0);
-        variants.insert(contentsOf(pdf));
+        variants.insert(ContentsOf(pdf));
     }
     EXPECT_EQ(variants.size(), 1u);
 

@@ -4,6 +4,7 @@
 #include "render/diagram_curve.h"
 #include "tests/support/stepping_reference.h"
 
+#include "folder_contents.h"
 #include "process_run.h"
 
 #include <QDir>
@@ -27,27 +28,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The names in a folder as the bytes the file system holds.
-std::set<std::string> rawNamesIn(const QString& folder)
-{
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.insert(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
 
 // Reads the CSV back into curves; masses round-trip through 21 digits.
 std::map<std::string, DiagramCurve> readCurves(const QByteArray& csv)
@@ -173,7 +153,7 @@ TEST(OrbelinChart, WritesThePngToStandardOutput)
     ASSERT_EQ(RunChart({"-o", chart}).exitCode, 0);
     const ProcessRun run = RunChart({"-o", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, contentsOf(chart));
+    EXPECT_EQ(run.out, ContentsOf(chart));
 }
 
 // A FIFO is written into, never replaced by a regular file.
@@ -200,7 +180,7 @@ TEST(OrbelinChart, WritesIntoAFifoAndLeavesItOne)
     struct stat st;
     ASSERT_EQ(::stat(fifo.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    EXPECT_EQ(rawNamesIn(dir.path()), (std::set<std::string>{"curves"}));
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"curves"}));
 }
 
 // When one output cannot be written, the other is not replaced either.
@@ -216,8 +196,8 @@ TEST(OrbelinChart, ReplacesNoFileWhenAnOutputFails)
     const ProcessRun run = RunChart({"--points", keep, "-o", dir.filePath(QStringLiteral("nodir/x.png"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("nodir/x.png")) << run.err.toStdString();
-    EXPECT_EQ(contentsOf(keep), "earlier curves\n");
-    EXPECT_EQ(rawNamesIn(dir.path()), (std::set<std::string>{"keep.csv"})) << "a temporary file was left";
+    EXPECT_EQ(ContentsOf(keep), "earlier curves\n");
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"keep.csv"})) << "a temporary file was left";
 }
 
 // Qt never sees the command line: "-platform" is just the name of the PNG.
@@ -227,7 +207,7 @@ TEST(OrbelinChart, GivesQtNoneOfItsArguments)
     const ProcessRun run = RunChart({"-o", "-platform", "--points", "x.csv"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("-platform")), "PNG").size(), QSize(600, 600));
-    EXPECT_TRUE(contentsOf(dir.filePath(QStringLiteral("x.csv"))).startsWith("curve,index"));
+    EXPECT_TRUE(ContentsOf(dir.filePath(QStringLiteral("x.csv"))).startsWith("curve,index"));
 }
 
 // The chart never needs a display, whatever platform the environment names.
@@ -256,7 +236,7 @@ TEST(OrbelinChart, UsesTheBytesOfFileNamesThatAreNotUtf8)
             dir.path());
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     }
-    EXPECT_EQ(rawNamesIn(dir.path()), (std::set<std::string>{"a\xff.png", "a\xfe.png"}));
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"a\xff.png", "a\xfe.png"}));
 }
 
 // The report's numbers are the readout's, every digit of them: the JSON form

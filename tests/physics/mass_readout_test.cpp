@@ -28,9 +28,9 @@ BinaryParameters withCurveQuantities(long double advance, long double gamma, lon
     return p;
 }
 
-// Weisberg, Nice & Taylor (2010), timing of PSR B1913+16: the published
+// Weisberg, Nice & Taylor (2010), timing of PSR B1913+16: the paper's
 // measurements at full precision (the orbital period is given in days).
-BinaryParameters publishedMeasurements()
+BinaryParameters paperMeasurements()
 {
     BinaryParameters p;
     p.periodHours = 0.322997448911L * 24;
@@ -59,14 +59,14 @@ long double bisect(const std::function<long double(long double)>& f, long double
     }
 }
 
-TEST(MassReadoutPublished, GivesTheMassesAndDecayRatioOfWeisbergNiceTaylor2010)
+TEST(MassReadoutOfThePaper, GivesTheMassesAndDecayRatioOfWeisbergNiceTaylor2010)
 {
     BinaryParameters sigmas;
     sigmas.advanceDegPerYear = 0.000005L;
     sigmas.gammaMs = 0.0008L;
-    const MassReadout readout = ReadMasses(publishedMeasurements(), sigmas, 0.027L);
+    const MassReadout readout = ReadMasses(paperMeasurements(), sigmas, 0.027L);
 
-    // Published: m_p = 1.4398 +- 0.0002, m_c = 1.3886 +- 0.0002, and a ratio
+    // The paper: m_p = 1.4398 +- 0.0002, m_c = 1.3886 +- 0.0002, and a ratio
     // of the corrected to the predicted decay of 0.997.
     ASSERT_TRUE(readout.advanceTimeDilation);
     const CrossingMasses& masses = *readout.advanceTimeDilation;
@@ -326,7 +326,7 @@ const char* const kResultNames[] = {"total mass", "pulsar mass", "companion mass
 
 TEST_P(ReadoutPropagationTest, MatchesTheSpreadOfAMonteCarlo)
 {
-    const BinaryParameters values = publishedMeasurements();
+    const BinaryParameters values = paperMeasurements();
     const BinaryParameters& sigmas = GetParam().sigmas;
     const MassReadout linear = ReadMasses(values, sigmas, 0.027L);
     ASSERT_TRUE(linear.advanceTimeDilation && linear.advancePeriodDecay && linear.decayRatio);
