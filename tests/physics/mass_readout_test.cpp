@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReadoutFaultTest, testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 // First-order propagation against a seeded Monte Carlo: draws normal around
-// the published measurements, reads the masses of each draw and compares the
+// the paper's measurements, reads the masses of each draw and compares the
 // spread of every result with the propagated sigma.
 //
 // The sample standard deviation of N normal draws has a relative standard
@@ -366,7 +366,7 @@ TEST_P(ReadoutPropagationTest, MatchesTheSpreadOfAMonteCarlo)
 }
 
 // One input at a time, so that each partial derivative is seen on its own,
-// and all five together. The published sigmas of the advance and of gamma; T,
+// and all five together. The paper's sigmas of the advance and of gamma; T,
 // e and the decay with sigmas large enough to matter and small enough to keep
 // the second estimate linear.
 INSTANTIATE_TEST_SUITE_P(Sigmas, ReadoutPropagationTest, testing::Values(
