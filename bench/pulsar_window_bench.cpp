@@ -109,31 +109,16 @@ void pulsarStepSolveOnly(benchmark::State& state)
         benchmark::DoNotOptimize(SolveMasses(document.system, document.Options()).masses);
 }
 
-void pulsarStepTraceOnly(benchmark::State& state)
+// The tracing part of one step, over the whole view or the crossing's frame,
+// with or without the bands.
+void pulsarStepTrace(benchmark::State& state, bool atCrossing, bool bands)
 {
     const PulsarDocument document = DoublePulsar();
-    const MassRange range = DefaultPulsarRange(document.system, SolveMasses(document.system, document.Options()));
+    const MassSolution solution = SolveMasses(document.system, document.Options());
+    const MassRange range = atCrossing ? *CrossingFrame(solution) : DefaultPulsarRange(document.system, solution);
     const EffectCorrections corrections{document.massRatio, std::nullopt};
     for (auto _ : state)
-        benchmark::DoNotOptimize(TracePulsarLoci(document.system, corrections, range, true).size());
-}
-
-void pulsarStepTraceNoBands(benchmark::State& state)
-{
-    const PulsarDocument document = DoublePulsar();
-    const MassRange range = DefaultPulsarRange(document.system, SolveMasses(document.system, document.Options()));
-    const EffectCorrections corrections{document.massRatio, std::nullopt};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(TracePulsarLoci(document.system, corrections, range, false).size());
-}
-
-void pulsarStepTraceAtCrossing(benchmark::State& state)
-{
-    const PulsarDocument document = DoublePulsar();
-    const MassRange range = *CrossingFrame(SolveMasses(document.system, document.Options()));
-    const EffectCorrections corrections{document.massRatio, std::nullopt};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(TracePulsarLoci(document.system, corrections, range, true).size());
+        benchmark::DoNotOptimize(TracePulsarLoci(document.system, corrections, range, bands).size());
 }
 
 void pulsarStepPaintOnly(benchmark::State& state)
@@ -153,7 +138,7 @@ void pulsarStepPaintOnly(benchmark::State& state)
 } // namespace
 
 BENCHMARK(pulsarStepSolveOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(pulsarStepTraceOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(pulsarStepTraceNoBands)->Unit(benchmark::kMillisecond);
-BENCHMARK(pulsarStepTraceAtCrossing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepTrace, Only, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepTrace, NoBands, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepTrace, AtCrossing, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(pulsarStepPaintOnly)->Unit(benchmark::kMillisecond);
