@@ -1,0 +1,367 @@
+#include "render/raster_fill.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// What the edges leave in one pixel of a row: cover is the signed height of
+// the edges crossing it (which every pixel to its right inherits), area the
+// signed part of the pixel itself right of them.
+struct Cell {
+    int row, x;
+    float cover, area;
+};
+
+class CoverageCells {
+public:
+    CoverageCells(int width, int height) : width_(width), height_(height) {}
+
+    void addEdge(QPointF from, QPointF to);
+    // The cells bucketed by row and sorted by x within each.
+    void sort();
+    template <class Run>
+    void sweep(Qt::FillRule rule, Run run) const;
+
+private:
+    void addRowSegment(int row, qreal x0, qreal x1, qreal dy);
+    void addPiece(int row, int x, qreal x0, qreal x1, qreal dy);
+
+    int width_, height_;
+    int firstRow_ = INT_MAX, lastRow_ = -1; // the rows any cell lies in
+    std::vector<Cell> cells_;
+    std::vector<int> rowStart_;
+};
+
+void CoverageCells::addEdge(QPointF from, QPointF to)
+{
+    if (!(std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(to.x()) && std::isfinite(to.y())))
+        return;
+    if (from.y() == to.y())
+        return;
+    // Downward edges count +1, upward -1.
+    const qreal sign = to.y() > from.y() ? 1 : -1;
+    const QPointF top = sign > 0 ? from : to, bottom = sign > 0 ? to : from;
+    const qreal dxdy = (bottom.x() - top.x()) / (bottom.y() - top.y());
+    const qreal y0 = std::max<qreal>(top.y(), 0), y1 = std::min<qreal>(bottom.y(), height_);
+    if (!(y0 < y1))
+        return;
+    for (int row = int(std::floor(y0)); row < height_ && row < y1; ++row) {
+        const qreal a = std::max<qreal>(y0, row), b = std::min<qreal>(y1, row + 1);
+        if (!(a < b))
+            continue;
+        addRowSegment(row, top.x() + (a - top.y()) * dxdy, top.x() + (b - top.y()) * dxdy, (b - a) * sign);
+    }
+}
+
+void CoverageCells::addRowSegment(int row, qreal x0, qreal x1, qreal dy)
+{
+    // Left of the image only the height counts, as if the segment ran down
+    // its left edge; right of it nothing that shows.
+    const auto heightWhere = [&](qreal from, qreal to) {
+        const qreal lo = std::max(std::min(x0, x1), from), hi = std::min(std::max(x0, x1), to);
+        if (x0 == x1)
+            return (x0 >= from && x0 < to) ? dy : qreal(0);
+        return hi > lo ? dy * (hi - lo) / std::abs(x1 - x0) : qreal(0);
+    };
+    if (std::min(x0, x1) < 0)
+        if (const qreal left = heightWhere(-INFINITY, 0); left != 0)
+            addPiece(row, 0, 0, 0, left);
+    const qreal lo = std::clamp<qreal>(std::min(x0, x1), 0, width_), hi = std::clamp<qreal>(std::max(x0, x1), 0, width_);
+    if (x0 == x1) {
+        if (x0 >= 0 && x0 < width_)
+            addPiece(row, int(x0), x0, x0, dy);
+        return;
+    }
+    if (!(lo < hi))
+        return;
+    // Cell by cell, the height shared out in proportion to the width crossed.
+    const qreal perX = dy / std::abs(x1 - x0);
+    for (int x = int(std::floor(lo)); x < hi && x < width_; ++x) {
+        const qreal a = std::max<qreal>(lo, x), b = std::min<qreal>(hi, x + 1);
+        if (b > a)
+            addPiece(row, x, a, b, perX * (b - a));
+    }
+}
+
+void CoverageCells::addPiece(int row, int x, qreal x0, qreal x1, qreal dy)
+{
+    const qreal rightOfPiece = 1 - ((x0 + x1) / 2 - x);
+    firstRow_ = std::min(firstRow_, row);
+    lastRow_ = std::max(lastRow_, row);
+    cells_.push_back({row, x, float(dy), float(dy * std::clamp<qreal>(rightOfPiece, 0, 1))});
+}
+
+void CoverageCells::sort()
+{
+    // By row first, counting (rows are few, cells many), then by x within
+    // a row, where there are only a few unless an edge runs nearly level.
+    if (cells_.empty())
+        return;
+    const std::size_t rows = std::size_t(lastRow_ - firstRow_ + 1);
+    rowStart_.assign(rows + 1, 0);
+    for (const Cell& c : cells_)
+        ++rowStart_[std::size_t(c.row - firstRow_) + 1];
+    for (std::size_t r = 0; r < rows; ++r)
+        rowStart_[r + 1] += rowStart_[r];
+    std::vector<Cell> sorted(cells_.size());
+    std::vector<int> next(rowStart_.begin(), rowStart_.end() - 1);
+    for (const Cell& c : cells_)
+        sorted[std::size_t(next[std::size_t(c.row - firstRow_)]++)] = c;
+    cells_ = std::move(sorted);
+    for (std::size_t r = 0; r < rows; ++r)
+        std::sort(cells_.begin() + rowStart_[r], cells_.begin() + rowStart_[r + 1],
+                  [](const Cell& a, const Cell& b) { return a.x < b.x; });
+}
+
+float coverageOf(float winding, Qt::FillRule rule)
+{
+    float w = std::abs(winding);
+    if (rule == Qt::OddEvenFill && w > 1) {
+        w -= 2 * std::floor(w / 2);
+        return w > 1 ? 2 - w : w;
+    }
+    return std::min(w, 1.0f);
+}
+
+// Calls run(row, x0, x1, coverage) for each run of pixels of equal
+// non-zero coverage.
+template <class Run>
+void CoverageCells::sweep(Qt::FillRule rule, Run run) const
+{
+    if (cells_.empty())
+        return;
+    for (int row = firstRow_; row <= lastRow_; ++row) {
+        const int end = rowStart_[std::size_t(row - firstRow_) + 1];
+        float winding = 0;
+        int x = 0;
+        for (int i = rowStart_[std::size_t(row - firstRow_)]; i < end;) {
+            const int cellX = cells_[std::size_t(i)].x;
+            if (cellX > x && winding != 0)
+                run(row, x, cellX, coverageOf(winding, rule));
+            float cover = 0, area = 0;
+            for (; i < end && cells_[std::size_t(i)].x == cellX; ++i) {
+                cover += cells_[std::size_t(i)].cover;
+                area += cells_[std::size_t(i)].area;
+            }
+            const float pixel = coverageOf(winding + area, rule);
+            if (pixel > 0)
+                run(row, cellX, cellX + 1, pixel);
+            winding += cover;
+            x = cellX + 1;
+        }
+        // Rounding leaves a closed outline's winding a hair from zero.
+        if (std::abs(winding) > 1e-3f && x < width_)
+            run(row, x, width_, coverageOf(winding, rule));
+    }
+}
+
+// x * a / 255 for each of the four bytes, rounded as QPainter rounds.
+inline QRgb byteMul(QRgb x, uint a)
+{
+    QRgb t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// (x * a + 127) / 255 for a byte, exactly, in a form the compiler vectorises.
+inline uchar mulDiv255(uint x, uint a)
+{
+    const uint t = x * a + 128;
+    return uchar((t + (t >> 8)) >> 8);
+}
+
+// Source over destination for count pixels, the colour weighted by the coverage (0 to 255).
+inline void blendRun(QRgb* pixels, int count, QRgb colour, uint coverage)
+{
+    const QRgb source = coverage >= 255 ? colour : byteMul(colour, coverage);
+    const uint keep = 255 - qAlpha(source);
+    if (count == 1) {
+        *pixels = source + byteMul(*pixels, keep);
+        return;
+    }
+    if (keep == 0) {
+        std::fill(pixels, pixels + count, source);
+        return;
+    }
+    // Byte by byte, sixteen at a time: the bytes of four pixels in a row
+    // repeat the source's four.
+    uchar sourceBytes[16];
+    for (int i = 0; i < 16; i += 4)
+        std::memcpy(sourceBytes + i, &source, 4);
+    auto* bytes = reinterpret_cast<uchar*>(pixels);
+    const int total = 4 * count;
+    int i = 0;
+    for (; i + 16 <= total; i += 16)
+        for (int k = 0; k < 16; ++k)
+            bytes[i + k] = uchar(sourceBytes[k] + mulDiv255(bytes[i + k], keep));
+    for (; i < total; ++i)
+        bytes[i] = uchar(sourceBytes[i % 4] + mulDiv255(bytes[i], keep));
+}
+
+bool paintsOntoPixels(const QPainter& painter, QImage*& image)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    image = static_cast<QImage*>(device);
+    // A shared image would be copied by bits(), and the painter left on the old one.
+    return (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
+           && image->isDetached() && !painter.hasClipping()
+           && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1
+           && painter.testRenderHint(QPainter::Antialiasing) && painter.deviceTransform().type() <= QTransform::TxScale;
+}
+
+} // namespace
+
+void FillPolygons(QImage& image, const std::vector<QPolygonF>& outlines, QRgb premultiplied, Qt::FillRule rule)
+{
+    if (image.isNull() || qAlpha(premultiplied) == 0)
+        return;
+    CoverageCells cells(image.width(), image.height());
+    for (const QPolygonF& outline : outlines)
+        for (qsizetype i = 0; i < outline.size(); ++i)
+            cells.addEdge(outline[i], outline[(i + 1) % outline.size()]);
+    cells.sort();
+    // Over an opaque pixel the blend leaves alpha at 255, as Format_RGB32 needs.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    cells.sweep(rule, [&](int row, int x0, int x1, float coverage) {
+        const uint level = uint(coverage * 255 + 0.5f);
+        if (level > 0)
+            blendRun(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, premultiplied, level);
+    });
+}
+
+void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied)
+{
+    if (qAlpha(premultiplied) == 0)
+        return;
+    // A rectangle's pixels: those on its edges covered in proportion to
+    // their area inside it, per row and per column.
+    struct Cover {
+        int first, last; // pixels [first, last)
+        qreal firstShare, lastShare;
+    };
+    const auto across = [](qreal from, qreal to) {
+        Cover c{int(std::floor(from)), int(std::ceil(to)), 0, 0};
+        c.firstShare = c.last - c.first == 1 ? to - from : c.first + 1 - from;
+        c.lastShare = to - (c.last - 1);
+        return c;
+    };
+    const auto level = [](qreal share) { return uint(std::clamp<qreal>(share, 0, 1) * 255 + 0.5); };
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto paintRow = [&](int row, const Cover& columns, qreal height) {
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        if (const uint edge = level(columns.firstShare * height))
+            blendRun(line + columns.first, 1, premultiplied, edge);
+        if (columns.last - columns.first > 2)
+            blendRun(line + columns.first + 1, columns.last - columns.first - 2, premultiplied, level(height));
+        if (columns.last - columns.first > 1)
+            if (const uint edge = level(columns.lastShare * height))
+                blendRun(line + columns.last - 1, 1, premultiplied, edge);
+    };
+    // Upright rectangles row by row all together, so that a grid's lines
+    // share each row's trip through the cache; the rest one by one.
+    std::vector<std::pair<Cover, Cover>> upright;
+    for (const QRectF& rect : rects) {
+        const QRectF r = rect.normalized().intersected(QRectF(image.rect()));
+        if (r.isEmpty())
+            continue;
+        const Cover rows = across(r.top(), r.bottom()), columns = across(r.left(), r.right());
+        if (rows.last - rows.first > 2 * (columns.last - columns.first)) {
+            upright.push_back({rows, columns});
+            continue;
+        }
+        for (int row = rows.first; row < rows.last; ++row)
+            paintRow(row, columns, row == rows.first ? rows.firstShare : row == rows.last - 1 ? rows.lastShare : 1);
+    }
+    int top = image.height(), bottom = 0;
+    for (const auto& [rows, columns] : upright) {
+        top = std::min(top, rows.first + 1);
+        bottom = std::max(bottom, rows.last - 1);
+        // Their first and last rows as they come, partly covered.
+        paintRow(rows.first, columns, rows.firstShare);
+        if (rows.last - rows.first > 1)
+            paintRow(rows.last - 1, columns, rows.lastShare);
+    }
+    // The rows between: the same few pixels in each, weighted the same.
+    struct Column {
+        int first, last, from, to; // rows [from, to)
+        uint firstLevel, middleLevel, lastLevel;
+    };
+    std::vector<Column> middles;
+    for (const auto& [rows, columns] : upright)
+        middles.push_back({columns.first, columns.last, rows.first + 1, rows.last - 1, level(columns.firstShare),
+                           level(1), columns.last - columns.first > 1 ? level(columns.lastShare) : 0});
+    for (int row = top; row < bottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        for (const Column& c : middles) {
+            if (row < c.from || row >= c.to)
+                continue;
+            if (c.firstLevel)
+                blendRun(line + c.first, 1, premultiplied, c.firstLevel);
+            if (c.last - c.first > 2)
+                blendRun(line + c.first + 1, c.last - c.first - 2, premultiplied, c.middleLevel);
+            if (c.lastLevel)
+                blendRun(line + c.last - 1, 1, premultiplied, c.lastLevel);
+        }
+    }
+}
+
+void DrawLevelLines(QPainter& painter, const QList<QLineF>& lines, const QColor& colour, qreal width)
+{
+    QImage* image = nullptr;
+    if (paintsOntoPixels(painter, image)) {
+        const QTransform toPixels = painter.deviceTransform();
+        const qreal half = width / 2;
+        std::vector<QRectF> rects;
+        rects.reserve(std::size_t(lines.size()));
+        for (const QLineF& line : lines) {
+            const QRectF along = line.p1().x() == line.p2().x()
+                                     ? QRectF(QPointF(line.p1().x() - half, std::min(line.p1().y(), line.p2().y())),
+                                              QPointF(line.p1().x() + half, std::max(line.p1().y(), line.p2().y())))
+                                     : QRectF(QPointF(std::min(line.p1().x(), line.p2().x()), line.p1().y() - half),
+                                              QPointF(std::max(line.p1().x(), line.p2().x()), line.p1().y() + half));
+            rects.push_back(toPixels.mapRect(along));
+        }
+        FillRects(*image, rects, qPremultiply(colour.rgba()));
+        return;
+    }
+    painter.save();
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(lines);
+    painter.restore();
+}
+
+void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)
+{
+    QImage* image = nullptr;
+    if (paintsOntoPixels(painter, image)) {
+        const QTransform toPixels = painter.deviceTransform();
+        std::vector<QPolygonF> mapped;
+        mapped.reserve(outlines.size());
+        for (const QPolygonF& outline : outlines)
+            mapped.push_back(toPixels.map(outline));
+        FillPolygons(*image, mapped, qPremultiply(colour.rgba()), rule);
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(rule);
+    for (const QPolygonF& outline : outlines)
+        path.addPolygon(outline);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(path);
+    painter.restore();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRgb>
+
+#include <vector>
+
+// Anti-aliased fills written straight into an image's pixels. On a raster
+// QPainter blends a translucent fill of more than a few dozen spans on
+// worker threads, and waiting for them costs more than the blending itself
+// (tens of microseconds a batch); and it rasterises a tall polygon band by
+// band, walking every edge again for each. The pulsar chart fills a dozen
+// long thin shapes at every zoom step, so it fills them here instead.
+//
+// Each pixel's coverage is the exact area of it inside the polygons (the
+// winding number's integral over the pixel, clamped to 1, or for the
+// odd-even rule folded into [0, 1]), so the edges match QPainter's to
+// within a level or two of 255.
+
+// Fills the outlines (closed implicitly, in device pixels) with a
+// premultiplied colour over the image: source over destination, each pixel
+// weighted by its coverage. The image must be Format_ARGB32_Premultiplied
+// or Format_RGB32; nothing outside it is touched.
+void FillPolygons(QImage& image, const std::vector<QPolygonF>& outlines, QRgb premultiplied, Qt::FillRule rule);
+
+// The same through a painter when it paints onto such an image with
+// anti-aliasing, source-over, no clip and a transform that only scales and
+// moves; through the painter itself otherwise (SVG, PDF, other devices),
+// with its pen off. Outlines are in the painter's coordinates.
+void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, const QColor& colour,
+                  Qt::FillRule rule = Qt::WindingFill);
+
+// Fills rectangles (device pixels) the same way; pixels on their edges are
+// covered in proportion to their area inside.
+void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied);
+
+// Horizontal and vertical lines with flat ends, in a pen of the given width
+// (painter coordinates): filled as rectangles onto such an image as above,
+// drawn by the painter elsewhere.
+void DrawLevelLines(QPainter& painter, const QList<QLineF>& lines, const QColor& colour, qreal width);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPolygonF>
+
+// A polyline in a solid pen of the given width with flat ends, as
+// QPainter::drawPolyline draws it, but quick on a raster: there QPainter
+// strokes a wide pen by building an outline with a join at every vertex
+// and filling that, which for a traced locus (a thousand segments a pixel
+// or two long) costs several times the filling itself. Here the outline is
+// built directly, each vertex moved half the width either side along the
+// normal to its neighbours' chord, and filled as one polygon. Where the
+// line turns by an angle a, it is drawn cos(a/2) as wide: nothing on the
+// gently bending loci this is for. Other devices (SVG, PDF) get the
+// polyline itself, so that a file holds a line, not its outline.
+void DrawWidePolyline(QPainter& painter, const QPolygonF& line, const QColor& colour, qreal width);
+
+// The outline DrawWidePolyline fills on a raster: the points offset to the
+// left in order, then those offset to the right in reverse.
+QPolygonF WidePolylineOutline(const QPolygonF& line, qreal width);
