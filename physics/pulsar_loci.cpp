@@ -1,7 +1,42 @@
 #include "physics/pulsar_loci.h"
 
+#include "physics/floating_point_fault.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool BandHiddenUnderLocus(const Constraint& constraint, const Orbit& orbit, long double sigma,
+                          const std::vector<LocusBranch>& branches, const MassRange& range, long double halfWidth)
+{
+    if (!(halfWidth > 0) || branches.empty())
+        return false;
+    const long double spanP = range.pulsarMax - range.pulsarMin, spanC = range.companionMax - range.companionMin;
+    // Derivatives by central differences, a millionth of the range across.
+    const long double hP = spanP * 1e-6L, hC = spanC * 1e-6L;
+    // Some forty points along each branch, its ends among them: a band's
+    // width changes slowly along its locus, and the margin of two covers
+    // what lies between them.
+    constexpr std::size_t Samples = 40;
+    bool hidden = true;
+    for (const LocusBranch& branch : branches) {
+        const std::size_t stride = std::max<std::size_t>(1, branch.points.size() / Samples);
+        for (std::size_t k = 0; hidden && k < branch.points.size() + stride - 1; k += stride) {
+            const std::size_t i = std::min(k, branch.points.size() - 1);
+            const MassPoint& p = branch.points[i];
+            const long double dP = (constraint.predict(orbit, p.m1 + hP, p.m2) - constraint.predict(orbit, p.m1 - hP, p.m2)) / 2;
+            const long double dC = (constraint.predict(orbit, p.m1, p.m2 + hC) - constraint.predict(orbit, p.m1, p.m2 - hC)) / 2;
+            // The change of the prediction across the whole range, per axis.
+            const long double gradient = std::hypot(dP, dC) * 1e6L;
+            if (!(gradient > 0) || !(sigma / gradient < halfWidth / 2))
+                hidden = false;
+        }
+    }
+    ClearFloatingPointFlags();
+    return hidden;
+}
+
 std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const EffectCorrections& corrections,
-                                         const MassRange& range, bool withBands, int samples)
+                                         const MassRange& range, bool withBands, int samples, long double hiddenBandWidth)
 {
     std::vector<PulsarLocus> loci;
     const std::optional<Orbit> orbit = OrbitOf(system);
@@ -9,7 +44,9 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
         return loci;
     for (const MeasuredConstraint& effect : MeasuredEffects(system, corrections)) {
         PulsarLocus locus{effect, TraceLocus(*effect.constraint, *orbit, effect.measurement.value, range, samples), {}};
-        if (withBands && effect.constraint->kind == ConstraintKind::Locus)
+        if (withBands && effect.constraint->kind == ConstraintKind::Locus
+            && !BandHiddenUnderLocus(*effect.constraint, *orbit, effect.measurement.sigma, locus.branches, range,
+                                     hiddenBandWidth))
             locus.band = TraceBand(*effect.constraint, *orbit, effect.measurement, range, samples);
         loci.push_back(std::move(locus));
     }

@@ -19,5 +19,19 @@ struct PulsarLocus {
 };
 
 // Empty when the system has no usable orbit (no PB, or e outside [0, 1)).
+//
+// A band whose half-width across its locus stays below hiddenBandWidth (a
+// fraction of the range's width and height) all along it is not traced:
+// on a screen whose locus lines are that wide it would lie under its line
+// and show nothing. Files keep every band (0), for a viewer may magnify
+// them.
 std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const EffectCorrections& corrections,
-                                         const MassRange& range, bool withBands, int samples = 555);
+                                         const MassRange& range, bool withBands, int samples = 555,
+                                         long double hiddenBandWidth = 0);
+
+// Whether the band of sigma about the locus is narrower than halfWidth (a
+// fraction of the range) on either side all along the branches: its
+// half-width sigma / |gradient| measured at points along them, with a
+// margin of two for what lies between.
+bool BandHiddenUnderLocus(const Constraint& constraint, const Orbit& orbit, long double sigma,
+                          const std::vector<LocusBranch>& branches, const MassRange& range, long double halfWidth);

@@ -85,24 +85,30 @@ QString PulsarTitle(const BinarySystem& system)
 }
 
 PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
-                             const PulsarChartView& view, int samples)
+                             const PulsarChartView& view, int samples, BandDetail detail)
 {
+    // Half a line's width, as a fraction of its plot's side.
+    const bool visibleOnly = detail == BandDetail::Visible;
+    const long double mainHidden = visibleOnly ? LocusPen / 2 / PlotSide : 0;
+    const long double insetHidden = visibleOnly ? InsetLocusPen / 2 / InsetPlotSide : 0;
     PulsarChart chart;
     chart.system = system;
     chart.corrections = {options.massRatio, options.pbdotCorrection};
     chart.solution = SolveMasses(system, options);
     chart.range = view.range;
-    chart.loci = TracePulsarLoci(system, chart.corrections, view.range, view.bands, samples);
+    chart.loci = TracePulsarLoci(system, chart.corrections, view.range, view.bands, samples, mainHidden);
     if (view.inset) {
         chart.insetRange = InsetRangeFor(system, chart.corrections, chart.solution, view.range, view.hiddenKeys,
                                          InsetPlotSide);
         if (chart.insetRange)
-            chart.insetLoci = TracePulsarLoci(system, chart.corrections, *chart.insetRange, view.bands, samples);
+            chart.insetLoci =
+                TracePulsarLoci(system, chart.corrections, *chart.insetRange, view.bands, samples, insetHidden);
     }
     return chart;
 }
 
-void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area)
+void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                      LegendPicture* legendPicture)
 {
     const PulsarChartLayout layout = LayoutPulsarChart(area, view);
     const qreal u = layout.unit;
@@ -129,9 +135,18 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
     }
     if (view.legend) {
         const std::vector<LegendEntry> entries = LegendEntries(chart, view);
-        const QSizeF size = LegendSize(entries, u);
+        const auto sizeAt = [&](qreal unit) {
+            return legendPicture ? legendPicture->Size(entries, unit) : LegendSize(entries, unit);
+        };
+        const QSizeF size = sizeAt(u);
+        const auto paint = [&](const QRectF& box, qreal unit, bool framed) {
+            if (legendPicture)
+                legendPicture->Paint(painter, entries, box, unit, framed);
+            else
+                PaintLegend(painter, entries, box, unit, framed);
+        };
         if (!layout.legendColumn.isEmpty()) {
-            PaintLegend(painter, entries, QRectF(layout.legendColumn.topLeft(), size), u, false);
+            paint(QRectF(layout.legendColumn.topLeft(), size), u, false);
         } else {
             // In the plot: smaller, as far as it takes, than to cover the
             // crossing or the inset.
@@ -139,13 +154,13 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
             QRectF box;
             for (const qreal s : {1.0, 0.85, 0.72, 0.6, 0.5}) {
                 scale = s;
-                box = EmptiestCorner(LegendSize(entries, u * s), 8 * u, layout, chart, view, taken);
+                box = EmptiestCorner(s == 1.0 ? size : sizeAt(u * s), 8 * u, layout, chart, view, taken);
                 if (!coversCrossing(box, layout, chart) && std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) {
                         return r.intersects(box);
                     }))
                     break;
             }
-            PaintLegend(painter, entries, box, u * scale, true);
+            paint(box, u * scale, true);
         }
     }
     painter.restore();

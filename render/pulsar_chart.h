@@ -55,8 +55,18 @@ MassRange DefaultPulsarRange(const BinarySystem& system, const MassSolution& sol
 
 // Solves the masses and traces every locus over view.range (and the inset's
 // range when view.inset), samples points across each range.
+// On a screen a band thinner than its locus's line lies hidden under it
+// and may be left out; a file keeps every band, for a viewer may magnify it.
+enum class BandDetail { Every, Visible };
+inline constexpr int PulsarChartSamples = 555;
+// The samples a screen's trace takes across a plot of the given side in
+// device pixels: cells about three pixels wide. The loci's points are
+// solved on the cells' edges; the straight pieces between them stray from
+// a curve of radius R pixels by 9/(8R) pixels, a tenth of one at R = 10.
+int ScreenSamples(qreal plotPixels);
 PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
-                             const PulsarChartView& view, int samples = 555);
+                             const PulsarChartView& view, int samples = PulsarChartSamples,
+                             BandDetail detail = BandDetail::Every);
 
 // Where the main plot stands in an area of the given size (device units,
 // the area's top-left corner at 0, 0), and the masses it maps to.
@@ -72,6 +82,18 @@ struct PulsarChartLayout {
     QPointF toDevice(MassPoint masses) const;
     MassPoint toMasses(QPointF device) const;
 };
+
+// toDevice for many points: the scale worked out once, not a division per
+// point (the same arithmetic, so the same pixels).
+class MassesToDevice {
+public:
+    explicit MassesToDevice(const PulsarChartLayout& layout);
+    QPointF operator()(MassPoint masses) const;
+
+private:
+    qreal left_, bottom_;
+    long double pulsarMin_, companionMin_, pulsarScale_, companionScale_;
+};
 PulsarChartLayout LayoutPulsarChart(const QSizeF& area, const PulsarChartView& view);
 
 // Where the inset stands in the area, and the masses its plot maps to;
@@ -85,4 +107,7 @@ inline constexpr QSizeF PulsarPageSize{900, 600};
 
 // Paints the chart into the area (0, 0) to `area` of the painter's
 // coordinates, anti-aliased; fonts scale with the area.
-void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area);
+class LegendPicture;
+// With a legend picture, a legend the same as last time is shown from it.
+void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                      LegendPicture* legendPicture = nullptr);

@@ -2,6 +2,7 @@
 
 #include "render/pulsar_panel.h"
 
+#include <iterator>
 #include <limits>
 
 QRectF EmptiestCorner(const QSizeF& box, qreal gap, const PulsarChartLayout& layout, const PulsarChart& chart,
@@ -18,20 +19,34 @@ QRectF EmptiestCorner(const QSizeF& box, qreal gap, const PulsarChartLayout& lay
     std::optional<QPointF> crossing;
     if (chart.solution.masses)
         crossing = layout.toDevice({chart.solution.masses->pulsarMass.value, chart.solution.masses->companionMass.value});
+    // Counted in masses: one corner's box there is a range of masses, and
+    // a point needs no mapping to pixels to be found in it.
+    struct MassBox {
+        long double pulsarMin, pulsarMax, companionMin, companionMax;
+    };
+    MassBox boxes[std::size(corners)];
+    for (std::size_t k = 0; k < std::size(corners); ++k) {
+        const MassPoint a = layout.toMasses(corners[k].bottomLeft()), b = layout.toMasses(corners[k].topRight());
+        boxes[k] = {a.m1, b.m1, a.m2, b.m2};
+    }
+    double scores[std::size(corners)] = {};
+    for (const PulsarLocus& locus : chart.loci) {
+        if (IsHidden(view, *locus.effect.constraint))
+            continue;
+        // Covering the edge of the excluded region matters less than a locus.
+        const double weight = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion ? 0.3 : 1;
+        for (const LocusBranch& branch : locus.branches)
+            for (const MassPoint& m : branch.points)
+                for (std::size_t k = 0; k < std::size(corners); ++k)
+                    if (m.m1 >= boxes[k].pulsarMin && m.m1 <= boxes[k].pulsarMax && m.m2 >= boxes[k].companionMin
+                        && m.m2 <= boxes[k].companionMax)
+                        scores[k] += weight;
+    }
     QRectF best = corners[0];
     double bestScore = std::numeric_limits<double>::infinity();
-    for (const QRectF& corner : corners) {
-        double score = 0;
-        for (const PulsarLocus& locus : chart.loci) {
-            if (IsHidden(view, *locus.effect.constraint))
-                continue;
-            // Covering the edge of the excluded region matters less than a locus.
-            const double weight = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion ? 0.3 : 1;
-            for (const LocusBranch& branch : locus.branches)
-                for (const MassPoint& m : branch.points)
-                    if (corner.contains(layout.toDevice(m)))
-                        score += weight;
-        }
+    for (std::size_t k = 0; k < std::size(corners); ++k) {
+        const QRectF& corner = corners[k];
+        double score = scores[k];
         const qreal margin = 4 * gap;
         if (crossing && corner.adjusted(-margin, -margin, margin, margin).contains(*crossing))
             score += 1e9;

@@ -3,14 +3,26 @@
 #include "render/pulsar_metrics.h"
 
 #include <algorithm>
+#include <cmath>
+
+MassesToDevice::MassesToDevice(const PulsarChartLayout& layout)
+    : left_(layout.plot.left()), bottom_(layout.plot.bottom()), pulsarMin_(layout.range.pulsarMin),
+      companionMin_(layout.range.companionMin),
+      pulsarScale_(layout.plot.width() / (layout.range.pulsarMax - layout.range.pulsarMin)),
+      companionScale_(layout.plot.height() / (layout.range.companionMax - layout.range.companionMin))
+{
+}
+
+QPointF MassesToDevice::operator()(MassPoint m) const
+{
+    // The offset from the range's corner in long double: deep in a zoom the
+    // masses differ from it only in their last digits.
+    return {left_ + double((m.m1 - pulsarMin_) * pulsarScale_), bottom_ - double((m.m2 - companionMin_) * companionScale_)};
+}
 
 QPointF PulsarChartLayout::toDevice(MassPoint m) const
 {
-    const qreal x = plot.left()
-                    + plot.width() * double((m.m1 - range.pulsarMin) / (range.pulsarMax - range.pulsarMin));
-    const qreal y = plot.bottom()
-                    - plot.height() * double((m.m2 - range.companionMin) / (range.companionMax - range.companionMin));
-    return {x, y};
+    return MassesToDevice(*this)(m);
 }
 
 MassPoint PulsarChartLayout::toMasses(QPointF p) const
@@ -39,4 +51,10 @@ PulsarChartLayout LayoutPulsarChart(const QSizeF& area, const PulsarChartView& v
         layout.legendColumn = QRectF(left, layout.plot.top(), width - left - PageMargin * unit, side);
     }
     return layout;
+}
+
+int ScreenSamples(qreal plotPixels)
+{
+    constexpr qreal CellPixels = 3;
+    return int(std::clamp<qreal>(std::round(plotPixels / CellPixels), 64, PulsarChartSamples));
 }

@@ -4,8 +4,11 @@
 #include "render/pulsar_metrics.h"
 #include "render/pulsar_panel.h"
 #include "render/pulsar_texts.h"
+#include "render/raster_fill.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace {
 
@@ -110,8 +113,9 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, con
 {
     painter.save();
     if (framed) {
+        FillPolygons(painter, {QPolygonF(box)}, QColor(255, 255, 255, 235));
         painter.setPen(QPen(QColor(150, 150, 150), 0.8 * unit));
-        painter.setBrush(QColor(255, 255, 255, 235));
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(box);
     }
     const QFont font = legendFont(unit);
@@ -139,4 +143,45 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, con
         y += line;
     }
     painter.restore();
+}
+
+void LegendPicture::Paint(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,
+                          bool framed)
+{
+    // Drawn where its pixels fall, so that it shows exactly as if painted
+    // there; the same box in the same place reuses the picture.
+    const QTransform toPixels = painter.deviceTransform();
+    const QRectF pixels = toPixels.mapRect(box);
+    const QPoint corner(int(std::floor(pixels.left())), int(std::floor(pixels.top())));
+    if (picture_.isNull() || entries != entries_ || pixels != box_ || unit != unit_ || framed != framed_) {
+        entries_ = entries;
+        box_ = pixels;
+        unit_ = unit;
+        framed_ = framed;
+        const QSize size(int(std::ceil(pixels.right())) - corner.x() + 1, int(std::ceil(pixels.bottom())) - corner.y() + 1);
+        // Drawn in device pixels; told its ratio only when shown.
+        picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        picture_.fill(Qt::transparent);
+        QPainter picture(&picture_);
+        picture.setRenderHints(painter.renderHints());
+        picture.translate(-QPointF(corner));
+        picture.setTransform(toPixels, true);
+        PaintLegend(picture, entries, box, unit, framed);
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    picture_.setDevicePixelRatio(ratio);
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(corner) / ratio, picture_);
+    painter.restore();
+}
+
+QSizeF LegendPicture::Size(const std::vector<LegendEntry>& entries, qreal unit)
+{
+    if (entries != measuredEntries_ || unit != measuredUnit_) {
+        measuredEntries_ = entries;
+        measuredUnit_ = unit;
+        measuredSize_ = LegendSize(entries, unit);
+    }
+    return measuredSize_;
 }

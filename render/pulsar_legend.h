@@ -4,6 +4,7 @@
 #include "render/rich_text.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 
 // The legend: each locus drawn, by its symbol and effect, with its measured
@@ -15,6 +16,7 @@ struct LegendEntry {
     RichLine text;
     bool indented = false; // a value under its effect's name
     bool gapBefore = false;
+    friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };
 std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view);
 
@@ -31,3 +33,25 @@ QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit);
 // Paints the entries in the box; framed on a white ground when it stands in the plot.
 void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,
                  bool framed);
+
+// A legend painted once and shown again while its entries, size and place
+// within a pixel stay the same: a window's chart is redrawn at every step of
+// a zoom, its legend seldom changes, and setting its text is slow. Only for
+// painters onto images; vector files get the text itself.
+class LegendPicture {
+public:
+    void Paint(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit, bool framed);
+    // LegendSize, measured again only for other entries or another unit.
+    QSizeF Size(const std::vector<LegendEntry>& entries, qreal unit);
+
+private:
+    std::vector<LegendEntry> measuredEntries_;
+    qreal measuredUnit_ = 0;
+    QSizeF measuredSize_;
+
+    std::vector<LegendEntry> entries_;
+    QRectF box_; // in device pixels
+    qreal unit_ = 0;
+    bool framed_ = false;
+    QImage picture_;
+};

@@ -6,9 +6,10 @@
 #include "render/pulsar_metrics.h"
 #include "render/pulsar_range.h"
 #include "render/pulsar_texts.h"
+#include "render/raster_fill.h"
+#include "render/wide_polyline.h"
 
 #include <QFontMetricsF>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -25,8 +26,9 @@ QPolygonF devicePolygon(const PulsarChartLayout& layout, const std::vector<MassP
 {
     QPolygonF polygon;
     polygon.reserve(qsizetype(masses.size()));
+    const MassesToDevice toDevice(layout);
     for (const MassPoint& m : masses)
-        polygon << layout.toDevice(m);
+        polygon << toDevice(m);
     return polygon;
 }
 
@@ -42,19 +44,20 @@ QFont sans(qreal pixels)
 void paintGrid(QPainter& painter, const PulsarChartLayout& layout, long double stepX, long double stepY)
 {
     const MassRange& r = layout.range;
-    const qreal u = layout.unit;
+    const MassesToDevice toDevice(layout);
     // A fine line every fifth of a major step, as on the classic chart.
     for (const bool fine : {true, false}) {
-        painter.setPen(QPen(fine ? FineGrid : MajorGrid, GridPen * u));
         const long double fx = fine ? stepX / 5 : stepX, fy = fine ? stepY / 5 : stepY;
+        QList<QLineF> lines;
         for (const long double m : TicksIn(r.pulsarMin, r.pulsarMax, fx).values) {
-            const qreal x = layout.toDevice({m, r.companionMin}).x();
-            painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
+            const qreal x = toDevice({m, r.companionMin}).x();
+            lines.append(QLineF(x, layout.plot.top(), x, layout.plot.bottom()));
         }
         for (const long double m : TicksIn(r.companionMin, r.companionMax, fy).values) {
-            const qreal y = layout.toDevice({r.pulsarMin, m}).y();
-            painter.drawLine(QPointF(layout.plot.left(), y), QPointF(layout.plot.right(), y));
+            const qreal y = toDevice({r.pulsarMin, m}).y();
+            lines.append(QLineF(layout.plot.left(), y, layout.plot.right(), y));
         }
+        DrawLevelLines(painter, lines, fine ? FineGrid : MajorGrid, GridPen * layout.unit);
     }
 }
 
@@ -82,9 +85,7 @@ void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const Pul
         region = {{r.pulsarMin, r.companionMin}, {r.pulsarMax, r.companionMin}, {r.pulsarMax, r.companionMax},
                   {r.pulsarMin, r.companionMax}};
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tint);
-    painter.drawPolygon(devicePolygon(layout, region));
+    FillPolygons(painter, {devicePolygon(layout, region)}, tint, Qt::OddEvenFill);
 }
 
 MassPoint centroidOf(const std::vector<MassPoint>& outline)
@@ -141,24 +142,18 @@ void paintBand(QPainter& painter, const PulsarChartLayout& layout, const PulsarL
 {
     QColor tint = colour;
     tint.setAlpha(BandAlpha);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+    std::vector<QPolygonF> outlines;
     for (const std::vector<MassPoint>& outline : bandRegions(locus, layout.range, orbit))
-        path.addPolygon(devicePolygon(layout, outline));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tint);
-    painter.drawPath(path);
+        outlines.push_back(devicePolygon(layout, outline));
+    FillPolygons(painter, outlines, tint, Qt::WindingFill);
 }
 
 void paintLocus(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,
                 const QColor& colour)
 {
     const bool edge = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion;
-    painter.setPen(QPen(colour, (edge ? pen / 2 : pen) * layout.unit, Qt::SolidLine,
-                        Qt::FlatCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
     for (const LocusBranch& branch : locus.branches)
-        painter.drawPolyline(devicePolygon(layout, branch.points));
+        DrawWidePolyline(painter, devicePolygon(layout, branch.points), colour, (edge ? pen / 2 : pen) * layout.unit);
 }
 
 void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const SolvedMasses& masses, bool errorBars)

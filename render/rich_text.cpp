@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 
+#include <iterator>
+
 namespace {
 
 // Indices and exponents at seven tenths of the letters' size, an index a
@@ -27,7 +29,9 @@ qreal walk(const QFont& font, const RichLine& line, Paint paint)
     const qreal em = font.pixelSize();
     qreal x = 0;
     QRectF lastGlyph; // ink of the last glyph set, relative to the baseline
-    for (const TextRun& run : line) {
+    for (auto it = line.begin(); it != line.end(); ++it) {
+        const TextRun& run = *it;
+        const bool dotFollows = std::next(it) != line.end() && std::next(it)->kind == TextRun::DotAbove;
         switch (run.kind) {
         case TextRun::Plain:
         case TextRun::Index:
@@ -37,7 +41,8 @@ qreal walk(const QFont& font, const RichLine& line, Paint paint)
             const qreal y = run.kind == TextRun::Index ? IndexDrop * em
                             : run.kind == TextRun::Exponent ? -ExponentRise * em : 0;
             paint(run, plain ? font : small, QPointF(x, y));
-            if (!run.text.isEmpty()) {
+            // Only a dot above needs the glyph's ink, and measuring it is slow.
+            if (dotFollows && !run.text.isEmpty()) {
                 const QString last = run.text.right(1);
                 const qreal before = metrics.horizontalAdvance(run.text.chopped(1));
                 lastGlyph = metrics.tightBoundingRect(last).translated(x + before, y);

@@ -14,6 +14,7 @@ struct TextRun {
     enum Kind { Plain, Index, Exponent, DotAbove, SunIndex };
     Kind kind = Plain;
     QString text; // empty for DotAbove and SunIndex
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 using RichLine = std::vector<TextRun>;
 
