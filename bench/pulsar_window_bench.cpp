@@ -8,6 +8,7 @@
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/parameter_table_model.h"
 #include "app/pulsar/pulsar_window.h"
+#include "render/pulsar_frame.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -23,45 +24,59 @@ PulsarDocument DoublePulsar()
     return std::get<PulsarDocument>(OpenExample(PulsarExamples()[1]));
 }
 
-// Zooms in and out in turn about the crossing's neighbourhood, so every step
-// traces a range it has not just traced.
-void pulsarZoomStep(benchmark::State& state)
-{
-    const PulsarDocument document = DoublePulsar();
+// One step as the window takes it: traced for the screen, painted into the
+// widget's frame and the frame copied to the window's backing store.
+struct WindowStep {
+    PulsarDocument document = DoublePulsar();
     PulsarChartView view;
-    view.bands = true;
-    view.range = DefaultPulsarRange(document.system, SolveMasses(document.system, document.Options()));
-    const QSizeF area(1000, 1000);
-    QImage image(area.toSize(), QImage::Format_ARGB32_Premultiplied);
+    PulsarFrame frame;
+    QImage screen{1000, 1000, QImage::Format_RGB32};
+
+    WindowStep()
+    {
+        view.bands = true;
+        view.range = DefaultPulsarRange(document.system, SolveMasses(document.system, document.Options()));
+    }
+    static int Samples(const PulsarChartView& view)
+    {
+        return ScreenSamples(LayoutPulsarChart(QSizeF(1000, 1000), view).plot.width());
+    }
+    void Show()
+    {
+        const PulsarChart chart = TracePulsarChart(document.system, document.Options(), view, Samples(view),
+                                                   BandDetail::Visible);
+        PaintPulsarFrame(frame, chart, view, QSizeF(1000, 1000), 1);
+        QPainter painter(&screen);
+        painter.drawImage(QPointF(0, 0), frame.image);
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+};
+
+// Zooms in and out in turn about the crossing's neighbourhood, so every step
+// traces a range it has not just traced; from the whole view, or from the
+// crossing's 3-sigma frame, where every band is wide.
+void pulsarZoomStep(benchmark::State& state, bool atCrossing)
+{
+    WindowStep step;
+    if (atCrossing)
+        step.view.range = *CrossingFrame(SolveMasses(step.document.system, step.document.Options()));
     bool in = true;
     for (auto _ : state) {
-        view.range = ZoomAbout(view.range, {1.338L, 1.249L}, in ? 1.25L : 0.8L);
+        step.view.range = ZoomAbout(step.view.range, {1.338L, 1.249L}, in ? 1.25L : 0.8L);
         in = !in;
-        const PulsarChart chart = TracePulsarChart(document.system, document.Options(), view);
-        QPainter painter(&image);
-        PaintPulsarChart(painter, chart, view, area);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        step.Show();
     }
 }
 
 void pulsarPanStep(benchmark::State& state)
 {
-    const PulsarDocument document = DoublePulsar();
-    PulsarChartView view;
-    view.bands = true;
-    view.range = DefaultPulsarRange(document.system, SolveMasses(document.system, document.Options()));
-    const QSizeF area(1000, 1000);
-    QImage image(area.toSize(), QImage::Format_ARGB32_Premultiplied);
+    WindowStep step;
     long double shift = 0.01L;
     for (auto _ : state) {
-        view.range = PanBy(view.range, shift, -shift);
+        step.view.range = PanBy(step.view.range, shift, -shift);
         shift = -shift;
-        const PulsarChart chart = TracePulsarChart(document.system, document.Options(), view);
-        QPainter painter(&image);
-        PaintPulsarChart(painter, chart, view, area);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        step.Show();
     }
 }
 
@@ -94,7 +109,8 @@ void pulsarEditToChart(benchmark::State& state) { editSteps(state, true); }
 
 } // namespace
 
-BENCHMARK(pulsarZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarZoomStep, WholeView, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarZoomStep, AtCrossing, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(pulsarPanStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(pulsarEditToReadout)->Unit(benchmark::kMillisecond);
 BENCHMARK(pulsarEditToChart)->Unit(benchmark::kMillisecond);
@@ -110,35 +126,37 @@ void pulsarStepSolveOnly(benchmark::State& state)
 }
 
 // The tracing part of one step, over the whole view or the crossing's frame,
-// with or without the bands.
-void pulsarStepTrace(benchmark::State& state, bool atCrossing, bool bands)
+// with every band, with those a screen shows, or with none.
+void pulsarStepTrace(benchmark::State& state, bool atCrossing, bool bands, BandDetail detail)
 {
     const PulsarDocument document = DoublePulsar();
     const MassSolution solution = SolveMasses(document.system, document.Options());
-    const MassRange range = atCrossing ? *CrossingFrame(solution) : DefaultPulsarRange(document.system, solution);
-    const EffectCorrections corrections{document.massRatio, std::nullopt};
+    PulsarChartView view;
+    view.bands = bands;
+    view.range = atCrossing ? *CrossingFrame(solution) : DefaultPulsarRange(document.system, solution);
     for (auto _ : state)
-        benchmark::DoNotOptimize(TracePulsarLoci(document.system, corrections, range, bands).size());
+        benchmark::DoNotOptimize(
+            TracePulsarChart(document.system, document.Options(), view, WindowStep::Samples(view), detail).loci.size());
 }
 
-void pulsarStepPaintOnly(benchmark::State& state)
+// The painting part of one step, into the widget's frame.
+void pulsarStepPaint(benchmark::State& state, bool atCrossing)
 {
-    const PulsarDocument document = DoublePulsar();
-    PulsarChartView view;
-    view.bands = true;
-    view.range = DefaultPulsarRange(document.system, SolveMasses(document.system, document.Options()));
-    const PulsarChart chart = TracePulsarChart(document.system, document.Options(), view);
-    QImage image(1000, 1000, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        PaintPulsarChart(painter, chart, view, QSizeF(1000, 1000));
-    }
+    WindowStep step;
+    if (atCrossing)
+        step.view.range = *CrossingFrame(SolveMasses(step.document.system, step.document.Options()));
+    const PulsarChart chart = TracePulsarChart(step.document.system, step.document.Options(), step.view,
+                                               WindowStep::Samples(step.view), BandDetail::Visible);
+    for (auto _ : state)
+        PaintPulsarFrame(step.frame, chart, step.view, QSizeF(1000, 1000), 1);
 }
 
 } // namespace
 
 BENCHMARK(pulsarStepSolveOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pulsarStepTrace, Only, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pulsarStepTrace, NoBands, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pulsarStepTrace, AtCrossing, true, true)->Unit(benchmark::kMillisecond);
-BENCHMARK(pulsarStepPaintOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepTrace, EveryBand, false, true, BandDetail::Every)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepTrace, VisibleBands, false, true, BandDetail::Visible)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepTrace, NoBands, false, false, BandDetail::Every)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepTrace, AtCrossing, true, true, BandDetail::Visible)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepPaint, WholeView, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pulsarStepPaint, AtCrossing, true)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "app/pulsar/chart_export.h"
 
+#include "render/pulsar_frame.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
@@ -26,14 +28,9 @@ std::optional<ChartFormat> ChartFormatFor(const QString& fileName)
 
 QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area, qreal pixelRatio)
 {
-    QImage image((area * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintPulsarChart(painter, chart, view, area);
-    return image;
+    PulsarFrame frame;
+    PaintPulsarFrame(frame, chart, view, area, pixelRatio);
+    return frame.image;
 }
 
 QByteArray ChartSvgFile(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area)

@@ -18,7 +18,7 @@ enum class ChartFormat { Png, Svg, Pdf };
 std::optional<ChartFormat> ChartFormatFor(const QString& fileName);
 
 // The picture at pixelRatio device pixels per unit, for a sharp copy on a
-// scaled screen.
+// scaled screen: painted as the window paints its frame, the same pixels.
 QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area, qreal pixelRatio);
 
 QByteArray ChartSvgFile(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area);

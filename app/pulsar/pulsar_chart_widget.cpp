@@ -98,7 +98,11 @@ void PulsarChartWidget::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    PaintPulsarChart(painter, *chart_, view_, QSizeF(size()));
+    // Drawn into an image of the screen's pixels first: there the chart's
+    // fills go straight into the pixels, several times quicker than through
+    // the window's own painter.
+    PaintPulsarFrame(frame_, *chart_, view_, QSizeF(size()), devicePixelRatioF());
+    painter.drawImage(QPointF(0, 0), frame_.image);
     if (hasFocus()) {
         // Keyboard users see where + and - go.
         painter.setPen(QPen(palette().highlight().color(), 2));

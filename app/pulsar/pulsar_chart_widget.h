@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/pulsar_chart.h"
+#include "render/pulsar_frame.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -49,6 +50,7 @@ private:
     QString PointerTextAt(QPointF point) const;
 
     const PulsarChart* chart_ = nullptr;
+    PulsarFrame frame_; // the chart in the screen's pixels
     PulsarChartView view_;
     // A drag: where it started and the range it started from.
     std::optional<QPointF> dragFrom_;

@@ -238,7 +238,9 @@ void PulsarWindow::Retrace()
 void PulsarWindow::TraceNow()
 {
     tracePending_ = false;
-    chart_ = TracePulsarChart(document_.system, document_.Options(), view_);
+    const qreal plotPixels = chartWidget_->Layout().plot.width() * chartWidget_->devicePixelRatioF();
+    chart_ = TracePulsarChart(document_.system, document_.Options(), view_, ScreenSamples(plotPixels),
+                              BandDetail::Visible);
     chartWidget_->Show(&chart_, view_);
 }
 
@@ -301,9 +303,14 @@ void PulsarWindow::Revert()
 bool PulsarWindow::ExportTo(const QString& path)
 {
     const std::optional<ChartFormat> format = ChartFormatFor(path);
-    const QByteArray bytes
-        = format ? ChartFile(*format, chart_, view_, QSizeF(chartWidget_->size()), chartWidget_->devicePixelRatioF())
-                 : QByteArray();
+    // A picture as shown; a vector file with every band, also those the
+    // screen leaves out under their loci, for a viewer may magnify it.
+    const auto traced = [this](ChartFormat f) {
+        return f == ChartFormat::Png ? chart_ : TracePulsarChart(document_.system, document_.Options(), view_);
+    };
+    const QByteArray bytes = format ? ChartFile(*format, traced(*format), view_, QSizeF(chartWidget_->size()),
+                                                chartWidget_->devicePixelRatioF())
+                                    : QByteArray();
     QFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
         //: %1 is the file's path.
