@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
 
 namespace {
 
@@ -108,16 +107,18 @@ QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit)
     return {width + 2 * Padding * unit, height};
 }
 
-void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,
-                 bool framed)
+namespace {
+
+void paintFrame(QPainter& painter, const QRectF& box, qreal unit)
 {
-    painter.save();
-    if (framed) {
-        FillPolygons(painter, {QPolygonF(box)}, QColor(255, 255, 255, 235));
-        painter.setPen(QPen(QColor(150, 150, 150), 0.8 * unit));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box);
-    }
+    painter.setPen(QPen(QColor(150, 150, 150), 0.8 * unit));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+}
+
+// The swatches and the words, on whatever ground the box has.
+void paintEntries(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit)
+{
     const QFont font = legendFont(unit);
     const qreal line = lineHeight(unit);
     qreal y = box.top() + Padding * unit;
@@ -142,38 +143,56 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, con
         PaintRich(painter, font, e.text, QPointF(x, baseline));
         y += line;
     }
+}
+
+} // namespace
+
+void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,
+                 bool framed)
+{
+    painter.save();
+    if (framed) {
+        // White: the words must read over any locus that runs beneath.
+        FillPolygons(painter, {QPolygonF(box)}, Qt::white);
+        paintFrame(painter, box, unit);
+    }
+    paintEntries(painter, entries, box, unit);
     painter.restore();
 }
 
 void LegendPicture::Paint(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,
                           bool framed)
 {
-    // Drawn where its pixels fall, so that it shows exactly as if painted
-    // there; the same box in the same place reuses the picture.
+    // The box on whole pixels, its inside opaque white: then the picture is
+    // copied in as it was painted, the words set on white as they would be
+    // in place. The frame, a few thin lines, is drawn each time.
     const QTransform toPixels = painter.deviceTransform();
-    const QRectF pixels = toPixels.mapRect(box);
-    const QPoint corner(int(std::floor(pixels.left())), int(std::floor(pixels.top())));
-    if (picture_.isNull() || entries != entries_ || pixels != box_ || unit != unit_ || framed != framed_) {
+    const QRect pixels = toPixels.mapRect(box).toRect();
+    const QRectF onPixels = toPixels.inverted().mapRect(QRectF(pixels));
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (picture_.isNull() || entries != entries_ || pixels.size() != picture_.size() || unit != unit_
+        || ratio != ratio_) {
         entries_ = entries;
-        box_ = pixels;
         unit_ = unit;
-        framed_ = framed;
-        const QSize size(int(std::ceil(pixels.right())) - corner.x() + 1, int(std::ceil(pixels.bottom())) - corner.y() + 1);
-        // Drawn in device pixels; told its ratio only when shown.
-        picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        picture_.fill(Qt::transparent);
+        ratio_ = ratio;
+        picture_ = QImage(pixels.size(), QImage::Format_RGB32);
+        picture_.fill(Qt::white);
         QPainter picture(&picture_);
         picture.setRenderHints(painter.renderHints());
-        picture.translate(-QPointF(corner));
-        picture.setTransform(toPixels, true);
-        PaintLegend(picture, entries, box, unit, framed);
+        picture.setTransform(toPixels * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        paintEntries(picture, entries, onPixels, unit);
     }
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    // Told its ratio only now: it was painted in device pixels.
     picture_.setDevicePixelRatio(ratio);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(corner) / ratio, picture_);
+    painter.drawImage(QPointF(pixels.topLeft()) / ratio, picture_);
     painter.restore();
+    if (framed) {
+        painter.save();
+        paintFrame(painter, onPixels, unit);
+        painter.restore();
+    }
 }
 
 QSizeF LegendPicture::Size(const std::vector<LegendEntry>& entries, qreal unit)

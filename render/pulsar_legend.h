@@ -30,14 +30,15 @@ RichLine MassLine(const char* index, const Estimate& mass, Language language);
 // The legend's size at the layout's scale.
 QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit);
 
-// Paints the entries in the box; framed on a white ground when it stands in the plot.
+// Paints the entries in the box; framed on white when it stands in the plot.
 void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,
                  bool framed);
 
-// A legend painted once and shown again while its entries, size and place
-// within a pixel stay the same: a window's chart is redrawn at every step of
-// a zoom, its legend seldom changes, and setting its text is slow. Only for
-// painters onto images; vector files get the text itself.
+// A legend painted once and shown again while its entries, size and unit
+// stay the same: a window's chart is redrawn at every step of a zoom, its
+// legend seldom changes, and setting its words is slow. Its box is put on
+// whole pixels (a fraction of a pixel from where it is asked for). Only for
+// painters onto images; vector files get the words themselves.
 class LegendPicture {
 public:
     void Paint(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit, bool framed);
@@ -50,8 +51,6 @@ private:
     QSizeF measuredSize_;
 
     std::vector<LegendEntry> entries_;
-    QRectF box_; // in device pixels
-    qreal unit_ = 0;
-    bool framed_ = false;
-    QImage picture_;
+    qreal unit_ = 0, ratio_ = 0;
+    QImage picture_; // the box's inside, in device pixels
 };

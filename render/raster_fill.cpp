@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -172,10 +173,11 @@ inline QRgb byteMul(QRgb x, uint a)
     return x | t;
 }
 
-// (x * a + 127) / 255 for a byte, exactly, in a form the compiler vectorises.
-inline uchar mulDiv255(uint x, uint a)
+// (x * a + 127) / 255 for a byte, exactly, in sixteen bits (255 * 255 +
+// 128 + 254 still fits), which the compiler vectorises with plain SSE2.
+inline uchar mulDiv255(std::uint16_t x, std::uint16_t a)
 {
-    const uint t = x * a + 128;
+    const std::uint16_t t = std::uint16_t(x * a + 128);
     return uchar((t + (t >> 8)) >> 8);
 }
 
@@ -202,9 +204,9 @@ inline void blendRun(QRgb* pixels, int count, QRgb colour, uint coverage)
     int i = 0;
     for (; i + 16 <= total; i += 16)
         for (int k = 0; k < 16; ++k)
-            bytes[i + k] = uchar(sourceBytes[k] + mulDiv255(bytes[i + k], keep));
+            bytes[i + k] = uchar(sourceBytes[k] + mulDiv255(bytes[i + k], std::uint16_t(keep)));
     for (; i < total; ++i)
-        bytes[i] = uchar(sourceBytes[i % 4] + mulDiv255(bytes[i], keep));
+        bytes[i] = uchar(sourceBytes[i % 4] + mulDiv255(bytes[i], std::uint16_t(keep)));
 }
 
 bool paintsOntoPixels(const QPainter& painter, QImage*& image)
@@ -345,6 +347,9 @@ void DrawLevelLines(QPainter& painter, const QList<QLineF>& lines, const QColor&
 
 void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)
 {
+    // Nothing to fill leaves nothing, not even an empty shape in a file.
+    if (std::all_of(outlines.begin(), outlines.end(), [](const QPolygonF& o) { return o.size() < 3; }))
+        return;
     QImage* image = nullptr;
     if (paintsOntoPixels(painter, image)) {
         const QTransform toPixels = painter.deviceTransform();

@@ -1,8 +1,10 @@
 // The pulsar chart's parts that the files do not show one by one: its
 // words in both languages, the outlines that close bands and the excluded
-// region along the range's edge, the round ranges, and the inset's scale.
+// region along the range's edge, the round ranges, the inset's scale, and
+// the legend's picture that a window's frame shows.
 #include "render/boundary_polygon.h"
 #include "render/pulsar_chart.h"
+#include "render/pulsar_legend.h"
 #include "render/pulsar_range.h"
 #include "render/pulsar_texts.h"
 #include "tests/support/literature_systems.h"
@@ -12,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -254,5 +258,72 @@ const AreaCase Areas[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowAreas, testing::ValuesIn(Areas), [](const auto& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// A window's frame shows its legend from a picture painted once: it must
+// look as the legend painted in place, at any resolution, and follow every
+// change of its entries; a box asked for between pixels goes to the nearest.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+QImage legendOn(qreal ratio, const std::function<void(QPainter&)>& paint)
+{
+    QImage image((QSizeF(480, 520) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(230, 240, 250)); // a ground the framed legend covers
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paint(painter);
+    return image;
+}
+
+TEST(LegendPicture, ShowsWhatThePainterWouldAndFollowsItsEntries)
+{
+    PulsarChartView view;
+    view.range = {0, 3, 0, 3};
+    MassSolutionOptions options;
+    options.massRatio = literature::DoublePulsarMassRatio;
+    const PulsarChart chart = TracePulsarChart(literature::DoublePulsar(), options, view, 150);
+    const std::vector<LegendEntry> entries = LegendEntries(chart, view);
+    ASSERT_GT(entries.size(), 4u);
+    std::vector<LegendEntry> changed = entries;
+    changed.back().text = {TextRun{TextRun::Plain, QStringLiteral("m = 2.5 ± 0.1")}};
+    // On whole pixels at each of the ratios: every coordinate even.
+    const QSizeF size = LegendSize(entries, 1.2);
+    const QRectF box(QPointF(12, 8), QSizeF(2 * std::ceil(size.width() / 2), 2 * std::ceil(size.height() / 2)));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        LegendPicture picture;
+        const auto direct = [&](const std::vector<LegendEntry>& e, const QRectF& b) {
+            return legendOn(ratio, [&](QPainter& p) { PaintLegend(p, e, b, 1.2, true); });
+        };
+        const auto pictured = [&](const std::vector<LegendEntry>& e, const QRectF& b) {
+            return legendOn(ratio, [&](QPainter& p) { picture.Paint(p, e, b, 1.2, true); });
+        };
+        EXPECT_LE(largestDifference(pictured(entries, box), direct(entries, box)), 1);
+        // Again, from the picture, elsewhere.
+        const QRectF moved = box.translated(20, 32);
+        EXPECT_LE(largestDifference(pictured(entries, moved), direct(entries, moved)), 1);
+        // A changed entry is painted anew.
+        ASSERT_GT(largestDifference(direct(changed, moved), direct(entries, moved)), 100);
+        EXPECT_LE(largestDifference(pictured(changed, moved), direct(changed, moved)), 1);
+        // Asked for between pixels: painted at the nearest whole ones.
+        const QRectF between = moved.translated(0.3 / ratio, -0.4 / ratio);
+        EXPECT_LE(largestDifference(pictured(changed, between), direct(changed, moved)), 1);
+    }
+}
 
 } // namespace
