@@ -31,6 +31,7 @@ void PulsarChartWidget::Show(const PulsarChart* chart, const PulsarChartView& vi
 {
     chart_ = chart;
     view_ = view;
+    frameDrawn_ = false;
     update();
 }
 
@@ -100,8 +101,14 @@ void PulsarChartWidget::paintEvent(QPaintEvent*)
     }
     // Drawn into an image of the screen's pixels first: there the chart's
     // fills go straight into the pixels, several times quicker than through
-    // the window's own painter.
-    PaintPulsarFrame(frame_, *chart_, view_, QSizeF(size()), devicePixelRatioF());
+    // the window's own painter; and a repaint for a tooltip or the focus
+    // only copies it again.
+    const qreal ratio = devicePixelRatioF();
+    if (!frameDrawn_ || frame_.image.size() != (QSizeF(size()) * ratio).toSize()
+        || frame_.image.devicePixelRatio() != ratio) {
+        PaintPulsarFrame(frame_, *chart_, view_, QSizeF(size()), ratio);
+        frameDrawn_ = true;
+    }
     painter.drawImage(QPointF(0, 0), frame_.image);
     if (hasFocus()) {
         // Keyboard users see where + and - go.

@@ -51,6 +51,7 @@ private:
 
     const PulsarChart* chart_ = nullptr;
     PulsarFrame frame_; // the chart in the screen's pixels
+    bool frameDrawn_ = false; // for chart_ and view_ as they are
     PulsarChartView view_;
     // A drag: where it started and the range it started from.
     std::optional<QPointF> dragFrom_;

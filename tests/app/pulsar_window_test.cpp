@@ -12,6 +12,7 @@
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/pulsar_windows.h"
 #include "form_fixture.h"
+#include "render/pulsar_panel.h"
 #include "widget_test_main.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -137,6 +139,7 @@ private slots:
     void exportsEachFormat_data();
     void exportsEachFormat();
     void copiesTheChartAsShown();
+    void filesKeepTheBandsTheScreenLeavesOut();
     void tabOrderFollowsTheScreen();
     void wordsInTheRunsLanguageAndInTheFont();
 };
@@ -470,6 +473,31 @@ void PulsarWindowTest::copiesTheChartAsShown()
     window->CopyToClipboard();
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), ChartPixels(*window).convertToFormat(QImage::Format_RGB32));
+}
+
+// Most of the made-up system's bands are far thinner than a locus's line
+// at the whole view: the screen leaves them out, a vector file (which a
+// viewer may magnify) keeps every one.
+void PulsarWindowTest::filesKeepTheBandsTheScreenLeavesOut()
+{
+    auto window = MadeUpWindow();
+    const auto hasBand = [](const PulsarLocus& l) { return !l.band.lower.empty() || !l.band.upper.empty(); };
+    const std::vector<PulsarLocus>& shown = window->Chart().loci;
+    // Those of OMDOT and GAMMA; PBDOT's, at 0.7 percent, shows.
+    QCOMPARE(std::count_if(shown.begin(), shown.end(), hasBand), 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
+    QVERIFY(window->ExportTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    // A band is its locus's colour at a quarter strength; the three effects' each.
+    for (const PulsarLocus& locus : shown) {
+        if (locus.effect.constraint->kind != ConstraintKind::Locus)
+            continue;
+        const QByteArray band = "fill=\"" + ColourOf(*locus.effect.constraint).name().toLatin1() + "\" fill-opacity=\"0.25";
+        QVERIFY2(svg.contains(band), locus.effect.constraint->key);
+    }
 }
 
 void PulsarWindowTest::tabOrderFollowsTheScreen()
