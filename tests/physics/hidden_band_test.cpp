@@ -3,6 +3,7 @@
 // the locus, and never a band that shows.
 #include "physics/pulsar_loci.h"
 #include "tests/support/literature_systems.h"
+#include "tests/support/locus_distance.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,8 @@ double widestReach(const LocusBand& band, const std::vector<LocusBranch>& locus,
     double widest = 0;
     for (const auto* edges : {&band.lower, &band.upper})
         for (const LocusBranch& edge : *edges)
-            for (const MassPoint& p : edge.points) {
-                double nearest = INFINITY;
-                for (const LocusBranch& b : locus)
-                    for (std::size_t k = 1; k < b.points.size(); ++k) {
-                        const double ax = double(b.points[k - 1].m1), ay = double(b.points[k - 1].m2);
-                        const double dx = double(b.points[k].m1) - ax, dy = double(b.points[k].m2) - ay;
-                        const double len2 = dx * dx + dy * dy;
-                        const double t =
-                            len2 > 0 ? std::clamp(((double(p.m1) - ax) * dx + (double(p.m2) - ay) * dy) / len2, 0.0, 1.0) : 0;
-                        nearest = std::min(nearest, std::hypot(double(p.m1) - ax - t * dx, double(p.m2) - ay - t * dy));
-                    }
-                widest = std::max(widest, nearest / side);
-            }
+            for (const MassPoint& p : edge.points)
+                widest = std::max(widest, DistanceToLocus(double(p.m1), double(p.m2), locus) / side);
     return widest;
 }
 

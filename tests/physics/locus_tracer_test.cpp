@@ -1,6 +1,7 @@
 #include "physics/constraints.h"
 #include "physics/locus_tracer.h"
 #include "tests/support/literature_systems.h"
+#include "tests/support/locus_distance.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +28,6 @@ bool endsWell(const MassPoint& p, const MassRange& r)
         return true;
     return std::fabs(p.m1 - r.pulsarMin) <= tol || std::fabs(p.m1 - r.pulsarMax) <= tol ||
            std::fabs(p.m2 - r.companionMin) <= tol || std::fabs(p.m2 - r.companionMax) <= tol;
-}
-
-// Distance from p to the nearest segment of the branches.
-double distanceToLocus(double x, double y, const std::vector<LocusBranch>& branches)
-{
-    double best = INFINITY;
-    for (const LocusBranch& b : branches)
-        for (std::size_t k = 1; k < b.points.size(); ++k) {
-            const double ax = double(b.points[k - 1].m1), ay = double(b.points[k - 1].m2);
-            const double dx = double(b.points[k].m1) - ax, dy = double(b.points[k].m2) - ay;
-            const double len2 = dx * dx + dy * dy;
-            const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0;
-            best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
-        }
-    return best;
 }
 
 // The loci are for drawing: every point within a small fraction of a pixel
@@ -91,7 +77,7 @@ TEST_P(DoublePulsarLocus, IsExactCompleteAndEndsOnTheBorder)
                 (!(residual(mid) < 0) == !(residual(lo) < 0) ? lo : hi) = mid;
             }
             // Within the sag of a chord between vertices a cell apart.
-            EXPECT_LT(distanceToLocus(x, lo, branches), 1e-5) << c.effect << " misses " << x << ", " << lo;
+            EXPECT_LT(DistanceToLocus(x, lo, branches), 1e-5) << c.effect << " misses " << x << ", " << lo;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "render/pulsar_range.h"
 #include "render/pulsar_texts.h"
 #include "tests/support/literature_systems.h"
+#include "tests/support/raster_probe.h"
 
 #include <QImage>
 #include <QPainter>
@@ -266,18 +267,6 @@ namespace {
 // A window's frame shows its legend from a picture painted once: it must
 // look as the legend painted in place, at any resolution, and follow every
 // change of its entries; a box asked for between pixels goes to the nearest.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
-
 QImage legendOn(qreal ratio, const std::function<void(QPainter&)>& paint)
 {
     QImage image((QSizeF(480, 520) * ratio).toSize(), QImage::Format_RGB32);
@@ -313,16 +302,16 @@ TEST(LegendPicture, ShowsWhatThePainterWouldAndFollowsItsEntries)
         const auto pictured = [&](const std::vector<LegendEntry>& e, const QRectF& b) {
             return legendOn(ratio, [&](QPainter& p) { picture.Paint(p, e, b, 1.2, true); });
         };
-        EXPECT_LE(largestDifference(pictured(entries, box), direct(entries, box)), 1);
+        EXPECT_LE(LargestChannelDifference(pictured(entries, box), direct(entries, box)), 1);
         // Again, from the picture, elsewhere.
         const QRectF moved = box.translated(20, 32);
-        EXPECT_LE(largestDifference(pictured(entries, moved), direct(entries, moved)), 1);
+        EXPECT_LE(LargestChannelDifference(pictured(entries, moved), direct(entries, moved)), 1);
         // A changed entry is painted anew.
-        ASSERT_GT(largestDifference(direct(changed, moved), direct(entries, moved)), 100);
-        EXPECT_LE(largestDifference(pictured(changed, moved), direct(changed, moved)), 1);
+        ASSERT_GT(LargestChannelDifference(direct(changed, moved), direct(entries, moved)), 100);
+        EXPECT_LE(LargestChannelDifference(pictured(changed, moved), direct(changed, moved)), 1);
         // Asked for between pixels: painted at the nearest whole ones.
         const QRectF between = moved.translated(0.3 / ratio, -0.4 / ratio);
-        EXPECT_LE(largestDifference(pictured(changed, between), direct(changed, moved)), 1);
+        EXPECT_LE(LargestChannelDifference(pictured(changed, between), direct(changed, moved)), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // Fills written into the pixels must look as QPainter's own: each case is
 // drawn both ways onto the same background and compared pixel by pixel.
 #include "render/raster_fill.h"
+#include "tests/support/raster_probe.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -33,18 +34,6 @@ QImage byQPainter(QImage image, const std::vector<QPolygonF>& outlines, QColor c
     painter.setBrush(colour);
     painter.drawPath(path);
     return image;
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
 }
 
 QPolygonF thinStrip(qreal halfWidth)
@@ -98,7 +87,7 @@ TEST(RasterFill, MatchesQPaintersAntialiasedFill)
             QImage ours = background(format);
             FillPolygons(ours, c.outlines, qPremultiply(c.colour.rgba()), c.rule);
             const QImage reference = byQPainter(background(format), c.outlines, c.colour, c.rule);
-            EXPECT_LE(largestDifference(ours, reference), 3);
+            EXPECT_LE(LargestChannelDifference(ours, reference), 3);
         }
 }
 
@@ -119,7 +108,7 @@ TEST(RasterFill, RectanglesMatchQPainter)
         FillRects(ours, {rect}, qPremultiply(qRgba(90, 90, 90, 200)));
         const QImage reference =
             byQPainter(background(QImage::Format_RGB32), {QPolygonF(rect)}, QColor(90, 90, 90, 200), Qt::WindingFill);
-        EXPECT_LE(largestDifference(ours, reference), 3) << rect.x() << ", " << rect.y();
+        EXPECT_LE(LargestChannelDifference(ours, reference), 3) << rect.x() << ", " << rect.y();
     }
 }
 
@@ -145,8 +134,8 @@ TEST(RasterFill, PainterTakesEitherWayToTheSamePicture)
         painter.setClipRect(QRectF(0, 0, 64, 48)); // the whole image, but a clip all the same
         FillPolygons(painter, outlines, colour);
     }
-    EXPECT_GT(largestDifference(direct, white), 100); // it drew
-    EXPECT_LE(largestDifference(direct, viaQt), 3);
+    EXPECT_GT(LargestChannelDifference(direct, white), 100); // it drew
+    EXPECT_LE(LargestChannelDifference(direct, viaQt), 3);
 }
 
 } // namespace

@@ -77,3 +77,6 @@ std::vector<InkRun> InkRunsInRow(const QImage& image, int row, int fromColumn, i
                               QRgb background);
 std::vector<InkRun> InkRunsInColumn(const QImage& image, int column, int fromRow, int toRow,
                                  QRgb background);
+
+// The largest difference of any channel (alpha too) between two images of one size.
+int LargestChannelDifference(const QImage& a, const QImage& b);
