@@ -17,9 +17,13 @@ namespace {
 
 using namespace pulsar_metrics;
 
-const QColor MajorGrid(205, 205, 205), FineGrid(236, 236, 236);
+// The grid darkens what lies beneath, so that it shows in the excluded
+// region too: over white, grey 205 and 236.
+const QColor MajorGrid(0, 0, 0, 50), FineGrid(0, 0, 0, 19);
 // The excluded region: the mass function's grey, lightly, so that loci
-// running through it stay legible.
+// running through it stay legible; laid on the white ground as the colour
+// that makes, beneath the grid, and opaque (a third of the plot blended
+// pixel by pixel was a sixth of a window's redraw).
 constexpr int ExcludedAlpha = 70;
 
 QPolygonF devicePolygon(const PulsarChartLayout& layout, const std::vector<MassPoint>& masses)
@@ -72,8 +76,9 @@ QColor colourIn(const PanelStyle& style, const Constraint& c)
 void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus,
                    const PulsarChart& chart)
 {
-    QColor tint = ColourOf(*locus.effect.constraint);
-    tint.setAlpha(ExcludedAlpha);
+    const QColor grey = ColourOf(*locus.effect.constraint);
+    const auto overWhite = [](int c) { return 255 - (255 - c) * ExcludedAlpha / 255; };
+    const QColor tint(overWhite(grey.red()), overWhite(grey.green()), overWhite(grey.blue()));
     std::vector<MassPoint> region = RegionBelow(locus.branches, layout.range);
     if (region.empty()) {
         // No edge within the range: all of it lies on one side.
@@ -230,11 +235,11 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
     const long double stepY = TickStep((r.companionMax - r.companionMin) * 6 / style.ticks);
     painter.save();
     painter.fillRect(layout.plot, Qt::white);
-    paintGrid(painter, layout, stepX, stepY);
     for (const PulsarLocus& locus : loci)
         if (!IsHidden(view, *locus.effect.constraint)
             && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
             paintExcluded(painter, layout, locus, chart);
+    paintGrid(painter, layout, stepX, stepY);
     const std::optional<Orbit> orbit = OrbitOf(chart.system);
     for (const PulsarLocus& locus : loci)
         if (view.bands && !IsHidden(view, *locus.effect.constraint)

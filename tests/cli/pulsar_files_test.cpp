@@ -8,6 +8,7 @@
 #include "params/par_file.h"
 #include "render/pulsar_chart.h"
 
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -275,8 +276,13 @@ TEST_P(PulsarFile, ExcludedRegionEndsOnTheMassFunction)
     const Relation f = relationsOf(parValues(parPath(c)), 0).at("#999999");
     int onCurve = 0;
     bool found = false;
+    // The region is the mass function's grey, lightened, laid on the white.
+    const auto lighterGrey = [](const QString& fill) {
+        const QColor c(fill);
+        return c.isValid() && c.red() == c.green() && c.green() == c.blue() && c.red() > 0x99 && c.red() < 0xff;
+    };
     for (const Shape& s : shapes) {
-        if (s.element != QLatin1String("path") || s.fill != QLatin1String("#999999") || s.points.size() < 4)
+        if (s.element != QLatin1String("path") || !lighterGrey(s.fill) || s.points.size() < 4)
             continue;
         found = true;
         for (const QPointF& p : s.points) {
