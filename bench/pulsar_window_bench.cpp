@@ -1,8 +1,9 @@
 // The pulsar window's two steps that must feel as quick as the classic
 // window's redraw (windowRedrawWithCopy in app_bench.cpp, run beside them):
 // one zoom or pan step of the Double Pulsar with its bands at 1000 x 1000
-// device pixels, traced and painted; and an edited value through to the new
-// readout. Compare their times with the classic redraw's in one run:
+// device pixels, traced, painted into the widget's frame and copied out;
+// and an edited value through to the new readout. Compare their times with
+// the classic redraw's in one run:
 //   orbelin_bench --benchmark_filter='windowRedrawWithCopy|pulsar'
 #include "app/pulsar/chart_zoom.h"
 #include "app/pulsar/par_opening.h"
