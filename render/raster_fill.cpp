@@ -296,26 +296,36 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
         if (rows.last - rows.first > 1)
             paintRow(rows.last - 1, columns, rows.lastShare);
     }
-    // The rows between: the same few pixels in each, weighted the same.
+    // The rows between: the same few pixels in each, weighted the same, so
+    // each pixel's share of the colour is worked out once.
+    struct Weighted {
+        QRgb source = 0; // the colour at the pixel's coverage
+        uint keep = 255; // what stays of the pixel beneath
+        void blend(QRgb* pixel) const { *pixel = source + byteMul(*pixel, keep); }
+    };
+    const auto weighted = [premultiplied](uint coverage) {
+        const QRgb source = coverage >= 255 ? premultiplied : byteMul(premultiplied, coverage);
+        return Weighted{source, 255 - uint(qAlpha(source))};
+    };
     struct Column {
-        int first, last, from, to; // rows [from, to)
-        uint firstLevel, middleLevel, lastLevel;
+        int first, last, from, to; // pixels [first, last) of rows [from, to)
+        Weighted left, middle, right;
     };
     std::vector<Column> middles;
     for (const auto& [rows, columns] : upright)
-        middles.push_back({columns.first, columns.last, rows.first + 1, rows.last - 1, level(columns.firstShare),
-                           level(1), columns.last - columns.first > 1 ? level(columns.lastShare) : 0});
+        middles.push_back({columns.first, columns.last, rows.first + 1, rows.last - 1,
+                           weighted(level(columns.firstShare)), weighted(level(1)),
+                           weighted(columns.last - columns.first > 1 ? level(columns.lastShare) : 0)});
     for (int row = top; row < bottom; ++row) {
         auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
         for (const Column& c : middles) {
             if (row < c.from || row >= c.to)
                 continue;
-            if (c.firstLevel)
-                blendRun(line + c.first, 1, premultiplied, c.firstLevel);
-            if (c.last - c.first > 2)
-                blendRun(line + c.first + 1, c.last - c.first - 2, premultiplied, c.middleLevel);
-            if (c.lastLevel)
-                blendRun(line + c.last - 1, 1, premultiplied, c.lastLevel);
+            c.left.blend(line + c.first);
+            for (int x = c.first + 1; x < c.last - 1; ++x)
+                c.middle.blend(line + x);
+            if (c.last - c.first > 1)
+                c.right.blend(line + c.last - 1);
         }
     }
 }
