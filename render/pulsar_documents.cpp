@@ -4,24 +4,24 @@
 
 namespace {
 
-ChartPage pulsarPage(const PulsarChart& chart, const PulsarChartView& view)
+ChartPage pulsarPage(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& size = PulsarPageSize)
 {
     const QString name = PulsarTitle(chart.system);
-    return {PulsarPageSize, view.title.isEmpty() ? name : view.title,
+    return {size, view.title.isEmpty() ? name : view.title,
             QStringLiteral("Mass-mass diagram of the binary pulsar %1, drawn by Orbelin").arg(name),
-            [&chart, &view](QPainter& painter) { PaintPulsarChart(painter, chart, view, PulsarPageSize); }};
+            [&chart, &view, size](QPainter& painter) { PaintPulsarChart(painter, chart, view, size); }};
 }
 
 } // namespace
 
-QByteArray PulsarChartSvg(const PulsarChart& chart, const PulsarChartView& view)
+QByteArray PulsarChartSvg(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& page)
 {
-    return PageSvg(pulsarPage(chart, view));
+    return PageSvg(pulsarPage(chart, view, page));
 }
 
-QByteArray PulsarChartPdf(const PulsarChart& chart, const PulsarChartView& view)
+QByteArray PulsarChartPdf(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& page)
 {
-    return PagePdf(pulsarPage(chart, view));
+    return PagePdf(pulsarPage(chart, view, page));
 }
 
 QImage PulsarChartImage(const PulsarChart& chart, const PulsarChartView& view, int width)

@@ -21,8 +21,6 @@ std::optional<ChartFormat> ChartFormatFor(const QString& fileName);
 // scaled screen: painted as the window paints its frame, the same pixels.
 QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area, qreal pixelRatio);
 
-QByteArray ChartSvgFile(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area);
-QByteArray ChartPdfFile(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area);
 
 // The file's bytes in its format; empty when it cannot be drawn.
 QByteArray ChartFile(ChartFormat format, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
