@@ -33,25 +33,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Xvfb picks a free display number itself and tells it, so two tests started
-# at once cannot take the same one; it does not reset when the program ends,
-# so the next start finds it ready. Room for the window at twice the scale.
-rm -f "$WORK/display"
-Xvfb -displayfd 3 -noreset -screen 0 2400x1600x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$WORK/display")
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+# Room for the window at twice the scale.
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb 2400x1600 "$WORK"
 
-wait_for() {
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 has_windows_named() { [ "$(windows_named "$1")" -ge "${2:-1}" ]; }
 no_windows_named() { [ "$(windows_named "$1")" -eq 0 ]; }
