@@ -221,10 +221,14 @@ QColor ColourOf(const Constraint& constraint)
     return QColor::fromRgb(static_cast<QRgb>(constraint.colour));
 }
 
+std::string HidingKey(const Constraint& constraint)
+{
+    return constraint.kind == ConstraintKind::ExcludedRegion ? "mass-function" : constraint.key;
+}
+
 bool IsHidden(const PulsarChartView& view, const Constraint& c)
 {
-    const std::string key = c.kind == ConstraintKind::ExcludedRegion ? "mass-function" : c.key;
-    return std::find(view.hiddenKeys.begin(), view.hiddenKeys.end(), key) != view.hiddenKeys.end();
+    return std::find(view.hiddenKeys.begin(), view.hiddenKeys.end(), HidingKey(c)) != view.hiddenKeys.end();
 }
 
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,

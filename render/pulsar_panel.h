@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <map>
+#include <string>
 
 // Colours that replace the constraint table's, for the classic chart's
 // blue, red and green.
@@ -25,6 +26,10 @@ struct PanelStyle {
 };
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);
+
+// The key a view hides a constraint by: its par key, and "mass-function"
+// for the excluded region.
+std::string HidingKey(const Constraint& constraint);
 
 // Whether the view hides the locus (the mass function by "mass-function").
 bool IsHidden(const PulsarChartView& view, const Constraint& constraint);

@@ -1,5 +1,9 @@
 #include "app/pulsar/legend_checks.h"
 
+#include "app/orbelin_application.h"
+#include "render/pulsar_panel.h"
+#include "render/pulsar_texts.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPainter>
@@ -7,22 +11,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-// Indexed by ConstraintId.
-constexpr std::array<const char*, Constraints.size()> EffectNames{
-    QT_TRANSLATE_NOOP("LegendChecks", "Periastrondrehung"),
-    QT_TRANSLATE_NOOP("LegendChecks", "Zeitdehnung"),
-    QT_TRANSLATE_NOOP("LegendChecks", "Bahnzerfall"),
-    QT_TRANSLATE_NOOP("LegendChecks", "Shapiro-Reichweite"),
-    QT_TRANSLATE_NOOP("LegendChecks", "Shapiro-Form"),
-    QT_TRANSLATE_NOOP("LegendChecks", "orthometrische Amplitude"),
-    QT_TRANSLATE_NOOP("LegendChecks", "orthometrisches Verhältnis"),
-    QT_TRANSLATE_NOOP("LegendChecks", "Massenverhältnis"),
-    QT_TRANSLATE_NOOP("LegendChecks", "Massenfunktion (ausgeschlossen)"),
-};
 
 // A swatch in the constraint's colour, as its locus is drawn; sharp on a
 // screen scaled up to three times.
@@ -41,14 +31,13 @@ QIcon Swatch(std::uint32_t rgb)
 
 } // namespace
 
-std::string HidingKey(const Constraint& constraint)
-{
-    return constraint.kind == ConstraintKind::ExcludedRegion ? "mass-function" : constraint.key;
-}
-
 QString EffectName(const Constraint& constraint)
 {
-    return QCoreApplication::translate("LegendChecks", EffectNames[static_cast<std::size_t>(constraint.id)]);
+    const QString name = EffectName(constraint.id, ApplicationLanguage());
+    if (constraint.kind != ConstraintKind::ExcludedRegion)
+        return name;
+    //: The mass function's checkbox: %1 is its name.
+    return QCoreApplication::translate("LegendChecks", "%1 (ausgeschlossen)").arg(name);
 }
 
 LegendChecks::LegendChecks(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this))

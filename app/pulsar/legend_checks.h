@@ -33,9 +33,6 @@ private:
     std::vector<QCheckBox*> boxes_;
 };
 
-// The key the chart's view hides a constraint by: its par key, and
-// "mass-function" for the excluded region.
-std::string HidingKey(const Constraint& constraint);
-
-// The effect's name in the installed translation.
+// The effect's name as the chart's legend gives it, in the program's
+// language; the excluded region's says that it is excluded.
 QString EffectName(const Constraint& constraint);

@@ -59,45 +59,14 @@
 <context>
     <name>LegendChecks</name>
     <message>
-        <source>Periastrondrehung</source>
-        <translation>periastron advance</translation>
-    </message>
-    <message>
-        <source>Zeitdehnung</source>
-        <translation>time dilation</translation>
-    </message>
-    <message>
-        <source>Bahnzerfall</source>
-        <translation>orbital decay</translation>
-    </message>
-    <message>
-        <source>Shapiro-Reichweite</source>
-        <translation>Shapiro range</translation>
-    </message>
-    <message>
-        <source>Shapiro-Form</source>
-        <translation>Shapiro shape</translation>
-    </message>
-    <message>
-        <source>orthometrische Amplitude</source>
-        <translation>orthometric amplitude</translation>
-    </message>
-    <message>
-        <source>orthometrisches Verhältnis</source>
-        <translation>orthometric ratio</translation>
-    </message>
-    <message>
-        <source>Massenverhältnis</source>
-        <translation>mass ratio</translation>
-    </message>
-    <message>
-        <source>Massenfunktion (ausgeschlossen)</source>
-        <translation>mass function (excluded)</translation>
-    </message>
-    <message>
         <source>%1 zeigen</source>
         <extracomment>The accessible name of a legend checkbox: %1 names the effect.</extracomment>
         <translation>Show %1</translation>
+    </message>
+    <message>
+        <source>%1 (ausgeschlossen)</source>
+        <extracomment>The mass function&apos;s checkbox: %1 is its name.</extracomment>
+        <translation>%1 (excluded)</translation>
     </message>
 </context>
 <context>
