@@ -1,6 +1,7 @@
 #include "app/pulsar/catalogue_dialog.h"
 
 #include "app/orbelin_application.h"
+#include "app/pulsar/locale_numbers.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_windows.h"
 
@@ -118,10 +119,10 @@ void CatalogueDialog::ShowChosen()
     QString story = entry->story.In(language);
     if (entry->massRatio)
         story += QLatin1Char(' ')
-                 + tr("Das Massenverhältnis R = %1 ± %2 stammt aus %3.")
-                       .arg(double(entry->massRatio->measurement.value))
-                       .arg(double(entry->massRatio->measurement.sigma))
-                       .arg(entry->massRatio->origin.In(language));
+                 + tr("Das Massenverhältnis R = %1 stammt aus %2.")
+                       .arg(ValueWithSigma(entry->massRatio->measurement.value, entry->massRatio->measurement.sigma,
+                                           QLocale()),
+                            entry->massRatio->origin.In(language));
     story_->setText(story);
     source_->setText(tr("Quelle: %1").arg(entry->source));
 }

@@ -20,8 +20,8 @@
         <translation>No pulsar of this name in the catalogue.</translation>
     </message>
     <message>
-        <source>Das Massenverhältnis R = %1 ± %2 stammt aus %3.</source>
-        <translation>The mass ratio R = %1 ± %2 comes from %3.</translation>
+        <source>Das Massenverhältnis R = %1 stammt aus %2.</source>
+        <translation>The mass ratio R = %1 comes from %2.</translation>
     </message>
     <message>
         <source>Quelle: %1</source>

@@ -5,6 +5,7 @@
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
 #include "form_fixture.h"
+#include "open_pulsar_windows.h"
 #include "widget_test_main.h"
 
 #include <QLabel>
@@ -17,22 +18,6 @@
 #include <memory>
 
 namespace {
-
-QList<PulsarWindow*> VisiblePulsarWindows()
-{
-    QList<PulsarWindow*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<PulsarWindow*>(w); p && p->isVisible())
-            windows << p;
-    return windows;
-}
-
-void CloseAll()
-{
-    for (PulsarWindow* w : VisiblePulsarWindows())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 template <typename T>
 T* Child(const QWidget* parent, const char* name)
@@ -57,7 +42,7 @@ QStringList ShownRows(QListWidget* list)
 class CatalogueWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { CloseAll(); }
+    void cleanup() { CloseAllPulsarWindows(); }
     void fileMenuOpensTheCatalogue();
     void searchKeepsTheNamesThatMatch();
     void opensThreeEntriesEachInAWindow();
@@ -105,6 +90,9 @@ void CatalogueWindowTest::searchKeepsTheNamesThatMatch()
     // The Double Pulsar's story says where its mass ratio comes from.
     search->setText(QStringLiteral("0737"));
     QVERIFY(story->text().contains(FindCatalogueEntry(QStringLiteral("J0737-3039A"))->massRatio->origin.In(language)));
+    const QString separator = ExpectedSeparator();
+    QVERIFY(story->text().contains(QStringLiteral("R = 1") + separator + QStringLiteral("0714 ± 0") + separator
+                                   + QStringLiteral("0011")));
 
     search->setText(QStringLiteral("J9999"));
     QVERIFY(ShownRows(list).isEmpty());
@@ -132,7 +120,7 @@ void CatalogueWindowTest::opensThreeEntriesEachInAWindow()
         QTRY_VERIFY(!dialog->isVisible());
 
         PulsarWindow* opened = nullptr;
-        for (PulsarWindow* w : VisiblePulsarWindows())
+        for (PulsarWindow* w : OpenPulsarWindows())
             if (w->windowTitle().contains(QLatin1String(c.name)))
                 opened = w;
         QVERIFY2(opened, c.name);
@@ -141,7 +129,7 @@ void CatalogueWindowTest::opensThreeEntriesEachInAWindow()
         // The window is the one its timing file opens, whatever the language.
         QCOMPARE(opened->Document().source, FindCatalogueEntry(QLatin1String(c.name))->resource);
     }
-    QCOMPARE(VisiblePulsarWindows().size(), 3);
+    QCOMPARE(OpenPulsarWindows().size(), 3);
 }
 
 ORBELIN_WIDGET_TEST_MAIN(CatalogueWindowTest)
