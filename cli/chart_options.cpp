@@ -115,6 +115,16 @@ struct Options {
                        "every relativistic test; with --points, write the locus of every measured effect; with -o, "
                        "draw its chart (900 x 600; a PNG --size pixels wide)."),
         QStringLiteral("file")};
+    QCommandLineOption example{
+        QStringLiteral("example"),
+        QStringLiteral("Instead of --par FILE: the built-in catalogue's timing file of that pulsar (such as "
+                       "J0737-3039A), with its mass ratio from other observations where it has one; "
+                       "--mass-ratio replaces that."),
+        QStringLiteral("name")};
+    QCommandLineOption listExamples{
+        QStringLiteral("list-examples"),
+        QStringLiteral("List the pulsars of the built-in catalogue: name, why it is famous, and the paper its "
+                       "values come from.")};
     QCommandLineOption massRatio{QStringLiteral("mass-ratio"),
                                  QStringLiteral("With --par: the measured mass ratio m_P / m_C (a double pulsar's "
                                                 "x_C / x_P)."),
@@ -162,7 +172,7 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 if (parser.values(option).size() > 1)
                     return &option;
-        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &range, &title, &par, &massRatio,
+        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &range, &title, &par, &example, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma})
             if (parser.values(*option).size() > 1)
@@ -178,7 +188,7 @@ struct Options {
                 parser.addOption(option);
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &range,
-              &title, &solve, &json, &par, &massRatio,
+              &title, &solve, &json, &par, &example, &listExamples, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &version})
             parser.addOption(*option);
     }
@@ -233,8 +243,8 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
 {
     for (const QCommandLineOption* option : {&options.massRatio, &options.massRatioSigma, &options.massesFrom,
                                              &options.pbdotCorrection, &options.pbdotCorrectionSigma})
-        if (parser.isSet(*option) && request.parPath.empty())
-            return QStringLiteral("--%1 goes with --par").arg(option->names().back());
+        if (parser.isSet(*option) && !ReadsPulsar(request))
+            return QStringLiteral("--%1 goes with --par or --example").arg(option->names().back());
 
     if (parser.isSet(options.massRatioSigma) && !parser.isSet(options.massRatio))
         return QStringLiteral("--mass-ratio-sigma needs --mass-ratio");
@@ -306,6 +316,15 @@ std::optional<MassRange> parseRange(const QString& text)
     return MassRange{v[0], v[1], v[2], v[3]};
 }
 
+// --list-examples: a line for each entry, in English as every text here.
+QString CatalogueListing()
+{
+    QString text;
+    for (const CatalogueEntry& entry : Catalogue())
+        text += QStringLiteral("%1  %2 (%3)\n").arg(entry.name, -12).arg(entry.line.english, entry.source);
+    return text;
+}
+
 ParsedOptions invalid(const QString& text)
 {
     return {std::nullopt, QStringLiteral("orbelin-chart: ") + text, ExitInvalidOptions};
@@ -336,6 +355,8 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                 QStringLiteral("orbelin-chart " ORBELIN_VERSION "\n"
                                "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>"),
                 ExitDone};
+    if (parser.isSet(options.listExamples))
+        return {std::nullopt, CatalogueListing(), ExitDone};
     if (!parser.positionalArguments().isEmpty())
         return invalid(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
     // The parser would keep the last of a repeated option and drop the rest
@@ -348,7 +369,15 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     request.parPath = EncodeArgument(parser.value(options.par));
     if (parser.isSet(options.par) && request.parPath.empty())
         return invalid(QStringLiteral("--par needs a file name"));
-    const bool anyPulsar = !request.parPath.empty();
+    if (parser.isSet(options.example)) {
+        if (parser.isSet(options.par))
+            return invalid(QStringLiteral("--par and --example both name the pulsar; give one of them"));
+        request.example = FindCatalogueEntry(parser.value(options.example));
+        if (!request.example)
+            return invalid(QStringLiteral("--example: the catalogue has no pulsar \"%1\"; --list-examples lists them")
+                               .arg(parser.value(options.example)));
+    }
+    const bool anyPulsar = ReadsPulsar(request);
     // A chart or its curves need the digit grid; the masses alone do not.
     const bool solveOnly = request.solve && !parser.isSet(options.points) && !parser.isSet(options.image);
     for (std::size_t i = 0; i < Quantities.size(); ++i) {
@@ -421,7 +450,7 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
             return invalid(QStringLiteral("--%1 needs -o <file>").arg(option->names().back()));
     for (const QCommandLineOption* option : {&options.range, &options.title})
         if (parser.isSet(*option) && !anyPulsar)
-            return invalid(QStringLiteral("--%1 goes with --par").arg(option->names().back()));
+            return invalid(QStringLiteral("--%1 goes with --par or --example").arg(option->names().back()));
     if (parser.isSet(options.range)) {
         request.range = parseRange(parser.value(options.range));
         if (!request.range)

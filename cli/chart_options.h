@@ -2,6 +2,7 @@
 
 #include "cli/chart_image.h"
 #include "assets/language.h"
+#include "catalogue/catalogue.h"
 #include "params/binary_system.h"
 #include "params/quantity.h"
 #include "physics/mass_range.h"
@@ -41,6 +42,7 @@ struct ChartRequest {
 
     // Any binary pulsar, from a timing-parameter file instead of the digits.
     std::string parPath;      // the bytes given; "-" for standard input; empty: the classic system
+    const CatalogueEntry* example = nullptr; // --example: an entry of the built-in catalogue instead
     std::optional<Measurement> massRatio;                   // m_P / m_C
     std::optional<std::array<std::string, 2>> massesFrom;   // par keys of the pair that gives the masses
     std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT
@@ -53,6 +55,10 @@ struct ChartRequest {
     std::optional<MassRange> range;         // --range; else the pulsar's own
     std::optional<QString> title;           // --title; else the pulsar's name
 };
+
+// Whether the run is about any binary pulsar (--par or --example) rather
+// than the classic system of the digit grid.
+inline bool ReadsPulsar(const ChartRequest& request) { return !request.parPath.empty() || request.example; }
 
 struct ParsedOptions {
     std::optional<ChartRequest> request; // empty when the run ends here

@@ -48,7 +48,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// --par: any binary pulsar from its timing file.
+// --par or --example: any binary pulsar from its timing file.
 int writePulsarOutputs(const ChartRequest& request)
 {
     std::variant<std::vector<OutputFile>, RunFailure> outputs;
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     }
     const ChartRequest& request = *options.request;
     // Without a chart a par file needs no Qt.
-    if (!request.parPath.empty() && request.imagePath.empty())
+    if (ReadsPulsar(request) && request.imagePath.empty())
         return writePulsarOutputs(request);
 
     // Qt gets nothing of the command line but the program's name, and never
@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
-    if (!request.parPath.empty())
+    if (ReadsPulsar(request))
         return writePulsarOutputs(request);
 
     // Everything is computed before anything is written.

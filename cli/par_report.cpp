@@ -94,12 +94,14 @@ std::optional<Estimate> massFunction(const BinarySystem& system)
 
 } // namespace
 
-std::string ParReportText(const ParFile& file, const MassSolution& solution)
+std::string ParReportText(const ParFile& file, const MassSolution& solution, const std::string& source)
 {
     const BinarySystem& system = file.system;
     std::string text = "PSR " + (system.pulsarName.empty() ? std::string("(unnamed)") : system.pulsarName);
     if (!system.binaryModel.empty())
         text += ", binary model " + system.binaryModel;
+    if (!source.empty())
+        text += "\nvalues from " + source;
     text += "\n(uncertainties are 1 sigma, propagated to first order)\n\n";
 
     if (solution.masses) {
@@ -143,10 +145,11 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution)
     return text;
 }
 
-std::string ParReportJson(const ParFile& file, const MassSolution& solution)
+std::string ParReportJson(const ParFile& file, const MassSolution& solution, const std::string& source)
 {
     const BinarySystem& system = file.system;
     std::string json = "{\"pulsar\": " + JsonString(system.pulsarName)
+                       + ", \"source\": " + (source.empty() ? std::string("null") : JsonString(source))
                        + ", \"binary_model\": " + JsonString(system.binaryModel)
                        + ", \"time_scale\": " + (system.timeScale.empty() ? "null" : JsonString(system.timeScale));
     json += ", \"masses_from\": "

@@ -12,8 +12,10 @@
 
 // For a student: English, one effect a line, values rounded to where their
 // uncertainties make the digits meaningful, in the par file's units.
-std::string ParReportText(const ParFile& file, const MassSolution& solution);
+// source: the paper the values come from, for a catalogue entry; empty for
+// a file of the user's.
+std::string ParReportText(const ParFile& file, const MassSolution& solution, const std::string& source = {});
 
 // For scripts: one JSON object with full-precision numbers, null where a
 // value does not exist or a double cannot hold it.
-std::string ParReportJson(const ParFile& file, const MassSolution& solution);
+std::string ParReportJson(const ParFile& file, const MassSolution& solution, const std::string& source = {});

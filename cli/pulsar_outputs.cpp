@@ -16,7 +16,8 @@ constexpr MassRange PointsRange = ClassicMassRange;
 std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request)
 {
     const bool fromStandardInput = request.parPath == "-";
-    const auto read = ReadParFile(fromStandardInput ? "/dev/stdin" : request.parPath);
+    const auto read = request.example ? ReadCatalogueEntry(*request.example)
+                                      : ReadParFile(fromStandardInput ? "/dev/stdin" : request.parPath);
     if (const auto* error = std::get_if<ParFileError>(&read)) {
         ParFileError named = *error;
         if (fromStandardInput)
@@ -24,11 +25,16 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
         return RunFailure{ExitInvalidOptions, Describe(named) + "; nothing written"};
     }
     const ParFile& file = std::get<ParFile>(read);
-    const EffectCorrections corrections{request.massRatio, request.pbdotCorrection};
+    // An example brings the mass ratio its paper took from other observations,
+    // unless the command line gives one of its own.
+    std::optional<Measurement> massRatio = request.massRatio;
+    if (!massRatio && request.example && request.example->massRatio)
+        massRatio = request.example->massRatio->measurement;
+    const EffectCorrections corrections{massRatio, request.pbdotCorrection};
 
     MassSolutionOptions options;
     options.massesFrom = request.massesFrom;
-    options.massRatio = request.massRatio;
+    options.massRatio = massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
 
     std::vector<OutputFile> outputs;
@@ -49,10 +55,12 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
             return RunFailure{ExitCannotWrite, "cannot encode the chart as " + NameOf(image.format).toUpper().toStdString()};
     }
     if (request.solve) {
+        const std::string source = request.example ? request.example->source.toStdString() : std::string();
         const MassSolution solution = SolveMasses(file.system, options);
         if (!solution.masses)
             return RunFailure{ExitNoCrossing, solution.error + " Nothing written."};
-        outputs.push_back({"-", request.json ? ParReportJson(file, solution) : ParReportText(file, solution)});
+        outputs.push_back({"-", request.json ? ParReportJson(file, solution, source)
+                                                            : ParReportText(file, solution, source)});
     }
     return outputs;
 }

@@ -1,19 +1,10 @@
 #include "app/pulsar/par_opening.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
+#include "app/orbelin_application.h"
 
-#include <array>
+#include <QFile>
 
 namespace {
-
-const std::array<PulsarExample, 3> Examples{{
-    {":/examples/B1913+16.par", QT_TRANSLATE_NOOP("PulsarExamples", "PSR B1913+16 (Hulse-Taylor-Pulsar)"), std::nullopt},
-    {":/examples/J0737-3039A.par", QT_TRANSLATE_NOOP("PulsarExamples", "PSR J0737-3039A (Doppelpulsar)"),
-     Measurement{1.0714L, 0.0011L}},
-    {":/examples/B1534+12.par", QT_TRANSLATE_NOOP("PulsarExamples", "PSR B1534+12"), std::nullopt},
-}};
 
 // Qt's options that take a value (QGuiApplication and QApplication).
 bool TakesValue(const QString& option)
@@ -35,12 +26,12 @@ bool TakesValue(const QString& option)
 
 std::span<const PulsarExample> PulsarExamples()
 {
-    return Examples;
+    return Catalogue();
 }
 
 QString ExampleTitle(const PulsarExample& example)
 {
-    return QCoreApplication::translate("PulsarExamples", example.title);
+    return example.title.In(ApplicationLanguage());
 }
 
 OpenedPulsar OpenParFile(const QString& path)
@@ -53,16 +44,13 @@ OpenedPulsar OpenParFile(const QString& path)
 
 OpenedPulsar OpenExample(const PulsarExample& example)
 {
-    const QString resource = QString::fromLatin1(example.resource);
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return ParFileError{resource.toStdString(), 0, "the example is not built into the program"};
-    const QByteArray text = file.readAll();
-    std::variant<ParFile, ParFileError> read
-        = ParseParText(std::string_view(text.constData(), std::size_t(text.size())), QFileInfo(resource).fileName().toStdString());
+    std::variant<ParFile, ParFileError> read = ReadCatalogueEntry(example);
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
-    return PulsarDocument::Of(std::get<ParFile>(read).system, resource, example.massRatio);
+    std::optional<Measurement> massRatio;
+    if (example.massRatio)
+        massRatio = example.massRatio->measurement;
+    return PulsarDocument::Of(std::get<ParFile>(read).system, example.resource, massRatio);
 }
 
 QString ErrorText(const ParFileError& error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pulsar/pulsar_document.h"
+#include "catalogue/catalogue.h"
 #include "params/par_file.h"
 
 #include <QString>
@@ -11,19 +12,15 @@
 #include <variant>
 
 // Where the pulsar window's pulsars come from: timing files, and the
-// examples built into the program. No widgets.
+// catalogue built into the program. No widgets.
 
-struct PulsarExample {
-    const char* resource; // ":/examples/..."
-    const char* title;    // German, for tr() in the context "PulsarExamples"
-    // The Double Pulsar's mass ratio comes from timing its second pulsar,
-    // which no timing file of the first holds.
-    std::optional<Measurement> massRatio;
-};
+// The examples are the entries of the built-in catalogue; the three of the
+// File menu come first.
+using PulsarExample = CatalogueEntry;
 
 std::span<const PulsarExample> PulsarExamples();
 
-// The example's title in the installed translation.
+// The example's title in the window's language.
 QString ExampleTitle(const PulsarExample& example);
 
 using OpenedPulsar = std::variant<PulsarDocument, ParFileError>;

@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/orbelin_application.h"
+#include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/chart_export.h"
 #include "app/pulsar/chart_zoom.h"
 #include "app/pulsar/legend_checks.h"
@@ -180,7 +181,13 @@ void PulsarWindow::BuildMenus()
     open->setShortcut(QKeySequence::Open);
     QMenu* examples = file->addMenu(tr("&Beispiele"));
     for (const PulsarExample& example : PulsarExamples())
-        examples->addAction(ExampleTitle(example), this, [&example] { OpenPulsarWindow(OpenExample(example)); });
+        if (example.inExamplesMenu)
+            examples->addAction(ExampleTitle(example), this, [&example] { OpenPulsarWindow(OpenExample(example)); });
+    file->addAction(tr("&Katalog…"), this, [this] {
+        auto* catalogue = new CatalogueDialog(this);
+        catalogue->setAttribute(Qt::WA_DeleteOnClose);
+        catalogue->open();
+    });
     file->addSeparator();
     QAction* exportAction = file->addAction(tr("&Exportieren…"), this, &PulsarWindow::ChooseExportFile);
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CatalogueDialog</name>
+    <message>
+        <source>Katalog</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>Name suchen</source>
+        <translation>Search by name</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Kein Pulsar dieses Namens im Katalog.</source>
+        <translation>No pulsar of this name in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Das Massenverhältnis R = %1 stammt aus %2.</source>
+        <translation>The mass ratio R = %1 comes from %2.</translation>
+    </message>
+    <message>
+        <source>Quelle: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Orbelin</source>
@@ -178,21 +205,6 @@
     </message>
 </context>
 <context>
-    <name>PulsarExamples</name>
-    <message>
-        <source>PSR B1913+16 (Hulse-Taylor-Pulsar)</source>
-        <translation>PSR B1913+16 (Hulse–Taylor pulsar)</translation>
-    </message>
-    <message>
-        <source>PSR J0737-3039A (Doppelpulsar)</source>
-        <translation>PSR J0737-3039A (Double Pulsar)</translation>
-    </message>
-    <message>
-        <source>PSR B1534+12</source>
-        <translation>PSR B1534+12</translation>
-    </message>
-</context>
-<context>
     <name>PulsarReadout</name>
     <message>
         <source>%1 und %2</source>
@@ -353,6 +365,10 @@
         <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
         <extracomment>The export dialog&apos;s filters; keep the patterns.</extracomment>
         <translation>PNG image (*.png);;SVG graphics (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Katalog…</source>
+        <translation>Ca&amp;talogue…</translation>
     </message>
 </context>
 <context>

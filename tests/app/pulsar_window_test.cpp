@@ -12,6 +12,7 @@
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/pulsar_windows.h"
 #include "form_fixture.h"
+#include "open_pulsar_windows.h"
 #include "render/pulsar_panel.h"
 #include "widget_test_main.h"
 
@@ -78,22 +79,6 @@ void TypeInto(QTableView* table, const QModelIndex& cell, const QString& text)
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits and closes the editor from its event loop.
     QTRY_VERIFY(!open || !open->isVisible());
-}
-
-QList<PulsarWindow*> OpenPulsarWindows()
-{
-    QList<PulsarWindow*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<PulsarWindow*>(w); p && p->isVisible())
-            windows << p;
-    return windows;
-}
-
-void CloseAllPulsarWindows()
-{
-    for (PulsarWindow* w : OpenPulsarWindows())
-        w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QImage ChartPixels(const PulsarWindow& window)
