@@ -66,8 +66,10 @@ std::string testLine(const EffectTest& test)
     text += ", predicted " + withUnit(estimateText(test.predicted), unit);
     if (test.ratio)
         text += ", ratio " + estimateText(*test.ratio);
-    if (const std::optional<long double> deviation = Deviation(test))
-        text += " " + deviationText(*deviation);
+    if (const std::optional<long double> deviation = Deviation(test)) {
+        text += ' ';
+        text += deviationText(*deviation);
+    }
     if (test.usedForMasses)
         text += " (gives the masses)";
     return text + '\n';
@@ -137,7 +139,7 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution)
 
     if (!solution.tests.empty()) {
         text += "\nEffects at these masses (measured and predicted by general relativity; (1.5σ): measured minus\n"
-                "predicted in their combined uncertainty, within about 2σ as chance allows):\n";
+                "predicted in their combined uncertainty, beyond 3σ more than chance explains):\n";
         for (const EffectTest& test : solution.tests)
             if (!test.usedForMasses)
                 text += testLine(test);

@@ -72,7 +72,7 @@ RichLine DeviationWords(long double deviation, Language language)
     const QString number = NumberText(deviation, DeviationDecimals(deviation), language) + QStringLiteral("σ");
     const char* words = std::fabs(deviation) > NotableDeviation
                             //: A test of relativity that disagrees; %1 is "4.5σ".
-                            ? QT_TRANSLATE_NOOP("PulsarChart", "%1 daneben: mehr als Messfehler")
+                            ? QT_TRANSLATE_NOOP("PulsarChart", "%1 daneben, zu weit")
                             //: A test of relativity that agrees; %1 is "1.5σ".
                             : QT_TRANSLATE_NOOP("PulsarChart", "%1 daneben");
     RichLine line;

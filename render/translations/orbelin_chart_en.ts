@@ -68,9 +68,9 @@
         <translation>outside the plot</translation>
     </message>
     <message>
-        <source>%1 daneben: mehr als Messfehler</source>
+        <source>%1 daneben, zu weit</source>
         <extracomment>A test of relativity that disagrees; %1 is &quot;4.5σ&quot;.</extracomment>
-        <translation>%1 off: more than measurement errors</translation>
+        <translation>%1 off, too far</translation>
     </message>
     <message>
         <source>%1 daneben</source>
