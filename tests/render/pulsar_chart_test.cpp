@@ -164,6 +164,15 @@ TEST(Ticks, FallOnMultiplesOfTheStepWithTheDecimalsTheyNeed)
     }
 }
 
+// The chart painted on a file's page, as orbelin-chart's PNG has it.
+QImage pagePicture(const PulsarChart& chart, const PulsarChartView& view)
+{
+    QImage image(PulsarPageSize.toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintPulsarChart(painter, chart, view, PulsarPageSize);
+    return image;
+}
+
 // The crossing view spans three and a half sigma of each mass either side of
 // it (the 3-sigma region and a margin), each axis by its own mass's sigma,
 // and never below 0. Expected ranges worked by hand from the papers' masses.
@@ -262,10 +271,7 @@ TEST(CrossingView, DrawsEveryEffectWhoseBandReachesIt)
         }
 
     // A band over all the view tints it: no white is left in the plot.
-    QImage image(PulsarPageSize.toSize(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    PaintPulsarChart(painter, chart, view, PulsarPageSize);
-    painter.end();
+    const QImage image = pagePicture(chart, view);
     const PulsarChartLayout layout = LayoutPulsarChart(PulsarPageSize, view);
     const QRect inside = layout.plot.toAlignedRect().adjusted(4, 4, -4, -4);
     int white = 0;
@@ -311,10 +317,7 @@ TEST(ExcludedEdge, LiesBeneathTheLoci)
     view.markCrossing = false;
     view.hiddenKeys = {"OMDOT", "GAMMA", "PBDOT", "M2", "R"};
     const PulsarChart chart = TracePulsarChart(system, options, view, 300);
-    QImage image(PulsarPageSize.toSize(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    PaintPulsarChart(painter, chart, view, PulsarPageSize);
-    painter.end();
+    const QImage image = pagePicture(chart, view);
     const PulsarChartLayout layout = LayoutPulsarChart(PulsarPageSize, view);
     const QColor purple(0xCC, 0x79, 0xA7);
     int probed = 0;
@@ -352,10 +355,7 @@ TEST(AxisTitles, StayClearOfTheTickLabelsAtEveryZoom)
         PulsarChartView view;
         view.range = *range;
         const PulsarChart chart = TracePulsarChart(system, options, view, 100);
-        QImage image(PulsarPageSize.toSize(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        PaintPulsarChart(painter, chart, view, PulsarPageSize);
-        painter.end();
+        const QImage image = pagePicture(chart, view);
         const PulsarChartLayout layout = LayoutPulsarChart(PulsarPageSize, view);
         // The title's glyphs end a few units right of its baseline (their
         // descent); the labels keep TickLabelRoom left of their right ends.
