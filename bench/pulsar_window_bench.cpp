@@ -10,6 +10,7 @@
 #include "app/pulsar/parameter_table_model.h"
 #include "app/pulsar/pulsar_window.h"
 #include "render/pulsar_frame.h"
+#include "render/pulsar_range.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -61,7 +62,7 @@ void pulsarZoomStep(benchmark::State& state, bool atCrossing)
 {
     WindowStep step;
     if (atCrossing)
-        step.view.range = *CrossingFrame(SolveMasses(step.document.system, step.document.Options()));
+        step.view.range = *CrossingRange(SolveMasses(step.document.system, step.document.Options()));
     bool in = true;
     for (auto _ : state) {
         step.view.range = ZoomAbout(step.view.range, {1.338L, 1.249L}, in ? 1.25L : 0.8L);
@@ -134,7 +135,7 @@ void pulsarStepTrace(benchmark::State& state, bool atCrossing, bool bands, BandD
     const MassSolution solution = SolveMasses(document.system, document.Options());
     PulsarChartView view;
     view.bands = bands;
-    view.range = atCrossing ? *CrossingFrame(solution) : DefaultPulsarRange(document.system, solution);
+    view.range = atCrossing ? *CrossingRange(solution) : DefaultPulsarRange(document.system, solution);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             TracePulsarChart(document.system, document.Options(), view, WindowStep::Samples(view), detail).loci.size());
@@ -145,7 +146,7 @@ void pulsarStepPaint(benchmark::State& state, bool atCrossing)
 {
     WindowStep step;
     if (atCrossing)
-        step.view.range = *CrossingFrame(SolveMasses(step.document.system, step.document.Options()));
+        step.view.range = *CrossingRange(SolveMasses(step.document.system, step.document.Options()));
     const PulsarChart chart = TracePulsarChart(step.document.system, step.document.Options(), step.view,
                                                WindowStep::Samples(step.view), BandDetail::Visible);
     for (auto _ : state)

@@ -92,7 +92,13 @@ struct Options {
     QCommandLineOption inset{
         QStringLiteral("inset"),
         QStringLiteral("With -o (SVG, PDF, or PNG with --size or --par): add a magnified panel around the crossing, "
-                       "scaled so that the narrowest uncertainty band shown is a few pixels wide.")};
+                       "about 3 sigma of each mass either side of it, with every locus's 1-sigma band.")};
+    QCommandLineOption view{
+        QStringLiteral("view"),
+        QStringLiteral("With --par and -o: \"crossing\" spans about 3 sigma of each mass either side of the "
+                       "crossing, with every locus's 1-sigma band, as the inset does; \"whole\" (the default) "
+                       "round ranges holding the crossing."),
+        QStringLiteral("crossing|whole")};
     QCommandLineOption range{
         QStringLiteral("range"),
         QStringLiteral("With --par and -o: the masses the chart spans, pulsar mass from M1MIN to M1MAX and "
@@ -172,7 +178,8 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 if (parser.values(option).size() > 1)
                     return &option;
-        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &range, &title, &par, &example, &massRatio,
+        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &par,
+                                                 &example, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma})
             if (parser.values(*option).size() > 1)
@@ -187,7 +194,7 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 parser.addOption(option);
         for (const QCommandLineOption* option :
-             {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &range,
+             {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
               &title, &solve, &json, &par, &example, &listExamples, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &version})
             parser.addOption(*option);
@@ -444,11 +451,11 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     request.legend = parser.isSet(options.legend);
     request.markCrossing = parser.isSet(options.markCrossing);
     request.inset = parser.isSet(options.inset);
-    for (const QCommandLineOption* option : {&options.legend, &options.markCrossing, &options.inset, &options.range,
-                                             &options.title})
+    for (const QCommandLineOption* option : {&options.legend, &options.markCrossing, &options.inset, &options.view,
+                                             &options.range, &options.title})
         if (parser.isSet(*option) && request.imagePath.empty())
             return invalid(QStringLiteral("--%1 needs -o <file>").arg(option->names().back()));
-    for (const QCommandLineOption* option : {&options.range, &options.title})
+    for (const QCommandLineOption* option : {&options.view, &options.range, &options.title})
         if (parser.isSet(*option) && !anyPulsar)
             return invalid(QStringLiteral("--%1 goes with --par or --example").arg(option->names().back()));
     if (parser.isSet(options.range)) {
@@ -458,6 +465,14 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                                           "100 and each minimum below its maximum, such as 1.2:1.5,1.1:1.4; not "
                                           "\"%1\"")
                                .arg(parser.value(options.range)));
+    }
+    if (parser.isSet(options.view)) {
+        const QString view = parser.value(options.view);
+        if (view != QLatin1String("crossing") && view != QLatin1String("whole"))
+            return invalid(QStringLiteral("--view must be crossing or whole, not \"%1\"").arg(view));
+        request.crossingView = view == QLatin1String("crossing");
+        if (request.crossingView && request.range)
+            return invalid(QStringLiteral("--view crossing and --range both set the masses the chart spans; give one"));
     }
     if (parser.isSet(options.title))
         request.title = parser.value(options.title);

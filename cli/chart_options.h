@@ -53,6 +53,7 @@ struct ChartRequest {
     bool markCrossing = false;
     bool inset = false;                     // a magnified panel around the crossing
     std::optional<MassRange> range;         // --range; else the pulsar's own
+    bool crossingView = false;              // --view crossing: the masses' 3 sigma, with bands
     std::optional<QString> title;           // --title; else the pulsar's name
 };
 

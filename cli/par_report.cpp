@@ -3,6 +3,9 @@
 #include "cli/report_numbers.h"
 #include "physics/constraints.h"
 #include "physics/pk_effects.h"
+#include "physics/test_deviation.h"
+
+#include <cmath>
 
 namespace {
 
@@ -43,7 +46,17 @@ std::string massesText(const SolvedMasses& m)
     return "m_P = " + estimateText(m.pulsarMass) + ", m_C = " + estimateText(m.companionMass);
 }
 
-// One effect a line: measured, predicted at the masses, and their ratio.
+// "(1.5σ)", "(-117σ, more than chance explains)": how far the measurement
+// lies from the prediction, in their combined sigma.
+std::string deviationText(long double deviation)
+{
+    const bool far = std::fabs(deviation) > NotableDeviation;
+    const std::string number = FixedText(deviation, DeviationDecimals(deviation));
+    return "(" + number + "σ" + (far ? ", more than chance explains" : "") + ")";
+}
+
+// One effect a line: measured, predicted at the masses, their ratio and
+// how far apart they lie.
 std::string testLine(const EffectTest& test)
 {
     const std::string unit = unitOf(test.key);
@@ -53,6 +66,10 @@ std::string testLine(const EffectTest& test)
     text += ", predicted " + withUnit(estimateText(test.predicted), unit);
     if (test.ratio)
         text += ", ratio " + estimateText(*test.ratio);
+    if (const std::optional<long double> deviation = Deviation(test)) {
+        text += ' ';
+        text += deviationText(*deviation);
+    }
     if (test.usedForMasses)
         text += " (gives the masses)";
     return text + '\n';
@@ -123,7 +140,8 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
     }
 
     if (!solution.tests.empty()) {
-        text += "\nEffects at these masses (measured and predicted by general relativity):\n";
+        text += "\nEffects at these masses (measured and predicted by general relativity; (1.5σ): measured minus\n"
+                "predicted in their combined uncertainty, beyond 3σ more than chance explains):\n";
         for (const EffectTest& test : solution.tests)
             if (!test.usedForMasses)
                 text += testLine(test);
@@ -164,6 +182,7 @@ std::string ParReportJson(const ParFile& file, const MassSolution& solution, con
         json += (i ? ", " : "");
         json += "{\"parameter\": " + JsonString(test.key) + ", \"measured\": " + jsonOptional(test.measured)
                 + ", \"predicted\": " + jsonEstimate(test.predicted) + ", \"ratio\": " + jsonOptional(test.ratio)
+                + ", \"deviation\": " + (Deviation(test) ? JsonNumber(*Deviation(test)) : std::string("null"))
                 + ", \"used_for_masses\": " + (test.usedForMasses ? "true" : "false") + "}";
     }
     json += "], \"pbdot_corrected\": ";

@@ -4,6 +4,7 @@
 #include "cli/points_csv.h"
 #include "physics/pulsar_loci.h"
 #include "render/pulsar_chart.h"
+#include "render/pulsar_range.h"
 
 namespace {
 
@@ -43,8 +44,13 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
             {request.pointsPath, LociCsv(TracePulsarLoci(file.system, corrections, PointsRange, false))});
     if (!request.imagePath.empty()) {
         PulsarChartView view;
-        view.range = request.range ? *request.range : DefaultPulsarRange(file.system, SolveMasses(file.system, options));
-        view.bands = request.bands;
+        const MassSolution solution = SolveMasses(file.system, options);
+        const std::optional<MassRange> crossing = request.crossingView ? CrossingRange(solution) : std::nullopt;
+        if (request.crossingView && !crossing)
+            return RunFailure{ExitNoCrossing, "--view crossing: " + solution.error + " Nothing written."};
+        view.range = crossing ? *crossing : request.range ? *request.range : DefaultPulsarRange(file.system, solution);
+        // The crossing view is for the bands: they show which tests agree.
+        view.bands = request.bands || request.crossingView;
         view.inset = request.inset;
         view.title = request.title ? *request.title : PulsarTitle(file.system);
         view.language = request.language;

@@ -60,10 +60,12 @@ inline constexpr ParameterId Projected[] = {ParameterId::OrbitalPeriod, Paramete
 
 // Okabe & Ito (2008) colour-blind-safe palette, with grey for the excluded
 // region; yellow goes to the orthometric ratio, rarely drawn beside h3 and s.
+// The mass ratio takes the wine of Tol's (2021) muted scheme in place of the
+// palette's black: a black locus's band would be grey, like the region.
 namespace constraint_colours {
 inline constexpr std::uint32_t Blue = 0x0072B2, Vermillion = 0xD55E00, BluishGreen = 0x009E73,
                                Orange = 0xE69F00, ReddishPurple = 0xCC79A7, SkyBlue = 0x56B4E9,
-                               Yellow = 0xF0E442, Black = 0x000000, Grey = 0x999999;
+                               Yellow = 0xF0E442, Wine = 0x882255, Grey = 0x999999;
 } // namespace constraint_colours
 
 // Indexed by ConstraintId. Adding a constraint is one row.
@@ -89,7 +91,7 @@ inline constexpr std::array<Constraint, 9> Constraints = {{
     {ConstraintId::OrthometricRatio, ParameterId::OrthometricRatio, "STIG", "ς", "orthometric ratio",
      constraint_needs::Projected, constraint_colours::Yellow, ConstraintKind::Locus, OrthometricRatio,
      in_double::OrthometricRatio},
-    {ConstraintId::MassRatio, std::nullopt, "R", "R", "mass ratio", {}, constraint_colours::Black,
+    {ConstraintId::MassRatio, std::nullopt, "R", "R", "mass ratio", {}, constraint_colours::Wine,
      ConstraintKind::Locus, MassRatio,
      in_double::MassRatio},
     {ConstraintId::MassFunction, std::nullopt, "", "f", "mass function", constraint_needs::Projected,

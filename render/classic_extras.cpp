@@ -69,7 +69,7 @@ std::vector<LegendEntry> legendOf(const ClassicExtras& extras, const std::option
 // value a measurement (with a vanishing sigma where none is given, so that
 // its curve is drawn), the decay less its galactic part as the green curve
 // has it, the masses where the advance line meets the time-dilation curve.
-// The inset's scale comes from the sigmas given alone.
+// The inset's masses come from the sigmas given alone.
 PulsarChart insetChart(const ClassicExtras& extras, PulsarChartView& view)
 {
     BinaryParameters sigmas = extras.sigmas;
@@ -90,10 +90,9 @@ PulsarChart insetChart(const ClassicExtras& extras, PulsarChartView& view)
     const BinarySystem drawn = ClassicSystem(extras.values, sigmas);
     PulsarChart chart = TracePulsarChart(drawn, options, view, 200);
     view.inset = true;
-    chart.insetRange = InsetRangeFor(ClassicSystem(extras.values, extras.sigmas), chart.corrections, chart.solution,
-                                     ClassicMassRange, view.hiddenKeys, pulsar_metrics::InsetPlotSide);
+    chart.insetRange = CrossingRange(SolveMasses(ClassicSystem(extras.values, extras.sigmas), options));
     if (chart.insetRange)
-        chart.insetLoci = TracePulsarLoci(drawn, chart.corrections, *chart.insetRange, extras.bands, 200);
+        chart.insetLoci = TracePulsarLoci(drawn, chart.corrections, *chart.insetRange, true, 200);
     return chart;
 }
 

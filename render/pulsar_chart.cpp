@@ -38,7 +38,7 @@ void paintAxisTitles(QPainter& painter, const PulsarChartLayout& layout, Languag
               QPointF(layout.plot.center().x() - RichWidth(font, below) / 2, layout.plot.bottom() + 46 * u));
     // Reading upwards, its baseline well left of the widest tick label.
     painter.save();
-    painter.translate(layout.plot.left() - 54 * u, layout.plot.center().y() + RichWidth(font, left) / 2);
+    painter.translate(layout.plot.left() - AxisTitleOffset * u, layout.plot.center().y() + RichWidth(font, left) / 2);
     painter.rotate(-90);
     PaintRich(painter, font, left, QPointF(0, 0));
     painter.restore();
@@ -98,11 +98,10 @@ PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptio
     chart.range = view.range;
     chart.loci = TracePulsarLoci(system, chart.corrections, view.range, view.bands, samples, mainHidden);
     if (view.inset) {
-        chart.insetRange = InsetRangeFor(system, chart.corrections, chart.solution, view.range, view.hiddenKeys,
-                                         InsetPlotSide);
+        // The crossing view always shows the bands: they are what it is for.
+        chart.insetRange = CrossingRange(chart.solution);
         if (chart.insetRange)
-            chart.insetLoci =
-                TracePulsarLoci(system, chart.corrections, *chart.insetRange, view.bands, samples, insetHidden);
+            chart.insetLoci = TracePulsarLoci(system, chart.corrections, *chart.insetRange, true, samples, insetHidden);
     }
     return chart;
 }
@@ -117,7 +116,7 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRectF(QPointF(0, 0), area), Qt::white);
 
-    PaintPulsarPanel(painter, layout, chart.loci, chart, view, {LocusPen, FramePen, TickPixels, false, 6});
+    PaintPulsarPanel(painter, layout, chart.loci, chart, view, {LocusPen, FramePen, TickPixels, false, 6, TickLabelRoom});
     labelExcluded(painter, chart, view, layout);
     paintAxisTitles(painter, layout, view.language);
     if (!view.title.isEmpty()) {

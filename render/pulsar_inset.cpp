@@ -77,5 +77,5 @@ void PaintInset(QPainter& painter, const PulsarChart& chart, const PulsarChartVi
     painter.drawRect(box);
     painter.restore();
     PaintPulsarPanel(painter, inset, chart.insetLoci, chart, view,
-                     {InsetLocusPen, InsetFramePen, InsetTickPixels, true, 3, colours});
+                     {InsetLocusPen, InsetFramePen, InsetTickPixels, true, 3, InsetTickLabelRoom, colours, true});
 }

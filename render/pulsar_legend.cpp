@@ -1,12 +1,15 @@
 #include "render/pulsar_legend.h"
 
 #include "assets/fonts.h"
+#include "physics/test_deviation.h"
 #include "render/pulsar_metrics.h"
 #include "render/pulsar_panel.h"
 #include "render/pulsar_texts.h"
 #include "render/raster_fill.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 
 namespace {
@@ -54,11 +57,32 @@ qreal lineHeight(qreal unit)
     return LegendPixels * LineHeight * unit;
 }
 
+const EffectTest* testOf(const MassSolution& solution, const Constraint& c)
+{
+    for (const EffectTest& test : solution.tests)
+        if (c.kind == ConstraintKind::Locus && test.key == c.key)
+            return &test;
+    return nullptr;
+}
+
 } // namespace
+
+RichLine DeviationWords(long double deviation, Language language)
+{
+    const QString number = NumberText(deviation, DeviationDecimals(deviation), language) + QStringLiteral("σ");
+    const char* words = std::fabs(deviation) > NotableDeviation
+                            //: A test of relativity that disagrees; %1 is "4.5σ".
+                            ? QT_TRANSLATE_NOOP("PulsarChart", "%1 daneben, zu weit")
+                            //: A test of relativity that agrees; %1 is "1.5σ".
+                            : QT_TRANSLATE_NOOP("PulsarChart", "%1 daneben");
+    RichLine line;
+    return line << ChartText(language, words).arg(number);
+}
 
 std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view)
 {
     const Language language = view.language;
+    const std::optional<Orbit> orbit = OrbitOf(chart.system);
     std::vector<LegendEntry> entries;
     for (const PulsarLocus& locus : chart.loci) {
         const Constraint& c = *locus.effect.constraint;
@@ -68,12 +92,24 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
         LegendEntry name{region ? LegendEntry::Region : LegendEntry::Line, ColourOf(c), {}, false, false};
         name.text << SymbolOf(c.id) << QStringLiteral("  ") << EffectName(c.id, language);
         // Named all the same, so that the reader knows it was measured: a
-        // decay dominated by the pulsar's motion, say, lies far off.
-        if (locus.branches.empty())
-            name.text << QStringLiteral(" (") + ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "außerhalb des Bildes"))
-                             + QStringLiteral(")");
+        // decay dominated by the pulsar's motion, say, lies far off. A band
+        // that fills the view, or whose edges cross it, is drawn: not outside.
+        const char* where = nullptr;
+        if (locus.branches.empty() && BandCoversRange(locus.effect, chart.range, orbit))
+            where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band füllt das Bild");
+        else if (locus.branches.empty() && locus.band.lower.empty() && locus.band.upper.empty())
+            where = QT_TRANSLATE_NOOP("PulsarChart", "außerhalb des Bildes");
+        if (where)
+            name.text << QStringLiteral(" (") + ChartText(language, where) + QStringLiteral(")");
         entries.push_back(name);
         LegendEntry value{LegendEntry::None, {}, MeasuredText(locus.effect, language), true, false};
+        if (const EffectTest* test = testOf(chart.solution, c)) {
+            if (test->usedForMasses)
+                value.text << QStringLiteral(" – ")
+                           << ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "gibt die Massen"));
+            else if (const std::optional<long double> deviation = Deviation(*test))
+                value.text << QStringLiteral(" – ") << DeviationWords(*deviation, language);
+        }
         if (region)
             value.text << QStringLiteral(" – ")
                        << ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "sin i > 1 ausgeschlossen"));

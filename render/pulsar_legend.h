@@ -24,6 +24,10 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
 extern const char* const MassesFromText;
 // text with %1 and %2 replaced by the symbols.
 RichLine SymbolsText(const QString& text, const RichLine& first, const RichLine& second);
+// A test's deviation, (measured - predicted) / combined sigma, as the
+// legend gives it: "1,5σ daneben", and beyond 3 sigma "zu weit" (the
+// readout says why).
+RichLine DeviationWords(long double deviation, Language language);
 // "m_P = 1.3381 ± 0.0007 M⊙", index "P" or "C".
 RichLine MassLine(const char* index, const Estimate& mass, Language language);
 

@@ -10,6 +10,10 @@ inline constexpr double WideAspect = 1.4;
 // axis titles below and to the left.
 inline constexpr double PlotLeft = 80, PlotTop = 40, PlotSide = 496;
 inline constexpr double LegendGap = 24, PageMargin = 10;
+// The vertical axis's title stands this far left of the plot (its
+// baseline, reading upwards); its tick labels keep within the room right of
+// it, set smaller where a deep zoom makes them long.
+inline constexpr double AxisTitleOffset = 54, TickLabelRoom = 42;
 
 inline constexpr double TitlePixels = 20, AxisTitlePixels = 16, TickPixels = 14, LegendPixels = 13;
 inline constexpr double InsetTickPixels = 10.5;
@@ -22,4 +26,5 @@ inline constexpr double CrossingRadius = 5, CrossingPen = 1.4;
 inline constexpr double InsetPlotSide = 170, InsetLabelRoom = 50, InsetBottomRoom = 18, InsetEdge = 12,
                         InsetRightRoom = 24;
 inline constexpr double InsetCornerGap = 10;
+inline constexpr double InsetTickLabelRoom = InsetLabelRoom - 6;
 } // namespace pulsar_metrics

@@ -73,6 +73,19 @@ QColor colourIn(const PanelStyle& style, const Constraint& c)
     return ColourOf(c);
 }
 
+bool inBand(const MeasuredConstraint& effect, const Orbit& orbit, MassPoint p)
+{
+    const Measurement& m = effect.measurement;
+    const long double value = effect.constraint->predict(orbit, p.m1, p.m2);
+    return value >= m.value - m.sigma && value <= m.value + m.sigma;
+}
+
+std::vector<MassPoint> wholeRange(const MassRange& r)
+{
+    return {{r.pulsarMin, r.companionMin}, {r.pulsarMax, r.companionMin}, {r.pulsarMax, r.companionMax},
+            {r.pulsarMin, r.companionMax}};
+}
+
 void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus,
                    const PulsarChart& chart)
 {
@@ -87,8 +100,7 @@ void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const Pul
         const MassPoint centre{(r.pulsarMin + r.pulsarMax) / 2, (r.companionMin + r.companionMax) / 2};
         if (!orbit || !(locus.effect.constraint->predict(*orbit, centre.m1, centre.m2) < locus.effect.measurement.value))
             return;
-        region = {{r.pulsarMin, r.companionMin}, {r.pulsarMax, r.companionMin}, {r.pulsarMax, r.companionMax},
-                  {r.pulsarMin, r.companionMax}};
+        region = wholeRange(r);
     }
     FillPolygons(painter, {devicePolygon(layout, region)}, tint, Qt::OddEvenFill);
 }
@@ -110,8 +122,9 @@ MassPoint centroidOf(const std::vector<MassPoint>& outline)
 // The band's outlines in the range. Where one of its edges lies outside
 // the range, as in an inset that magnifies a band's width, the band fills
 // the side of the edge within it whose masses predict a value within sigma
-// of the measured one. A band that covers all the range shows nothing of
-// where its locus lies, and would only muddy the others: it is left out.
+// of the measured one. A band that covers all the range tints all of it:
+// a test whose locus passes outside the crossing view may still agree
+// within its sigma, and the tint is what shows that.
 std::vector<std::vector<MassPoint>> bandRegions(const PulsarLocus& locus, const MassRange& range,
                                                 const std::optional<Orbit>& orbit)
 {
@@ -120,10 +133,11 @@ std::vector<std::vector<MassPoint>> bandRegions(const PulsarLocus& locus, const 
     const Measurement& m = locus.effect.measurement;
     if (!orbit || !m.IsMeasured() || locus.effect.constraint->kind != ConstraintKind::Locus)
         return outlines;
-    const auto inBand = [&](MassPoint p) {
-        const long double value = locus.effect.constraint->predict(*orbit, p.m1, p.m2);
-        return value >= m.value - m.sigma && value <= m.value + m.sigma;
-    };
+    if (band.lower.empty() && band.upper.empty()) {
+        if (BandCoversRange(locus.effect, range, orbit))
+            outlines.push_back(wholeRange(range));
+        return outlines;
+    }
     if (band.lower.empty() == band.upper.empty())
         return outlines;
     for (const LocusBranch& edge : band.lower.empty() ? band.upper : band.lower) {
@@ -133,7 +147,7 @@ std::vector<std::vector<MassPoint>> bandRegions(const PulsarLocus& locus, const 
             std::vector<MassPoint> side = edge.points;
             for (const MassPoint& c : EdgeWalk(range, edge.points.back(), edge.points.front(), counterClockwise))
                 side.push_back(c);
-            if (inBand(centroidOf(side))) {
+            if (inBand(locus.effect, *orbit, centroidOf(side))) {
                 outlines.push_back(std::move(side));
                 break;
             }
@@ -167,6 +181,10 @@ void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const Sol
     const QPointF at = layout.toDevice({masses.pulsarMass.value, masses.companionMass.value});
     if (!layout.plot.contains(at))
         return;
+    // The ring and the bars end at the frame, near it as in a view of three
+    // sigma, rather than run over the tick labels.
+    painter.save();
+    painter.setClipRect(layout.plot);
     painter.setPen(QPen(Qt::black, CrossingPen * u));
     painter.setBrush(Qt::NoBrush);
     if (errorBars) {
@@ -186,13 +204,20 @@ void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const Sol
             painter.drawLine(inside(at - dy), inside(at + dy));
     }
     painter.drawEllipse(at, CrossingRadius * u, CrossingRadius * u);
+    painter.restore();
 }
 
 void paintTicks(QPainter& painter, const PulsarChartLayout& layout, const Ticks& x, const Ticks& y, const PulsarChartView& view,
-                double pixels)
+                double pixels, double labelRoom)
 {
     const qreal u = layout.unit;
-    const QFont font = sans(pixels * u);
+    // Labels that a deep zoom makes long are set smaller, so that they keep
+    // clear of the axis's title.
+    qreal widest = 0;
+    for (const long double m : y.values)
+        widest = std::max(widest, QFontMetricsF(sans(pixels * u)).horizontalAdvance(NumberText(m, y.decimals, view.language)));
+    const qreal shrink = widest > labelRoom * u ? labelRoom * u / widest : 1;
+    const QFont font = sans(pixels * u * shrink);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, InsetFramePen * u));
@@ -215,6 +240,17 @@ void paintTicks(QPainter& painter, const PulsarChartLayout& layout, const Ticks&
 }
 
 } // namespace
+
+bool BandCoversRange(const MeasuredConstraint& effect, const MassRange& r, const std::optional<Orbit>& orbit)
+{
+    if (!orbit || !effect.measurement.IsMeasured() || effect.constraint->kind != ConstraintKind::Locus)
+        return false;
+    const MassPoint centre{(r.pulsarMin + r.pulsarMax) / 2, (r.companionMin + r.companionMax) / 2};
+    for (const MassPoint& p : wholeRange(r))
+        if (!inBand(effect, *orbit, p))
+            return false;
+    return inBand(effect, *orbit, centre);
+}
 
 QColor ColourOf(const Constraint& constraint)
 {
@@ -244,13 +280,18 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
             && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
             paintExcluded(painter, layout, locus, chart);
     paintGrid(painter, layout, stepX, stepY);
+    // The excluded region's edge first, the bands and loci above it: where a
+    // locus runs along the edge (s near 1), the locus shows.
+    for (const PulsarLocus& locus : loci)
+        if (!IsHidden(view, *locus.effect.constraint) && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
+            paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
     const std::optional<Orbit> orbit = OrbitOf(chart.system);
     for (const PulsarLocus& locus : loci)
-        if (view.bands && !IsHidden(view, *locus.effect.constraint)
+        if ((view.bands || style.alwaysBands) && !IsHidden(view, *locus.effect.constraint)
             && locus.effect.constraint->kind == ConstraintKind::Locus)
             paintBand(painter, layout, locus, orbit, colourIn(style, *locus.effect.constraint));
     for (const PulsarLocus& locus : loci)
-        if (!IsHidden(view, *locus.effect.constraint))
+        if (!IsHidden(view, *locus.effect.constraint) && locus.effect.constraint->kind == ConstraintKind::Locus)
             paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
     if (view.markCrossing && chart.solution.masses)
         paintCrossing(painter, layout, *chart.solution.masses, style.errorBars);
@@ -258,6 +299,6 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(layout.plot);
     paintTicks(painter, layout, TicksIn(r.pulsarMin, r.pulsarMax, stepX), TicksIn(r.companionMin, r.companionMax, stepY),
-               view, style.tickPixels);
+               view, style.tickPixels, style.labelRoom);
     painter.restore();
 }

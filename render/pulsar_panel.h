@@ -22,7 +22,9 @@ struct PanelStyle {
     double tickPixels;
     bool errorBars; // the masses' sigmas as bars through the crossing
     int ticks;      // about as many labelled ticks along each axis
+    double labelRoom; // left of the plot for the vertical axis's labels; wider ones are set smaller
     const ColourMap* colours = nullptr;
+    bool alwaysBands = false; // the crossing view shows the bands whatever the view says
 };
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);
@@ -35,3 +37,8 @@ std::string HidingKey(const Constraint& constraint);
 bool IsHidden(const PulsarChartView& view, const Constraint& constraint);
 
 QColor ColourOf(const Constraint& constraint);
+
+// Whether every mass of the range lies within the effect's 1-sigma band
+// (judged at its corners and centre): the band then fills the plot, though
+// its locus may pass outside.
+bool BandCoversRange(const MeasuredConstraint& effect, const MassRange& range, const std::optional<Orbit>& orbit);

@@ -18,20 +18,6 @@ long double roundUp(long double x)
     return 10 * power;
 }
 
-long double roundDown125(long double x)
-{
-    const long double power = std::pow(10.0L, std::floor(std::log10(x)));
-    for (const long double m : {5.0L, 2.0L, 1.0L})
-        if (x >= m * power)
-            return m * power;
-    return power;
-}
-
-bool hidden(const std::vector<std::string>& keys, const Constraint& c)
-{
-    return std::find(keys.begin(), keys.end(), std::string(c.key)) != keys.end();
-}
-
 } // namespace
 
 long double TickStep(long double span)
@@ -73,37 +59,19 @@ MassRange DefaultPulsarRange(const BinarySystem&, const MassSolution& solution)
     return {0, pulsar, 0, companion};
 }
 
-std::optional<MassRange> InsetRangeFor(const BinarySystem& system, const EffectCorrections& corrections,
-                                       const MassSolution& solution, const MassRange& main,
-                                       const std::vector<std::string>& hiddenKeys, double insetPixels)
+std::optional<MassRange> CrossingRange(const MassSolution& solution)
 {
-    const std::optional<Orbit> orbit = OrbitOf(system);
-    if (!solution.masses || !orbit)
+    if (!solution.masses)
         return std::nullopt;
-    const long double m1 = solution.masses->pulsarMass.value, m2 = solution.masses->companionMass.value;
-    // Each band is sigma / |gradient| wide across its locus at the crossing.
-    long double narrowest = INFINITY;
-    for (const MeasuredConstraint& effect : MeasuredEffects(system, corrections)) {
-        const Constraint& c = *effect.constraint;
-        if (c.kind != ConstraintKind::Locus || hidden(hiddenKeys, c) || !effect.measurement.IsMeasured())
-            continue;
-        const long double h = 1e-6L * (m1 + m2);
-        const long double d1 = (c.predict(*orbit, m1 + h, m2) - c.predict(*orbit, m1 - h, m2)) / (2 * h);
-        const long double d2 = (c.predict(*orbit, m1, m2 + h) - c.predict(*orbit, m1, m2 - h)) / (2 * h);
-        const long double gradient = std::hypot(d1, d2);
-        if (std::isfinite(gradient) && gradient > 0)
-            narrowest = std::min(narrowest, effect.measurement.sigma / gradient);
-    }
-    const long double mainSpan
-        = std::min(main.pulsarMax - main.pulsarMin, main.companionMax - main.companionMin);
-    long double side = mainSpan / 4;
-    if (std::isfinite(narrowest))
-        side = std::min(side, narrowest * insetPixels / MinBandPixels);
-    side = roundDown125(std::max(side, 1e-9L));
-    // Centred on the crossing, its ends on a tenth of the side, so that the
-    // ticks fall on round numbers.
-    const long double grain = side / 10;
-    const long double left = std::round((m1 - side / 2) / grain) * grain;
-    const long double bottom = std::round((m2 - side / 2) / grain) * grain;
-    return MassRange{left, left + side, bottom, bottom + side};
+    const auto axis = [](const Estimate& mass) {
+        const long double spread = mass.sigma > 0 ? CrossingSigmas * mass.sigma : std::fabs(mass.value) / 20;
+        // Within what a long double tells apart near a few solar masses, and
+        // what a plot of masses can show.
+        const long double half = std::clamp(spread, 5e-10L, 50.0L);
+        const long double low = std::max(0.0L, mass.value - half);
+        return std::pair{low, std::max(mass.value + half, low + 2 * 5e-10L)};
+    };
+    const auto [pulsarMin, pulsarMax] = axis(solution.masses->pulsarMass);
+    const auto [companionMin, companionMax] = axis(solution.masses->companionMass);
+    return MassRange{pulsarMin, pulsarMax, companionMin, companionMax};
 }

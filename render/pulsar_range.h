@@ -16,10 +16,13 @@ struct Ticks {
 };
 Ticks TicksIn(long double low, long double high, long double step);
 
-// The magnified masses around the crossing: a square as wide as lets the
-// narrowest band drawn there fill at least MinBandPixels of an inset
-// insetPixels wide, and never more than a quarter of the main range.
-inline constexpr double MinBandPixels = 4;
-std::optional<MassRange> InsetRangeFor(const BinarySystem& system, const EffectCorrections& corrections,
-                                       const MassSolution& solution, const MassRange& main,
-                                       const std::vector<std::string>& hiddenKeys, double insetPixels);
+// The crossing view, shared by the inset, the window's zoom to the crossing
+// and orbelin-chart's --view crossing: CrossingSigmas of each mass's own
+// sigma either side of it (the 3-sigma region, and a margin to see the
+// bands leave it), so that the bands of the loci that give the masses fill
+// it and a test that agrees within its sigma passes through it; never below
+// 0. Masses without sigmas (stated by a DDGR model, or a classic chart
+// without uncertainties) get a twentieth of their size. Nothing without
+// masses.
+inline constexpr long double CrossingSigmas = 3.5;
+std::optional<MassRange> CrossingRange(const MassSolution& solution);

@@ -18,6 +18,17 @@ std::optional<ChartFormat> ChartFormatFor(const QString& fileName)
     return std::nullopt;
 }
 
+QString ProposedChartName(const std::string& pulsarName)
+{
+    QString name = QString::fromStdString(pulsarName).trimmed();
+    for (QChar& c : name)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name = QStringLiteral("pulsar") + name;
+    return name + QStringLiteral(".png");
+}
+
 QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area, qreal pixelRatio)
 {
     PulsarFrame frame;

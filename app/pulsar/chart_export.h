@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <string>
+
 // The pulsar chart as it shows, as files and for the clipboard: the same
 // painter draws it as on the screen, into a picture, an SVG or a PDF. Sizes
 // are in the chart's units (the widget's pixels); files print at 96 of them
@@ -16,6 +18,11 @@ enum class ChartFormat { Png, Svg, Pdf };
 
 // The format a file's name asks for; empty for an unknown extension.
 std::optional<ChartFormat> ChartFormatFor(const QString& fileName);
+
+// The name the export dialog proposes: the pulsar's ("J0737-3039A.png"),
+// with any character a file system might refuse replaced by "_"; "pulsar.png"
+// for a pulsar without a name.
+QString ProposedChartName(const std::string& pulsarName);
 
 // The picture at pixelRatio device pixels per unit, for a sharp copy on a
 // scaled screen: painted as the window paints its frame, the same pixels.

@@ -26,23 +26,6 @@ MassRange PanBy(const MassRange& range, long double pulsarShift, long double com
             range.companionMax + companionShift};
 }
 
-std::optional<MassRange> CrossingFrame(const MassSolution& solution)
-{
-    if (!solution.masses)
-        return std::nullopt;
-    const SolvedMasses& m = *solution.masses;
-    // Four sigma either side: the 3-sigma region with a margin to see the
-    // bands leave it.
-    // Masses without sigmas (stated by a DDGR model) get a twentieth of
-    // their size instead.
-    const long double sigma = std::max(m.pulsarMass.sigma, m.companionMass.sigma);
-    const long double spread
-        = sigma > 0 ? 4 * sigma : std::max(m.pulsarMass.value, m.companionMass.value) / 20;
-    const long double half = std::clamp(spread, NarrowestSpan / 2, WidestSpan / 2);
-    return MassRange{m.pulsarMass.value - half, m.pulsarMass.value + half, m.companionMass.value - half,
-                     m.companionMass.value + half};
-}
-
 long double WheelZoomFactor(int angleDeltaEighths)
 {
     return std::pow(1.25L, angleDeltaEighths / 120.0L);

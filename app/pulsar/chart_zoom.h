@@ -2,7 +2,6 @@
 
 #include "physics/mass_curve.h"
 #include "physics/mass_range.h"
-#include "physics/mass_solution.h"
 
 // How the pulsar chart's masses change as the user zooms and pans: pure
 // functions of the range, so the chart view and its tests share them.
@@ -20,11 +19,6 @@ MassRange ZoomAbout(const MassRange& range, MassPoint at, long double factor);
 
 // The range moved by the given masses.
 MassRange PanBy(const MassRange& range, long double pulsarShift, long double companionShift);
-
-// A square range centred on the masses, wide enough for their 3-sigma
-// region (6 sigma across the larger of the two, and a margin), so the bands
-// of the loci that give them fill the plot; empty without masses.
-std::optional<MassRange> CrossingFrame(const MassSolution& solution);
 
 // The zoom factor of a wheel turn: a notch (120 eighths of a degree)
 // magnifies by 1.25, a turn back undoes it.

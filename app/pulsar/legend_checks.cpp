@@ -1,8 +1,10 @@
 #include "app/pulsar/legend_checks.h"
 
 #include "app/orbelin_application.h"
+#include "assets/fonts.h"
 #include "render/pulsar_panel.h"
 #include "render/pulsar_texts.h"
+#include "render/rich_text.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,18 +16,28 @@
 
 namespace {
 
-// A swatch in the constraint's colour, as its locus is drawn; sharp on a
-// screen scaled up to three times.
-QIcon Swatch(std::uint32_t rgb)
+// A swatch in the constraint's colour, as its locus is drawn, and its
+// symbol set as the chart sets it (the dot over the omega, the b of P_b as
+// an index), which a checkbox's plain text cannot; sharp on a screen scaled
+// up to three times.
+constexpr QSize SwatchSize(54, 18);
+
+QIcon Swatch(const Constraint& c)
 {
     constexpr qreal Ratio = 3;
-    QPixmap pixmap(QSize(24, 12) * Ratio);
+    QPixmap pixmap(SwatchSize * Ratio);
     pixmap.setDevicePixelRatio(Ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(rgb)), 3));
-    p.drawLine(QPointF(2, 6), QPointF(22, 6));
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(c.colour)), 3));
+    p.drawLine(QPointF(2, 9), QPointF(22, 9));
+    LoadBundledFonts();
+    QFont font(SansFamily);
+    font.setPixelSize(13);
+    p.setPen(Qt::black);
+    PaintRich(p, font, SymbolOf(c.id), QPointF(28, 14));
     return QIcon(pixmap);
 }
 
@@ -59,10 +71,10 @@ void LegendChecks::SetEffects(const std::vector<MeasuredConstraint>& effects,
         keys_ = keys;
         for (const MeasuredConstraint& e : effects) {
             const Constraint& c = *e.constraint;
-            auto* box = new QCheckBox(QStringLiteral("%1  %2").arg(QString::fromUtf8(c.symbol), EffectName(c)), this);
+            auto* box = new QCheckBox(EffectName(c), this);
             box->setObjectName(QStringLiteral("legend-%1").arg(QString::fromStdString(HidingKey(c))));
-            box->setIcon(Swatch(c.colour));
-            box->setIconSize(QSize(24, 12));
+            box->setIcon(Swatch(c));
+            box->setIconSize(SwatchSize);
             //: The accessible name of a legend checkbox: %1 names the effect.
             box->setAccessibleName(tr("%1 zeigen").arg(EffectName(c)));
             layout_->addWidget(box);

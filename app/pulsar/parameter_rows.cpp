@@ -15,7 +15,7 @@ constexpr std::array<const char*, ParameterCount> Names{
     QT_TRANSLATE_NOOP("ParameterTableModel", "e sin ω"),
     QT_TRANSLATE_NOOP("ParameterTableModel", "e cos ω"),
     QT_TRANSLATE_NOOP("ParameterTableModel", "Periastrondrehung"),
-    QT_TRANSLATE_NOOP("ParameterTableModel", "Zeitdehnung"),
+    QT_TRANSLATE_NOOP("ParameterTableModel", "Zeitdilatation"),
     QT_TRANSLATE_NOOP("ParameterTableModel", "Bahnzerfall"),
     QT_TRANSLATE_NOOP("ParameterTableModel", "Änderung der Halbachse"),
     QT_TRANSLATE_NOOP("ParameterTableModel", "Begleitermasse (Shapiro-Reichweite)"),
@@ -38,8 +38,9 @@ std::vector<ParameterRow> ParameterRows(const PulsarDocument& document)
     for (const ParameterFacts& facts : Parameters)
         if (document.opened[facts.id] || document.system[facts.id])
             rows.push_back({facts.id, facts.key, facts.unit, Names[static_cast<std::size_t>(facts.id)]});
-    if (document.openedMassRatio || document.massRatio)
-        rows.push_back({std::nullopt, "R", "", MassRatioName});
+    // Always: a double pulsar's ratio comes from the two pulsars' orbits,
+    // not from the one file.
+    rows.push_back({std::nullopt, "R", "", MassRatioName});
     return rows;
 }
 

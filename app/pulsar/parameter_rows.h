@@ -6,7 +6,8 @@
 #include <vector>
 
 // The rows of the parameter table: every parameter the pulsar's file gives,
-// in the parameter table's order, then the mass ratio when one is set.
+// in the parameter table's order, then the mass ratio (empty until one is
+// typed in).
 struct ParameterRow {
     std::optional<ParameterId> parameter; // empty: the mass ratio
     const char* key;                      // "PB", ...; "R" for the mass ratio

@@ -42,6 +42,10 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const
         case Name:
             return QStringLiteral("%1 (%2)").arg(tr(row.name), QString::fromLatin1(row.key));
         case Value:
+            // Shown to the digits its uncertainty leaves meaningful; edited
+            // with all of them, so that an edit loses nothing.
+            if (m && role == Qt::DisplayRole)
+                return RoundedToSigma(m->value, m->sigma, locale_);
             return m ? NumberText(m->value, locale_) : QString();
         case Sigma:
             return m ? NumberText(m->sigma, locale_) : QString();
@@ -51,6 +55,11 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::TextAlignmentRole && (index.column() == Value || index.column() == Sigma))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && index.column() == Name)
+        // The whole name where the column is too narrow for it.
+        return data(index, Qt::DisplayRole);
+    if (role == Qt::ToolTipRole && index.column() == Value && m)
+        return NumberText(m->value, locale_);
     if (role == Qt::ToolTipRole && index.column() == Sigma)
         //: Tooltip of the uncertainty column: 0 means the value was not fitted.
         return tr("1σ-Unsicherheit; 0 heißt: festgehalten, nicht gemessen");
@@ -87,13 +96,30 @@ bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& valu
     if (role != Qt::EditRole || !index.isValid() || index.row() >= int(rows_.size())
         || (index.column() != Value && index.column() != Sigma))
         return false;
+    const ParameterRow& row = rows_[std::size_t(index.row())];
     const std::optional<long double> number = ParseNumber(value.toString(), locale_);
-    if (!number || (index.column() == Sigma && *number < 0))
+    if (!number) {
+        //: %1 is the text typed, %2 the parameter's key, %3 the decimal separator of the window's language.
+        emit refused(tr("„%1“ ist keine Zahl für %2: als Dezimalzeichen gilt hier „%3“ (oder der Punkt).")
+                         .arg(value.toString().trimmed(), QString::fromLatin1(row.key), locale_.decimalPoint()));
         return false;
-    // The text shown, typed back, keeps the value's full extended precision.
-    if (value.toString().trimmed() == data(index, Qt::EditRole).toString())
+    }
+    if (index.column() == Sigma && *number < 0) {
+        //: %1 is the parameter's key.
+        emit refused(tr("Die Unsicherheit von %1 kann nicht negativ sein.").arg(QString::fromLatin1(row.key)));
+        return false;
+    }
+    if (index.column() == Value && row.parameter == ParameterId::Eccentricity && !(*number >= 0 && *number < 1)) {
+        emit refused(tr("Die Exzentrizität (ECC) muss mindestens 0 und kleiner als 1 sein: bei 1 und darüber ist die "
+                        "Bahn nicht gebunden."));
+        return false;
+    }
+    // The text shown, rounded or whole, typed back keeps the value's full
+    // extended precision.
+    const QString typed = value.toString().trimmed();
+    if (typed == data(index, Qt::EditRole).toString() || typed == data(index, Qt::DisplayRole).toString())
         return true;
-    std::optional<Measurement>& m = ValueOf(document_, rows_[std::size_t(index.row())]);
+    std::optional<Measurement>& m = ValueOf(document_, row);
     if (!m)
         m = Measurement{};
     (index.column() == Value ? m->value : m->sigma) = *number;

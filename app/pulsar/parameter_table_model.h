@@ -7,8 +7,8 @@
 #include <QLocale>
 
 // The pulsar's parameters as a table of name, value, uncertainty and unit.
-// Value and uncertainty can be edited at full precision in the locale's
-// notation; an accepted edit changes the pulsar's values at once and says so.
+// Values are shown rounded to their uncertainty, and edited at full
+// precision in the locale's notation; an accepted edit changes the pulsar's values at once and says so.
 class ParameterTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -25,11 +25,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Refuses text that is no number, and an uncertainty below zero.
+    // Refuses text that is no number, an uncertainty below zero and an
+    // eccentricity outside 0 to 1, and says why.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:
     void edited();
+    // An edit refused: why, in the window's language, naming the parameter.
+    void refused(const QString& message);
 
 private:
     PulsarDocument& document_;

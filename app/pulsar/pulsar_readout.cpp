@@ -2,6 +2,7 @@
 
 #include "app/pulsar/locale_numbers.h"
 #include "physics/constraints.h"
+#include "physics/test_deviation.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,21 @@ QString PairText(const KeyPair& pair)
     return QCoreApplication::translate("PulsarReadout", "%1 und %2").arg(SymbolOf(pair[0]), SymbolOf(pair[1]));
 }
 
+QString DeviationText(long double deviation, const QLocale& locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    const QString sigmas
+        = plain.toString(static_cast<double>(deviation), 'f', DeviationDecimals(deviation)) + QStringLiteral("σ");
+    if (std::fabs(deviation) > NotableDeviation)
+        //: A test that disagrees with general relativity; %1 is (measured - predicted) in their combined sigma, "2.5σ".
+        return QCoreApplication::translate("PulsarReadout",
+                                           "%1 daneben: mehr, als Messfehler erklären – Messung oder Korrekturen prüfen")
+            .arg(sigmas);
+    //: A test that agrees with general relativity; %1 is (measured - predicted) in their combined sigma, "2.5σ".
+    return QCoreApplication::translate("PulsarReadout", "%1 daneben: stimmt im Rahmen der Messfehler").arg(sigmas);
+}
+
 QString SolutionText(const MassSolution& solution, const QLocale& locale)
 {
     if (!solution.masses) {
@@ -36,13 +52,17 @@ QString SolutionText(const MassSolution& solution, const QLocale& locale)
     lines << QCoreApplication::translate("PulsarReadout", "Pulsar: %1 Sonnenmassen").arg(ValueWithSigma(m.pulsarMass.value, m.pulsarMass.sigma, locale));
     lines << QCoreApplication::translate("PulsarReadout", "Begleiter: %1 Sonnenmassen").arg(ValueWithSigma(m.companionMass.value, m.companionMass.sigma, locale));
     if (solution.pair)
-        lines << QCoreApplication::translate("PulsarReadout", "aus %1").arg(PairText(*solution.pair));
+        //: %1 names the two effects, "ω̇ und s"; every other effect is then a test.
+        lines << QCoreApplication::translate("PulsarReadout", "aus %1 (diese beiden geben die Massen, alle anderen sind Tests)")
+                     .arg(PairText(*solution.pair));
     for (const EffectTest& test : solution.tests) {
         if (test.usedForMasses || !test.ratio)
             continue;
         //: A test of general relativity: %1 the effect's symbol, %2 measured / predicted with its sigma.
         lines << QCoreApplication::translate("PulsarReadout", "%1 gemessen / vorhergesagt: %2")
                      .arg(SymbolOf(test.key), ValueWithSigma(test.ratio->value, test.ratio->sigma, locale));
+        if (const std::optional<long double> deviation = Deviation(test))
+            lines.back() += QStringLiteral(" – ") + DeviationText(*deviation, locale);
     }
     if (!m.holdsWithinSigma)
         lines << QCoreApplication::translate("PulsarReadout", "Achtung: die Unsicherheiten gelten hier nicht in erster Ordnung");

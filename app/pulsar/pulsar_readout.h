@@ -13,6 +13,11 @@
 // "ω̇ und γ" for a pair of par keys, by their legend symbols.
 QString PairText(const KeyPair& pair);
 
+// A test's deviation, (measured - predicted) / combined sigma, in words a
+// student reads: "1,5σ daneben: stimmt im Rahmen der Messfehler", and
+// beyond 3 sigma that chance does not explain it.
+QString DeviationText(long double deviation, const QLocale& locale);
+
 // The masses with their uncertainties, the pair they come from, and every
 // test's measured / predicted ratio, one per line; or why there are none.
 QString SolutionText(const MassSolution& solution, const QLocale& locale);

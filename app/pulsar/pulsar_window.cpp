@@ -12,6 +12,7 @@
 #include "app/pulsar/pulsar_windows.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "render/pulsar_range.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +20,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -163,6 +166,8 @@ QWidget* PulsarWindow::BuildSidePanel()
                             | QAbstractItemView::AnyKeyPressed);
     table_->setTabKeyNavigation(false);
     connect(model_, &ParameterTableModel::edited, this, &PulsarWindow::Retrace);
+    connect(model_, &ParameterTableModel::refused, this,
+            [this](const QString& message) { statusBar()->showMessage(message, 15000); });
     revertButton_ = new QPushButton(tr("&Zurücksetzen"), parameterBox);
     revertButton_->setObjectName(QStringLiteral("revert"));
     revertButton_->setToolTip(tr("Die Werte der Datei wiederherstellen"));
@@ -290,7 +295,7 @@ void PulsarWindow::ShowDefaultRange()
 
 void PulsarWindow::ZoomToCrossing()
 {
-    if (const std::optional<MassRange> frame = CrossingFrame(solution_))
+    if (const std::optional<MassRange> frame = CrossingRange(solution_))
         SetRange(*frame);
 }
 
@@ -330,7 +335,9 @@ bool PulsarWindow::ExportTo(const QString& path)
 void PulsarWindow::ChooseExportFile()
 {
     QString filter;
-    QString path = QFileDialog::getSaveFileName(this, tr("Diagramm exportieren"), QString(),
+    const QString proposed = QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
+                                 .filePath(ProposedChartName(document_.system.pulsarName));
+    QString path = QFileDialog::getSaveFileName(this, tr("Diagramm exportieren"), proposed,
                                                 //: The export dialog's filters; keep the patterns.
                                                 tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), &filter);
     if (path.isEmpty())
@@ -340,7 +347,8 @@ void PulsarWindow::ChooseExportFile()
         const qsizetype star = filter.indexOf(QLatin1String("*."));
         path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
     }
-    ExportTo(path);
+    if (ExportTo(path))
+        lastExportFolder_ = QFileInfo(path).absolutePath();
 }
 
 void PulsarWindow::CopyToClipboard()

@@ -64,6 +64,7 @@ private:
     PulsarChart chart_;
     bool tracePending_ = false;
     std::vector<KeyPair> pairs_;
+    QString lastExportFolder_; // where the last export went; the home folder before one
 
     PulsarChartWidget* chartWidget_ = nullptr;
     QComboBox* pairBox_ = nullptr;

@@ -123,10 +123,6 @@
         <translation>Periastron advance</translation>
     </message>
     <message>
-        <source>Zeitdehnung</source>
-        <translation>Time dilation</translation>
-    </message>
-    <message>
         <source>Bahnzerfall</source>
         <translation>Orbital decay</translation>
     </message>
@@ -191,6 +187,24 @@
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
+    <message>
+        <source>Zeitdilatation</source>
+        <translation>Time dilation</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl für %2: als Dezimalzeichen gilt hier „%3“ (oder der Punkt).</source>
+        <extracomment>%1 is the text typed, %2 the parameter&apos;s key, %3 the decimal separator of the window&apos;s language.</extracomment>
+        <translation>“%1” is not a number for %2: the decimal separator here is “%3” (or the point).</translation>
+    </message>
+    <message>
+        <source>Die Unsicherheit von %1 kann nicht negativ sein.</source>
+        <extracomment>%1 is the parameter&apos;s key.</extracomment>
+        <translation>The uncertainty of %1 cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Die Exzentrizität (ECC) muss mindestens 0 und kleiner als 1 sein: bei 1 und darüber ist die Bahn nicht gebunden.</source>
+        <translation>The eccentricity (ECC) must be at least 0 and less than 1: at 1 and above the orbit is not bound.</translation>
+    </message>
 </context>
 <context>
     <name>PulsarChartWidget</name>
@@ -226,10 +240,6 @@
         <translation>Companion: %1 solar masses</translation>
     </message>
     <message>
-        <source>aus %1</source>
-        <translation>from %1</translation>
-    </message>
-    <message>
         <source>%1 gemessen / vorhergesagt: %2</source>
         <extracomment>A test of general relativity: %1 the effect&apos;s symbol, %2 measured / predicted with its sigma.</extracomment>
         <translation>%1 measured / predicted: %2</translation>
@@ -241,6 +251,21 @@
     <message>
         <source>Pulsar: %1 Sonnenmassen, Begleiter: %2 Sonnenmassen</source>
         <translation>Pulsar: %1 solar masses, companion: %2 solar masses</translation>
+    </message>
+    <message>
+        <source>%1 daneben: mehr, als Messfehler erklären – Messung oder Korrekturen prüfen</source>
+        <extracomment>A test that disagrees with general relativity; %1 is (measured - predicted) in their combined sigma, &quot;2.5σ&quot;.</extracomment>
+        <translation>%1 off: more than measurement errors explain – check the measurement or its corrections</translation>
+    </message>
+    <message>
+        <source>%1 daneben: stimmt im Rahmen der Messfehler</source>
+        <extracomment>A test that agrees with general relativity; %1 is (measured - predicted) in their combined sigma, &quot;2.5σ&quot;.</extracomment>
+        <translation>%1 off: agrees within the measurement errors</translation>
+    </message>
+    <message>
+        <source>aus %1 (diese beiden geben die Massen, alle anderen sind Tests)</source>
+        <extracomment>%1 names the two effects, &quot;ω̇ und s&quot;; every other effect is then a test.</extracomment>
+        <translation>from %1 (these two give the masses, every other effect is a test)</translation>
     </message>
 </context>
 <context>

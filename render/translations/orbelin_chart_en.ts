@@ -67,5 +67,22 @@
         <source>außerhalb des Bildes</source>
         <translation>outside the plot</translation>
     </message>
+    <message>
+        <source>%1 daneben, zu weit</source>
+        <extracomment>A test of relativity that disagrees; %1 is &quot;4.5σ&quot;.</extracomment>
+        <translation>%1 off, too far</translation>
+    </message>
+    <message>
+        <source>%1 daneben</source>
+        <translation>%1 off</translation>
+    </message>
+    <message>
+        <source>1σ-Band füllt das Bild</source>
+        <translation>1σ band fills the view</translation>
+    </message>
+    <message>
+        <source>gibt die Massen</source>
+        <translation>gives the masses</translation>
+    </message>
 </context>
 </TS>

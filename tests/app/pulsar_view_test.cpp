@@ -38,8 +38,6 @@ private slots:
     void zoomStopsAtItsLimits_data();
     void zoomStopsAtItsLimits();
     void wheelNotchesUndoEachOther();
-    void crossingFrameHoldsThreeSigma_data();
-    void crossingFrameHoldsThreeSigma();
 
     void wheelZoomsAboutThePointer();
     void pinchZoomsAboutTheFingers();
@@ -51,6 +49,8 @@ private slots:
 
     void numbersInTheLocale_data();
     void numbersInTheLocale();
+    void valuesRoundedToTheirSigma_data();
+    void valuesRoundedToTheirSigma();
     void parFileArguments_data();
     void parFileArguments();
 };
@@ -109,38 +109,6 @@ void PulsarViewTest::wheelNotchesUndoEachOther()
     QVERIFY(Near(WheelZoomFactor(120) * WheelZoomFactor(-120), 1, 1e-15L));
     // A touchpad's small steps add up to a notch.
     QVERIFY(Near(std::pow(WheelZoomFactor(15), 8), WheelZoomFactor(120), 1e-12L));
-}
-
-void PulsarViewTest::crossingFrameHoldsThreeSigma_data()
-{
-    QTest::addColumn<double>("sigmaP");
-    QTest::addColumn<double>("sigmaC");
-    QTest::newRow("like the Double Pulsar") << 7e-5 << 6.5e-5;
-    QTest::newRow("unequal sigmas") << 1e-2 << 1e-4;
-    QTest::newRow("no sigmas (DDGR)") << 0.0 << 0.0;
-}
-
-void PulsarViewTest::crossingFrameHoldsThreeSigma()
-{
-    QFETCH(double, sigmaP);
-    QFETCH(double, sigmaC);
-    MassSolution solution;
-    QVERIFY(!CrossingFrame(solution));
-    SolvedMasses masses;
-    masses.pulsarMass = {1.338, sigmaP};
-    masses.companionMass = {1.249, sigmaC};
-    solution.masses = masses;
-    const MassRange frame = *CrossingFrame(solution);
-    const long double sigma = std::max(sigmaP, sigmaC);
-    QVERIFY(frame.pulsarMin <= 1.338 - 3 * sigma && frame.pulsarMax >= 1.338 + 3 * sigma);
-    QVERIFY(frame.companionMin <= 1.249 - 3 * sigma && frame.companionMax >= 1.249 + 3 * sigma);
-    QVERIFY(Near(Width(frame), Height(frame), 1e-12L));
-    // Tight enough that the 1-sigma bands are more than a hairline: at
-    // least a tenth of the plot per sigma.
-    if (sigma > 0)
-        QVERIFY(Width(frame) <= 10 * sigma);
-    else
-        QVERIFY(Width(frame) > 0 && Width(frame) < 0.5L);
 }
 
 namespace {
@@ -298,6 +266,9 @@ void PulsarViewTest::numbersInTheLocale_data()
     QTest::newRow("empty") << "de_DE" << "" << false << 0.0;
     QTest::newRow("infinite") << "en_US" << "1e999" << false << 0.0;
     QTest::newRow("trailing junk") << "en_US" << "1.5x" << false << 0.0;
+    // A German decimal comma in an English window: refused, never read as
+    // fifteen.
+    QTest::newRow("en comma") << "en_US" << "1,5" << false << 0.0;
 }
 
 void PulsarViewTest::numbersInTheLocale()
@@ -313,6 +284,32 @@ void PulsarViewTest::numbersInTheLocale()
         // What is shown reads back as the same double.
         QCOMPARE(double(*ParseNumber(NumberText(*parsed, QLocale(locale)), QLocale(locale))), value);
     }
+}
+
+// The table shows each value to its uncertainty's second significant
+// digit, worked by hand; every digit without one; never grouped in thousands.
+void PulsarViewTest::valuesRoundedToTheirSigma_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("sigma");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("advance") << "de_DE" << 16.8993230001 << 0.000013 << "16,899323";
+    QTest::newRow("eccentricity") << "en_US" << 0.0877770231 << 6.1e-8 << "0.087777023";
+    QTest::newRow("decay, in powers of ten") << "en_US" << -1.24792e-12 << 7.8e-17 << "-1.247920E-12";
+    QTest::newRow("no grouping") << "en_US" << 1925.4 << 12.0 << "1925";
+    QTest::newRow("no sigma: every digit") << "de_DE" << 0.10225155929 << 0.0 << "0,10225155929";
+}
+
+void PulsarViewTest::valuesRoundedToTheirSigma()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(double, sigma);
+    QFETCH(QString, shown);
+    QCOMPARE(RoundedToSigma(value, sigma, QLocale(locale)), shown);
+    // And a ratio beside its sigma, as the readout gives it: "-1925", not "-1,925".
+    QVERIFY(!ValueWithSigma(-1925, 0, QLocale(QStringLiteral("en_US"))).contains(QLatin1Char(',')));
 }
 
 void PulsarViewTest::parFileArguments_data()

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -110,6 +111,8 @@ private slots:
     void editingAValueMovesTheMasses();
     void refusedEditsChangeNothing_data();
     void refusedEditsChangeNothing();
+    void refusedEditsSayWhy_data();
+    void refusedEditsSayWhy();
     void shownTextTypedBackKeepsFullPrecision();
     void sigmaZeroTakesTheLocusAwayAndRevertBringsItBack();
     void legendCheckboxesHideAndShowTheirLocus();
@@ -214,6 +217,35 @@ void PulsarWindowTest::refusedEditsChangeNothing()
     TypeInto(table, Cell(table, "OMDOT", column), text);
     QVERIFY(!window->Document().Edited());
     QCOMPARE(window->ReadoutText(), readout);
+}
+
+// A refused edit says why in the status bar, naming the parameter: a
+// German decimal comma in an English window, an unbound orbit.
+void PulsarWindowTest::refusedEditsSayWhy_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("decimal comma in English") << "OMDOT" << "2,5" << "OMDOT";
+    QTest::newRow("eccentricity of 1") << "ECC" << "1" << "ECC";
+    QTest::newRow("eccentricity beyond 1") << "ECC" << "1.5" << "ECC";
+}
+
+void PulsarWindowTest::refusedEditsSayWhy()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    auto window = MadeUpWindow();
+    window->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCoreApplication::sendPostedEvents();
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    const QString readout = window->ReadoutText();
+    TypeInto(table, Cell(table, key.toLatin1().constData(), 1), text);
+    QVERIFY(!window->Document().Edited());
+    QCOMPARE(window->ReadoutText(), readout);
+    const QString message = window->statusBar()->currentMessage();
+    QVERIFY2(message.contains(named), qPrintable(message));
 }
 
 void PulsarWindowTest::shownTextTypedBackKeepsFullPrecision()

@@ -86,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(ChartExtras, ParseChartOptionsTest, testing::Values(
     OptionsCase{"RangeOfThreeNumbers", {"--par", "p.par", "--range", "0:3,0", "-o", "c.svg"}, 2, "--range must be"},
     OptionsCase{"RangeNegative", {"--par", "p.par", "--range", "-1:3,0:3", "-o", "c.svg"}, 2, "--range must be"},
     OptionsCase{"RangeBeyondAnyPulsar", {"--par", "p.par", "--range", "0:3,0:1e9", "-o", "c.svg"}, 2, "--range must be"},
-    OptionsCase{"PlotOnlyOfAParChart", {"--par", "p.par", "--plot-only", "-o", "c.svg"}, 2, "--plot-only is for the classic"}),
+    OptionsCase{"PlotOnlyOfAParChart", {"--par", "p.par", "--plot-only", "-o", "c.svg"}, 2, "--plot-only is for the classic"},
+    OptionsCase{"ViewOfTheClassicChart", {"--view", "crossing", "-o", "c.svg"}, 2, "--view goes with --par"},
+    OptionsCase{"ViewWithoutOutput", {"--par", "p.par", "--view", "crossing", "--solve"}, 2, "--view needs -o"},
+    OptionsCase{"ViewUnknown", {"--par", "p.par", "--view", "closer", "-o", "c.svg"}, 2, "--view must be crossing or whole"},
+    OptionsCase{"ViewCrossingAndRange", {"--par", "p.par", "--view", "crossing", "--range", "0:3,0:3", "-o", "c.svg"}, 2,
+                "give one"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseChartOptions, ReadsTheRangeAndTheParChartsOptions)

@@ -122,6 +122,37 @@ TEST(ParSolve, PbdotCorrectionIsSaid)
     EXPECT_NEAR(ratio["value"].toDouble(), 0.997, 0.002);
 }
 
+// A test is judged in its combined sigma: the made-up system of 1.4 and 1.3
+// solar masses with its decay moved 15 of its sigmas off relativity's
+// -2.743e-13 ((-3.043 + 2.743) / 0.02 = -15; the prediction's own sigma,
+// from gamma and the advance, is a hundredth of that). The pair that gives
+// the masses is not judged.
+TEST(ParSolve, JudgesEachTestInSigma)
+{
+    QTemporaryDir dir;
+    const QString par = dir.filePath("off.par");
+    QFile file(par);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("PSRJ J1234+5678\nPB 0.3 1 0.0000001\nECC 0.2 1 0.000001\nA1 2.0 1 0.000001\n"
+               "OMDOT 2.98901 1 0.00002\nGAMMA 0.0012843 1 0.0000005\nPBDOT -3.043E-13 1 0.02E-13\n");
+    file.close();
+    const QJsonObject report = solveJson({"--par", par, "--masses-from", "OMDOT,GAMMA"});
+    EXPECT_NEAR(constraintOf(report, "PBDOT")["deviation"].toDouble(), -15.0, 0.1);
+    EXPECT_TRUE(constraintOf(report, "OMDOT")["deviation"].isNull());
+    EXPECT_TRUE(constraintOf(report, "GAMMA")["deviation"].isNull());
+    const ProcessRun text = RunChart({"--solve", "--par", par, "--masses-from", "OMDOT,GAMMA"});
+    EXPECT_TRUE(text.out.contains("(-15σ, more than chance explains)")) << text.out.toStdString();
+
+    // The Hulse-Taylor pulsar's decay less its Galactic part, -0.027 +-
+    // 0.005, agrees: 0.997 +- 0.002 of relativity's (Weisberg, Nice & Taylor
+    // 2010), about 1.5 sigma less steep. Without the correction's sigma the
+    // same difference is far beyond chance.
+    const QStringList hulseTaylor{"--par", example("B1913+16.par"), "--pbdot-correction", "-0.027"};
+    const QJsonObject corrected = solveJson(hulseTaylor + QStringList{"--pbdot-correction-sigma", "0.005"});
+    EXPECT_NEAR(constraintOf(corrected, "PBDOT")["deviation"].toDouble(), 1.5, 0.4);
+    EXPECT_GT(constraintOf(solveJson(hulseTaylor), "PBDOT")["deviation"].toDouble(), 3);
+}
+
 TEST(ParSolve, MassesFromTheAskedPair)
 {
     const QJsonObject report

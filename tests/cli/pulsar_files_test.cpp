@@ -81,7 +81,7 @@ std::map<QString, Relation> relationsOf(std::map<std::string, long double> v, lo
             return x * std::pow(n, 2.0L / 3) * std::pow(SunTime, -1.0L / 3) * std::pow(m, 2.0L / 3) / mc - v.at("SINI");
         };
     if (massRatio > 0)
-        r["#000000"] = [=](long double mp, long double mc) { return mp / mc - massRatio; };
+        r["#882255"] = [=](long double mp, long double mc) { return mp / mc - massRatio; };
     // The mass function's edge: m_C^3 / M^2 = f.
     r["#999999"] = [=](long double mp, long double mc) {
         const long double f = 4 * Pi * Pi * x * x * x / (SunTime * pb * pb);

@@ -1,10 +1,12 @@
 // The pulsar chart's parts that the files do not show one by one: its
 // words in both languages, the outlines that close bands and the excluded
-// region along the range's edge, the round ranges, the inset's scale, and
+// region along the range's edge, the round ranges, the crossing view, and
 // the legend's picture that a window's frame shows.
 #include "render/boundary_polygon.h"
 #include "render/pulsar_chart.h"
 #include "render/pulsar_legend.h"
+#include "render/pulsar_metrics.h"
+#include "render/pulsar_panel.h"
 #include "render/pulsar_range.h"
 #include "render/pulsar_texts.h"
 #include "tests/support/literature_systems.h"
@@ -162,48 +164,209 @@ TEST(Ticks, FallOnMultiplesOfTheStepWithTheDecimalsTheyNeed)
     }
 }
 
-// Pixels between the lower and upper loci of a band: the least distance
-// from a point of one to any point of the other.
-double narrowestPixels(const LocusBand& band, double pixelsPerMass)
+// The chart painted on a file's page, as orbelin-chart's PNG has it.
+QImage pagePicture(const PulsarChart& chart, const PulsarChartView& view)
 {
-    double narrowest = INFINITY;
-    for (const LocusBranch& lower : band.lower)
-        for (const MassPoint& a : lower.points) {
-            double nearest = INFINITY;
-            for (const LocusBranch& upper : band.upper)
-                for (const MassPoint& b : upper.points)
-                    nearest = std::min(nearest, double(std::hypot(a.m1 - b.m1, a.m2 - b.m2)));
-            narrowest = std::min(narrowest, nearest);
-        }
-    return narrowest * pixelsPerMass;
+    QImage image(PulsarPageSize.toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintPulsarChart(painter, chart, view, PulsarPageSize);
+    return image;
 }
 
-// The Double Pulsar's loci meet within microsolar masses: the inset is
-// scaled so that even the narrowest band it shows is a few pixels wide (at
-// the page's 600 pixels of height), measured on the traced bands themselves.
-TEST(Inset, ShowsTheNarrowestBandAFewPixelsWide)
+// The crossing view spans three and a half sigma of each mass either side of
+// it (the 3-sigma region and a margin), each axis by its own mass's sigma,
+// and never below 0. Expected ranges worked by hand from the papers' masses.
+struct CrossingCase {
+    const char* name;
+    Estimate pulsar, companion;
+    MassRange expected;
+};
+
+const CrossingCase Crossings[] = {
+    // The Double Pulsar, Kramer et al. (2021): 1.338185(12) and 1.248868(13).
+    {"double_neutron_star", {1.338185L, 0.000012L}, {1.248868L, 0.000013L},
+     {1.338143L, 1.338227L, 1.2488225L, 1.2489135L}},
+    // PSR J0740+6620, Fonseca et al. (2021): 2.08(7) and 0.253(4); the
+    // companion's axis is seventeen times narrower than the pulsar's.
+    {"white_dwarf", {2.08L, 0.07L}, {0.253L, 0.004L}, {1.835L, 2.325L, 0.239L, 0.267L}},
+    // A light companion known to 50 %: its axis stops at 0.
+    {"light_companion", {1.4L, 0.2L}, {0.02L, 0.01L}, {0.7L, 2.1L, 0, 0.055L}},
+    // Masses a DDGR model states without sigmas: a twentieth either side.
+    {"no_sigmas", {1.4L, 0}, {0.2L, 0}, {1.33L, 1.47L, 0.19L, 0.21L}},
+};
+
+class CrossingRanges : public testing::TestWithParam<CrossingCase> {};
+
+TEST_P(CrossingRanges, HoldThreeSigmaOfEachMassAndNothingBelowZero)
+{
+    const CrossingCase& c = GetParam();
+    MassSolution solution;
+    EXPECT_FALSE(CrossingRange(solution));
+    solution.masses = SolvedMasses{c.pulsar, c.companion, {c.pulsar.value + c.companion.value, 0}};
+    const MassRange r = *CrossingRange(solution);
+    EXPECT_NEAR(double(r.pulsarMin), double(c.expected.pulsarMin), 1e-12);
+    EXPECT_NEAR(double(r.pulsarMax), double(c.expected.pulsarMax), 1e-12);
+    EXPECT_NEAR(double(r.companionMin), double(c.expected.companionMin), 1e-12);
+    EXPECT_NEAR(double(r.companionMax), double(c.expected.companionMax), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, CrossingRanges, testing::ValuesIn(Crossings),
+                         [](const auto& info) { return info.param.name; });
+
+// Whether some masses of the range lie within the effect's 1-sigma band:
+// its prediction, continuous over the range, takes every value between its
+// least and greatest on a fine grid.
+bool bandReaches(const MeasuredConstraint& effect, const Orbit& orbit, const MassRange& r)
+{
+    long double least = INFINITY, greatest = -INFINITY;
+    for (int i = 0; i <= 40; ++i)
+        for (int j = 0; j <= 40; ++j) {
+            const long double m1 = r.pulsarMin + (r.pulsarMax - r.pulsarMin) * i / 40;
+            const long double m2 = r.companionMin + (r.companionMax - r.companionMin) * j / 40;
+            const long double v = effect.constraint->predict(orbit, m1, m2);
+            least = std::min(least, v);
+            greatest = std::max(greatest, v);
+        }
+    const Measurement& m = effect.measurement;
+    return least <= m.value + m.sigma && greatest >= m.value - m.sigma;
+}
+
+std::string plainText(const RichLine& line)
+{
+    std::string text;
+    for (const TextRun& run : line)
+        text += run.text.toStdString();
+    return text;
+}
+
+// The Double Pulsar's crossing view, as the inset and --view crossing show
+// it: every effect whose band reaches the view is drawn there (a locus, a
+// band edge, or a band over all of it), and the legend calls none of them
+// outside the plot. All six agree with relativity within 1 sigma, so all
+// six reach the view around the masses (Kramer et al. 2021, their Fig. 4).
+TEST(CrossingView, DrawsEveryEffectWhoseBandReachesIt)
+{
+    MassSolutionOptions options;
+    options.massRatio = literature::DoublePulsarMassRatio;
+    const BinarySystem system = literature::DoublePulsar();
+    PulsarChartView view;
+    view.range = *CrossingRange(SolveMasses(system, options));
+    view.bands = true;
+    view.language = Language::English;
+    const PulsarChart chart = TracePulsarChart(system, options, view, 200);
+    const Orbit orbit = *OrbitOf(system);
+    int reaching = 0;
+    for (const PulsarLocus& locus : chart.loci) {
+        if (locus.effect.constraint->kind != ConstraintKind::Locus || !bandReaches(locus.effect, orbit, view.range))
+            continue;
+        ++reaching;
+        SCOPED_TRACE(locus.effect.constraint->key);
+        EXPECT_TRUE(!locus.branches.empty() || !locus.band.lower.empty() || !locus.band.upper.empty()
+                    || BandCoversRange(locus.effect, view.range, orbit));
+    }
+    EXPECT_EQ(reaching, 6);
+    for (const LegendEntry& entry : LegendEntries(chart, view))
+        if (entry.swatch == LegendEntry::Line) {
+            EXPECT_EQ(plainText(entry.text).find("outside"), std::string::npos) << plainText(entry.text);
+        }
+
+    // A band over all the view tints it: no white is left in the plot.
+    const QImage image = pagePicture(chart, view);
+    const PulsarChartLayout layout = LayoutPulsarChart(PulsarPageSize, view);
+    const QRect inside = layout.plot.toAlignedRect().adjusted(4, 4, -4, -4);
+    int white = 0;
+    for (int y = inside.top(); y <= inside.bottom(); y += 3)
+        for (int x = inside.left(); x <= inside.right(); x += 3)
+            white += image.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_EQ(white, 0);
+}
+
+// In the inset, the same: each locus the crossing view holds is traced with
+// its band, whether or not the main panel shows bands.
+TEST(CrossingView, IsTheInsetsRangeWithItsBands)
 {
     MassSolutionOptions options;
     options.massRatio = literature::DoublePulsarMassRatio;
     PulsarChartView view;
     view.range = {0, 3, 0, 3};
-    view.bands = true;
     view.inset = true;
     const PulsarChart chart = TracePulsarChart(literature::DoublePulsar(), options, view, 200);
     ASSERT_TRUE(chart.insetRange);
-    const auto inset = LayoutPulsarInset(chart, view, PulsarPageSize);
-    ASSERT_TRUE(inset);
-    const double pixelsPerMass = inset->plot.width() / double(chart.insetRange->pulsarMax - chart.insetRange->pulsarMin);
-    double narrowest = INFINITY;
+    const MassRange expected = *CrossingRange(chart.solution);
+    EXPECT_EQ(double(chart.insetRange->pulsarMin), double(expected.pulsarMin));
+    EXPECT_EQ(double(chart.insetRange->companionMax), double(expected.companionMax));
+    int banded = 0;
     for (const PulsarLocus& locus : chart.insetLoci)
-        if (!locus.band.lower.empty() && !locus.band.upper.empty())
-            narrowest = std::min(narrowest, narrowestPixels(locus.band, pixelsPerMass));
-    EXPECT_GE(narrowest, 0.9 * MinBandPixels);
-    // And it magnifies: much smaller than the main range.
-    EXPECT_LT(double(chart.insetRange->pulsarMax - chart.insetRange->pulsarMin), 0.75);
-    const MassPoint crossing{chart.solution.masses->pulsarMass.value, chart.solution.masses->companionMass.value};
-    EXPECT_TRUE(crossing.m1 > chart.insetRange->pulsarMin && crossing.m1 < chart.insetRange->pulsarMax);
-    EXPECT_TRUE(crossing.m2 > chart.insetRange->companionMin && crossing.m2 < chart.insetRange->companionMax);
+        banded += !locus.band.lower.empty() || !locus.band.upper.empty();
+    EXPECT_GE(banded, 2); // at least the two that give the masses
+}
+
+// The Double Pulsar's s = 0.99994 runs along the edge of the region where
+// sin i would exceed 1; at s = 1 the two are one line. The locus is drawn
+// above that edge, so along it the pixels under the locus's line are its
+// reddish purple, not the edge's grey.
+TEST(ExcludedEdge, LiesBeneathTheLoci)
+{
+    MassSolutionOptions options;
+    options.massRatio = literature::DoublePulsarMassRatio;
+    BinarySystem system = literature::DoublePulsar();
+    system[ParameterId::ShapiroShape] = Measurement{1.0L, 0.00001L};
+    PulsarChartView view;
+    view.range = {0, 3, 0, 3};
+    view.legend = false;
+    view.markCrossing = false;
+    view.hiddenKeys = {"OMDOT", "GAMMA", "PBDOT", "M2", "R"};
+    const PulsarChart chart = TracePulsarChart(system, options, view, 300);
+    const QImage image = pagePicture(chart, view);
+    const PulsarChartLayout layout = LayoutPulsarChart(PulsarPageSize, view);
+    const QColor purple(0xCC, 0x79, 0xA7);
+    int probed = 0;
+    for (const PulsarLocus& locus : chart.loci) {
+        if (locus.effect.constraint->id != ConstraintId::ShapiroShape)
+            continue;
+        for (const LocusBranch& branch : locus.branches)
+            for (std::size_t i = 0; i < branch.points.size(); i += 10) {
+                const QPointF at = layout.toDevice(branch.points[i]);
+                if (!layout.plot.adjusted(6, 6, -6, -6).contains(at))
+                    continue;
+                // The pixel the point lies in, all of it under a line two wide.
+                const QColor pixel = image.pixelColor(int(std::floor(at.x())), int(std::floor(at.y())));
+                ++probed;
+                EXPECT_LT(std::abs(pixel.red() - purple.red()) + std::abs(pixel.green() - purple.green())
+                              + std::abs(pixel.blue() - purple.blue()),
+                          60)
+                    << "at " << at.x() << ", " << at.y() << ": " << pixel.name().toStdString();
+            }
+    }
+    EXPECT_GT(probed, 5);
+}
+
+// The vertical axis's title reads upwards left of its tick labels: between
+// its letters and the labels' left ends runs a clear white gap, in the
+// whole view and deep in the Double Pulsar's crossing, where the labels
+// carry seven digits.
+TEST(AxisTitles, StayClearOfTheTickLabelsAtEveryZoom)
+{
+    MassSolutionOptions options;
+    options.massRatio = literature::DoublePulsarMassRatio;
+    const BinarySystem system = literature::DoublePulsar();
+    for (const std::optional<MassRange>& range : {std::optional<MassRange>(MassRange{0, 3, 0, 3}),
+                                                 CrossingRange(SolveMasses(system, options))}) {
+        PulsarChartView view;
+        view.range = *range;
+        const PulsarChart chart = TracePulsarChart(system, options, view, 100);
+        const QImage image = pagePicture(chart, view);
+        const PulsarChartLayout layout = LayoutPulsarChart(PulsarPageSize, view);
+        // The title's glyphs end a few units right of its baseline (their
+        // descent); the labels keep TickLabelRoom left of their right ends.
+        const int from = int(std::ceil(layout.plot.left() - pulsar_metrics::AxisTitleOffset + 5));
+        const int to = int(std::floor(layout.plot.left() - 4 - pulsar_metrics::TickLabelRoom - 2));
+        ASSERT_LE(from, to);
+        for (int y = int(layout.plot.top()); y <= int(layout.plot.bottom()); ++y)
+            for (int x = from; x <= to; ++x)
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255))
+                    << "at " << x << ", " << y << " in " << double(range->pulsarMin) << " to " << double(range->pulsarMax);
+    }
 }
 
 // The window paints into areas of any shape and pixel ratio: the plot stays
