@@ -69,6 +69,11 @@ TEST_P(LiteratureMasses, AgreeWithThePaper)
         ASSERT_TRUE(t.ratio) << t.key;
         if (t.key == "PBDOT" && c.decayIsKinematic)
             continue;
+        if (t.usedForMasses) { // a ratio of 1 by construction, not a test: no sigma
+            EXPECT_NEAR(double(t.ratio->value), 1, 1e-12) << c.name << " " << t.key;
+            EXPECT_EQ(t.ratio->sigma, 0) << c.name << " " << t.key;
+            continue;
+        }
         EXPECT_LT(std::fabs(double(t.ratio->value) - 1), 3 * double(t.ratio->sigma)) << c.name << " " << t.key;
     }
     EXPECT_EQ(used, 2);
