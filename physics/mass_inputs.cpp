@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -28,23 +29,20 @@ Orbit plus(const Orbit& a, const Orbit& b)
 
 bool isZero(const Orbit& o) { return o.periodSeconds == 0 && o.eccentricity == 0 && o.projectedAxisSeconds == 0; }
 
-// d prediction / d input through the orbit alone, the masses held, by a
-// central difference over 1e-6 of the input's sigma-free scale.
+// d prediction / d input through the orbit alone, the masses held: a central
+// difference over a millionth of the orbital element the input moves.
 long double orbitDerivative(const Constraint& c, const Orbit& orbit, const MassInput& input, MassPoint m)
 {
     if (isZero(input.orbitPerUnit))
         return 0;
-    // The step is a millionth of the orbital element the input moves.
-    const long double scale = std::max({std::fabs(orbit.periodSeconds * (input.orbitPerUnit.periodSeconds != 0)),
-                                        std::fabs(orbit.eccentricity * (input.orbitPerUnit.eccentricity != 0)),
-                                        std::fabs(orbit.projectedAxisSeconds *
-                                                  (input.orbitPerUnit.projectedAxisSeconds != 0))});
-    const long double perUnit = std::max({std::fabs(input.orbitPerUnit.periodSeconds),
-                                          std::fabs(input.orbitPerUnit.eccentricity),
-                                          std::fabs(input.orbitPerUnit.projectedAxisSeconds)});
-    const long double h = 1e-6L * std::max(scale, 1e-9L) / perUnit;
-    const long double up = c.predict(plus(orbit, scaled(input.orbitPerUnit, h)), m.m1, m.m2);
-    const long double down = c.predict(plus(orbit, scaled(input.orbitPerUnit, -h)), m.m1, m.m2);
+    const Orbit& d = input.orbitPerUnit;
+    const long double element = d.periodSeconds != 0 ? orbit.periodSeconds
+                              : d.eccentricity != 0  ? orbit.eccentricity
+                                                     : orbit.projectedAxisSeconds;
+    const long double perUnit = std::fabs(d.periodSeconds + d.eccentricity + d.projectedAxisSeconds);
+    const long double h = 1e-6L * std::max(std::fabs(element), 1e-9L) / perUnit;
+    const long double up = c.predict(plus(orbit, scaled(d, h)), m.m1, m.m2);
+    const long double down = c.predict(plus(orbit, scaled(d, -h)), m.m1, m.m2);
     return (up - down) / (2 * h);
 }
 
@@ -92,11 +90,6 @@ std::vector<MassInput> MassInputsOf(const BinarySystem& system, const std::vecto
         inputs.push_back(std::move(own));
     }
     if (ratioFromH4) {
-        if (!amplitude) { // H3 measured without a sigma of its own to draw a locus: it moves STIG only
-            MassInput shared{h3->sigma, {}, std::vector<long double>(n, 0)};
-            shared.effectPerUnit[*ratio] = -h4->value / (h3->value * h3->value);
-            inputs.push_back(std::move(shared));
-        }
         MassInput fourth{h4->sigma, {}, std::vector<long double>(n, 0)};
         fourth.effectPerUnit[*ratio] = 1 / h3->value;
         inputs.push_back(std::move(fourth));

@@ -19,7 +19,7 @@
 
 struct MassInput {
     long double sigma = 0;
-    // How the orbit moves per unit of the input (zero for an effect).
+    // How the orbit moves per unit of the input: one element, or none for an effect.
     Orbit orbitPerUnit;
     // How each measured effect's value moves per unit of the input, indexed
     // as the effects given to MassInputsOf.

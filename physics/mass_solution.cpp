@@ -179,7 +179,19 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                     pairs.push_back({&loci[i], &loci[j]});
     }
     if (pairs.empty()) {
-        s.error = "Fewer than two measured post-Keplerian effects: the masses cannot be found.";
+        // Only PBDOT and one other: the observed decay also holds kinematic
+        // contributions, so it is paired only on request.
+        const auto decay = std::find_if(loci.begin(), loci.end(), [](const MeasuredConstraint& mc) {
+            return mc.constraint->id == ConstraintId::OrbitalPeriodDecay;
+        });
+        if (loci.size() == 2 && decay != loci.end()) {
+            const std::string other = loci[decay == loci.begin() ? 1 : 0].constraint->key;
+            s.error = "Only PBDOT and " + other + " are measured: PBDOT joins a pair only when it is asked for "
+                      "(--masses-from PBDOT," + other + "), since the observed decay also holds kinematic "
+                      "contributions.";
+        } else {
+            s.error = "Fewer than two measured post-Keplerian effects: the masses cannot be found.";
+        }
         return s;
     }
 

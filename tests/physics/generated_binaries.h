@@ -36,38 +36,64 @@ inline void set(BinarySystem& s, ParameterId id, long double value, long double 
     s[id] = Measurement{value, std::fabs(value) * relativeSigma};
 }
 
+// General relativity's post-Keplerian effects for the orbit (PB in days, e,
+// A1 in light-seconds) and the masses: Damour & Deruelle (1986); Taylor &
+// Weisberg (1989), Eqs. 2.1-2.4 and 2.9; Freire & Wex (2010), Eqs. 12 and 20
+// for the orthometric ratio stig = s / (1 + cos i) and amplitude h3 = r stig^3.
+struct Effects {
+    long double omdot; // degrees per Julian year
+    long double gamma; // s
+    long double pbdot; // s/s
+    long double m2;    // Shapiro range r / Tsun, solar masses
+    long double sini;
+    long double h3; // s
+    long double stig;
+    long double ratio; // m_P / m_C
+};
+
+inline Effects EffectsOf(long double periodDays, long double e, long double x, long double mP, long double mC)
+{
+    const long double M = mP + mC;
+    const long double n = 2 * Pi / (periodDays * 86400);
+    const long double omdotRadPerSecond = 3 * std::pow(Tsun * M, 2.0L / 3) * std::pow(n, 5.0L / 3) / (1 - e * e);
+    const long double fe = (1 + 73.0L / 24 * e * e + 37.0L / 96 * e * e * e * e) / std::pow(1 - e * e, 3.5L);
+    const long double s = x * std::pow(n * M, 2.0L / 3) * std::pow(Tsun, -1.0L / 3) / mC;
+    const long double stig = s / (1 + std::sqrt(1 - s * s));
+    return {omdotRadPerSecond * (180 / Pi) * 365.25L * 86400,
+            e * std::pow(n, -1.0L / 3) * std::pow(Tsun, 2.0L / 3) * std::pow(M, -4.0L / 3) * mC * (mP + 2 * mC),
+            -192 * Pi / 5 * std::pow(Tsun * n, 5.0L / 3) * fe * mP * mC * std::pow(M, -1.0L / 3),
+            mC,
+            s,
+            Tsun * mC * stig * stig * stig,
+            stig,
+            mP / mC};
+}
+
+// The projected axis that gives sin i = s: x = s m_C Tsun^(1/3) (n M)^(-2/3).
+inline long double AxisFor(const Truth& t)
+{
+    const long double n = 2 * Pi / (t.periodDays * 86400);
+    return t.sinI * t.companionMass * std::pow(Tsun, 1.0L / 3) *
+           std::pow(n * (t.pulsarMass + t.companionMass), -2.0L / 3);
+}
+
 inline GeneratedBinary FromMasses(const Truth& t, long double relativeSigma = 1e-5L)
 {
-    const long double mP = t.pulsarMass, mC = t.companionMass, M = mP + mC;
-    const long double e = t.eccentricity, s = t.sinI;
-    const long double Pb = t.periodDays * 86400;
-    const long double n = 2 * Pi / Pb;
-    // Damour & Deruelle (1986); Taylor & Weisberg (1989), Eqs. 2.1-2.4 and 2.9.
-    const long double omdotRadPerSecond = 3 * std::pow(Tsun * M, 2.0L / 3) * std::pow(n, 5.0L / 3) / (1 - e * e);
-    const long double omdot = omdotRadPerSecond * (180 / Pi) * 365.25L * 86400;
-    const long double gamma = e * std::pow(n, -1.0L / 3) * std::pow(Tsun, 2.0L / 3) * std::pow(M, -4.0L / 3) * mC *
-                              (mP + 2 * mC);
-    const long double fe = (1 + 73.0L / 24 * e * e + 37.0L / 96 * e * e * e * e) / std::pow(1 - e * e, 3.5L);
-    const long double pbdot = -192 * Pi / 5 * std::pow(Tsun * n, 5.0L / 3) * fe * mP * mC * std::pow(M, -1.0L / 3);
-    // s = x n^(2/3) Tsun^(-1/3) M^(2/3) / m_C, solved for the projected axis x.
-    const long double x = s * mC * std::pow(Tsun, 1.0L / 3) * std::pow(n * M, -2.0L / 3);
-    // Freire & Wex (2010), Eqs. 12 and 20: stig = s / (1 + cos i), h3 = r stig^3.
-    const long double stig = s / (1 + std::sqrt(1 - s * s));
-    const long double h3 = Tsun * mC * stig * stig * stig;
-
-    GeneratedBinary g{t, {}, {mP / mC, mP / mC * relativeSigma}};
+    const long double x = AxisFor(t), s = t.sinI;
+    const Effects fx = EffectsOf(t.periodDays, t.eccentricity, x, t.pulsarMass, t.companionMass);
+    GeneratedBinary g{t, {}, {fx.ratio, fx.ratio * relativeSigma}};
     g.system.pulsarName = "GENERATED";
     g.system.binaryModel = "DD";
     set(g.system, ParameterId::OrbitalPeriod, t.periodDays, 1e-11L);
-    set(g.system, ParameterId::Eccentricity, e, 1e-7L);
+    set(g.system, ParameterId::Eccentricity, t.eccentricity, 1e-7L);
     set(g.system, ParameterId::ProjectedSemiMajorAxis, x, 1e-7L);
-    set(g.system, ParameterId::PeriastronAdvance, omdot, relativeSigma);
-    set(g.system, ParameterId::TimeDilation, gamma, relativeSigma);
-    set(g.system, ParameterId::OrbitalPeriodDecay, pbdot, relativeSigma);
-    set(g.system, ParameterId::CompanionMass, mC, relativeSigma);
+    set(g.system, ParameterId::PeriastronAdvance, fx.omdot, relativeSigma);
+    set(g.system, ParameterId::TimeDilation, fx.gamma, relativeSigma);
+    set(g.system, ParameterId::OrbitalPeriodDecay, fx.pbdot, relativeSigma);
+    set(g.system, ParameterId::CompanionMass, fx.m2, relativeSigma);
     set(g.system, ParameterId::ShapiroShape, s, relativeSigma * (1 - s));
-    set(g.system, ParameterId::OrthometricAmplitude, h3, relativeSigma);
-    set(g.system, ParameterId::OrthometricRatio, stig, relativeSigma);
+    set(g.system, ParameterId::OrthometricAmplitude, fx.h3, relativeSigma);
+    set(g.system, ParameterId::OrthometricRatio, fx.stig, relativeSigma);
     return g;
 }
 

@@ -123,10 +123,11 @@ TEST_P(GeneratedMasses, TheDefaultPairIsTheBest)
                     continue;
                 options.massesFrom = std::array<std::string, 2>{a, b};
                 const MassSolution s = SolveMasses(g.system, options);
-                if (s.masses)
+                if (s.masses) {
                     EXPECT_GE(s.masses->pulsarMass.sigma, chosen.masses->pulsarMass.sigma * (1 - 1e-9L))
                         << a << "," << b << " beats " << (*chosen.pair)[0] << "," << (*chosen.pair)[1] << ": "
                         << describe(g.truth);
+                }
             }
     }
 }

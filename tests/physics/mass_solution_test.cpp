@@ -243,6 +243,17 @@ const Failure failures[] = {
     {"NonFiniteValues", withNaNAdvance(), {}},
 };
 
+// With only PBDOT and one other effect measured, the reason says how PBDOT
+// joins a pair, not that fewer than two effects are measured.
+TEST(DecayAndOneOther, TheReasonSaysHowToPairThem)
+{
+    const MassSolution s = SolveMasses(only({ParameterId::OrbitalPeriod, ParameterId::Eccentricity,
+                                             ParameterId::PeriastronAdvance, ParameterId::OrbitalPeriodDecay}));
+    EXPECT_FALSE(s.masses);
+    EXPECT_NE(s.error.find("--masses-from PBDOT,OMDOT"), std::string::npos) << s.error;
+    EXPECT_EQ(s.error.find("Fewer than two"), std::string::npos) << s.error;
+}
+
 class FailureTest : public testing::TestWithParam<Failure> {};
 
 TEST_P(FailureTest, GivesAReasonAndNoMasses)
