@@ -1,13 +1,18 @@
 #include "physics/locus_crossings.h"
 
+#include "physics/difference_quotient.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int kMaxNewtonSteps = 60;
 // Newton stops once a step moves the masses by less than this, relative.
 constexpr long double kStepTolerance = 1e-17L;
+// Residuals this small (relative) are rounding: Newton's method has no more to do.
+constexpr long double kRounding = 4 * std::numeric_limits<long double>::epsilon();
 // A converged crossing satisfies both relations to this, relative.
 constexpr long double kResidualTolerance = 1e-12L;
 // Crossings closer than this (solar masses) are one crossing found twice.
@@ -19,9 +24,9 @@ constexpr long double kFarJump = 4;
 // Halvings of a Newton step before it counts as stuck.
 constexpr int kMaxHalvings = 60;
 // Bisections of a stretch of a locus between a defined residual and an
-// undefined one, and then of the change of sign found in it: 2^-40 of a
+// undefined one, and then of the change of sign found in it: 2^-30 of a
 // coarse cell, far closer than Newton's method needs.
-constexpr int kBoundaryBisections = 40;
+constexpr int kBoundaryBisections = 30;
 
 // The residual scaled to the measured value, so that both rows of the
 // Newton system have comparable size.
@@ -31,30 +36,11 @@ long double relativeResidual(const Constraint& c, long double value, const Orbit
     return value != 0 ? predicted / value - 1 : predicted;
 }
 
-long double stepFor(long double mass) { return 1e-6L * std::max(std::fabs(mass), 1e-3L); }
-
-} // namespace
-
-namespace {
-
-// A central difference; one-sided where one side lies beyond the
-// prediction's domain (a point a step from sin i = 1).
-template <class F>
-long double derivative(F f, long double at, long double h)
-{
-    const long double up = f(at + h), down = f(at - h);
-    if (std::isfinite(up) && std::isfinite(down))
-        return (up - down) / (2 * h);
-    const long double here = f(at);
-    return std::isfinite(up) ? (up - here) / h : (here - down) / h;
-}
-
 } // namespace
 
 std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit& orbit, MassPoint at)
 {
-    return {derivative([&](long double mP) { return prediction(orbit, mP, at.m2); }, at.m1, stepFor(at.m1)),
-            derivative([&](long double mC) { return prediction(orbit, at.m1, mC); }, at.m2, stepFor(at.m2))};
+    return GradientOf(prediction, orbit, at.m1, at.m2);
 }
 
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
@@ -67,7 +53,7 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
         return std::nullopt;
     long double j00 = 0, j01 = 0, j10 = 0, j11 = 0, det = 0;
     bool renew = true;
-    for (int step = 0; step < kMaxNewtonSteps; ++step) {
+    for (int step = 0; step < kMaxNewtonSteps && std::max(std::fabs(ra), std::fabs(rb)) > kRounding; ++step) {
         // The Jacobian costs four times a residual: it is renewed every
         // third step only (a chord method in between), and after a step had
         // to be shortened.
@@ -83,13 +69,18 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
         const long double dP = (j11 * ra - j01 * rb) / det, dC = (j00 * rb - j10 * ra) / det;
         if (!std::isfinite(dP) || !std::isfinite(dC))
             return std::nullopt;
+        if (std::fabs(dP) <= kStepTolerance * (1 + std::fabs(m.m1)) &&
+            std::fabs(dC) <= kStepTolerance * (1 + std::fabs(m.m2)))
+            break; // converged as far as a step can tell
         // The step is halved until both residuals are defined and the larger
         // falls: near sin i = 1 a full step can land where s > 1. A chord
-        // step that falls short is not halved: the Jacobian is renewed.
+        // step that falls short is not halved: the Jacobian is renewed; nor
+        // is a step from residuals already within the tolerance.
         const long double size = std::max(std::fabs(ra), std::fabs(rb));
+        const int halvings = fresh && size > kResidualTolerance ? kMaxHalvings : 0;
         long double lambda = 1;
         bool taken = false;
-        for (int halving = 0; halving <= (fresh ? kMaxHalvings : 0); ++halving, lambda /= 2) {
+        for (int halving = 0; halving <= halvings; ++halving, lambda /= 2) {
             const MassPoint trial{m.m1 - lambda * dP, m.m2 - lambda * dC};
             const long double ta = relativeResidual(a, valueA, orbit, trial);
             const long double tb = relativeResidual(b, valueB, orbit, trial);
@@ -106,9 +97,6 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
             continue;
         }
         renew = lambda < 1;
-        if (lambda == 1 && std::fabs(dP) <= kStepTolerance * (1 + std::fabs(m.m1)) &&
-            std::fabs(dC) <= kStepTolerance * (1 + std::fabs(m.m2)))
-            break;
     }
     if (!(std::fabs(ra) <= kResidualTolerance && std::fabs(rb) <= kResidualTolerance))
         return std::nullopt;
@@ -211,7 +199,7 @@ std::vector<MassPoint> crossingGuesses(const MeasuredConstraint& a, const std::v
             }
             // b's prediction stops being defined between the points (sin i
             // passes 1): a crossing may lie just before it.
-            if (std::isfinite(r[k - 1]) != std::isfinite(r[k])) {
+            if ((std::isnan(r[k - 1]) && std::isfinite(r[k])) || (std::isfinite(r[k - 1]) && std::isnan(r[k]))) {
                 const bool fromFirst = std::isfinite(r[k - 1]);
                 const auto found = fromFirst ? signChangeBeforeUndefined(residualB, p[k - 1], r[k - 1], p[k])
                                              : signChangeBeforeUndefined(residualB, p[k], r[k], p[k - 1]);

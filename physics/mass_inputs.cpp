@@ -1,6 +1,7 @@
 #include "physics/mass_inputs.h"
 
 #include "params/derived_parameters.h"
+#include "physics/difference_quotient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,8 @@ bool isZero(const Orbit& o) { return o.periodSeconds == 0 && o.eccentricity == 0
 
 // d prediction / d input through the orbit alone, the masses held: a central
 // difference over a millionth of the orbital element the input moves.
-long double orbitDerivative(const Constraint& c, const Orbit& orbit, const MassInput& input, MassPoint m)
+template <class Real, class Prediction>
+Real orbitDerivative(Prediction predict, const Orbit& orbit, const MassInput& input, Real mP, Real mC)
 {
     if (isZero(input.orbitPerUnit))
         return 0;
@@ -41,9 +43,29 @@ long double orbitDerivative(const Constraint& c, const Orbit& orbit, const MassI
                                                      : orbit.projectedAxisSeconds;
     const long double perUnit = std::fabs(d.periodSeconds + d.eccentricity + d.projectedAxisSeconds);
     const long double h = 1e-6L * std::max(std::fabs(element), 1e-9L) / perUnit;
-    const long double up = c.predict(plus(orbit, scaled(d, h)), m.m1, m.m2);
-    const long double down = c.predict(plus(orbit, scaled(d, -h)), m.m1, m.m2);
-    return (up - down) / (2 * h);
+    const Real up = predict(plus(orbit, scaled(d, h)), mP, mC), down = predict(plus(orbit, scaled(d, -h)), mP, mC);
+    return (up - down) / Real(2 * h);
+}
+
+// d(m_P, m_C) / d input for every input, at the crossing of the loci of a
+// and b: J^-1 (dv - dp/dorbit).
+template <class Real, class Prediction>
+std::vector<std::array<Real, 2>> massPerUnit(Prediction pa, Prediction pb, std::size_t a, std::size_t b,
+                                             const std::vector<MassInput>& inputs, const Orbit& orbit, Real mP,
+                                             Real mC)
+{
+    const auto ga = GradientOf(pa, orbit, mP, mC), gb = GradientOf(pb, orbit, mP, mC);
+    const Real det = ga[0] * gb[1] - ga[1] * gb[0];
+    std::vector<std::array<Real, 2>> perUnit;
+    perUnit.reserve(inputs.size());
+    for (const MassInput& input : inputs) {
+        // The move of each measured value that the predictions must follow.
+        const Real da = Real(input.effectPerUnit[a]) - orbitDerivative(pa, orbit, input, mP, mC);
+        const Real db = Real(input.effectPerUnit[b]) - orbitDerivative(pb, orbit, input, mP, mC);
+        // J^-1 = (gb[1], -ga[1]; -gb[0], ga[0]) / det.
+        perUnit.push_back({(gb[1] * da - ga[1] * db) / det, (ga[0] * db - gb[0] * da) / det});
+    }
+    return perUnit;
 }
 
 // The eccentricity's measurement: ECC, or that of the ELL1 pair.
@@ -103,18 +125,20 @@ std::vector<MassInput> MassInputsOf(const BinarySystem& system, const std::vecto
 MassSpread CrossingSpread(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
                           const std::vector<MassInput>& inputs, const Orbit& orbit, MassPoint m)
 {
-    const Constraint &ca = *effects[a].constraint, &cb = *effects[b].constraint;
-    const auto ga = PredictionGradient(ca.predict, orbit, m), gb = PredictionGradient(cb.predict, orbit, m);
-    const long double det = ga[0] * gb[1] - ga[1] * gb[0];
-    MassSpread spread{m, {}};
-    for (const MassInput& input : inputs) {
-        // The move of each measured value that the predictions must follow.
-        const long double da = input.effectPerUnit[a] - orbitDerivative(ca, orbit, input, m);
-        const long double db = input.effectPerUnit[b] - orbitDerivative(cb, orbit, input, m);
-        // J^-1 = (gb[1], -ga[1]; -gb[0], ga[0]) / det.
-        spread.massPerUnit.push_back({(gb[1] * da - ga[1] * db) / det, (ga[0] * db - gb[0] * da) / det});
-    }
-    return spread;
+    return {m, massPerUnit(effects[a].constraint->predict, effects[b].constraint->predict, a, b, inputs, orbit, m.m1,
+                           m.m2)};
+}
+
+double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
+                          const std::vector<MassInput>& inputs, const Orbit& orbit, MassPoint guess)
+{
+    const auto perUnit = massPerUnit(effects[a].constraint->predictInDouble, effects[b].constraint->predictInDouble,
+                                     a, b, inputs, orbit, static_cast<double>(guess.m1),
+                                     static_cast<double>(guess.m2));
+    double variance = 0;
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+        variance += std::pow(static_cast<double>(inputs[k].sigma) * perUnit[k][0], 2);
+    return std::sqrt(variance);
 }
 
 MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInput>& inputs)
@@ -130,44 +154,31 @@ MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInpu
     return cov;
 }
 
-namespace {
-
-// d prediction / d input for every input: through the masses and the orbit.
-std::vector<long double> predictionPerUnit(const Constraint& c, const MassSpread& spread,
-                                           const std::vector<MassInput>& inputs, const Orbit& orbit)
+PredictedEffect PredictEffect(const Constraint& c, const std::vector<MeasuredConstraint>& effects,
+                              const MassSpread& spread, const std::vector<MassInput>& inputs, const Orbit& orbit)
 {
-    const auto g = PredictionGradient(c.predict, orbit, spread.masses);
-    std::vector<long double> perUnit;
-    for (std::size_t k = 0; k < inputs.size(); ++k)
-        perUnit.push_back(g[0] * spread.massPerUnit[k][0] + g[1] * spread.massPerUnit[k][1] +
-                          orbitDerivative(c, orbit, inputs[k], spread.masses));
-    return perUnit;
-}
-
-} // namespace
-
-Estimate PredictionWithSigma(const Constraint& c, const MassSpread& spread, const std::vector<MassInput>& inputs,
-                             const Orbit& orbit)
-{
-    const std::vector<long double> perUnit = predictionPerUnit(c, spread, inputs, orbit);
-    long double variance = 0;
-    for (std::size_t k = 0; k < inputs.size(); ++k)
-        variance += inputs[k].sigma * inputs[k].sigma * perUnit[k] * perUnit[k];
-    return {c.predict(orbit, spread.masses.m1, spread.masses.m2), std::sqrt(variance)};
-}
-
-Estimate RatioWithSigma(const std::vector<MeasuredConstraint>& effects, std::size_t k, const MassSpread& spread,
-                        const std::vector<MassInput>& inputs, const Orbit& orbit)
-{
-    const Constraint& c = *effects[k].constraint;
-    const long double measured = effects[k].measurement.value;
-    const long double predicted = c.predict(orbit, spread.masses.m1, spread.masses.m2);
-    const std::vector<long double> perUnit = predictionPerUnit(c, spread, inputs, orbit);
-    long double variance = 0;
+    const MassPoint m = spread.masses;
+    const long double predicted = c.predict(orbit, m.m1, m.m2);
+    std::optional<std::size_t> k;
+    for (std::size_t i = 0; i < effects.size() && !k; ++i)
+        if (effects[i].constraint == &c)
+            k = i;
+    const long double measured = k ? effects[*k].measurement.value : 0;
+    // d prediction / d input: through the masses and, directly, the orbit.
+    const auto g = GradientOf(c.predict, orbit, m.m1, m.m2);
+    long double predictedVariance = 0, ratioVariance = 0;
     for (std::size_t j = 0; j < inputs.size(); ++j) {
-        // d(v / p) = (dv p - v dp) / p^2
-        const long double d = (inputs[j].effectPerUnit[k] * predicted - measured * perUnit[j]) / (predicted * predicted);
-        variance += inputs[j].sigma * inputs[j].sigma * d * d;
+        const long double v = inputs[j].sigma * inputs[j].sigma;
+        const long double dp = g[0] * spread.massPerUnit[j][0] + g[1] * spread.massPerUnit[j][1] +
+                               orbitDerivative(c.predict, orbit, inputs[j], m.m1, m.m2);
+        predictedVariance += v * dp * dp;
+        if (k) { // d(v / p) = (dv p - v dp) / p^2
+            const long double dr = (inputs[j].effectPerUnit[*k] * predicted - measured * dp) / (predicted * predicted);
+            ratioVariance += v * dr * dr;
+        }
     }
-    return {measured / predicted, std::sqrt(variance)};
+    PredictedEffect effect{{predicted, std::sqrt(predictedVariance)}, std::nullopt};
+    if (k)
+        effect.ratio = Estimate{measured / predicted, std::sqrt(ratioVariance)};
+    return effect;
 }

@@ -6,6 +6,7 @@
 #include "physics/mass_readout.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The independent measured inputs the masses at a crossing rest on, and their
@@ -51,12 +52,19 @@ struct MassCovariance {
 };
 MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInput>& inputs);
 
-// A prediction at the masses with its sigma: it moves with the masses and,
-// directly, with the orbit.
-Estimate PredictionWithSigma(const Constraint& c, const MassSpread& spread, const std::vector<MassInput>& inputs,
-                             const Orbit& orbit);
+// The sigma of the pulsar mass CrossingSpread gives, in double precision
+// from the predictions in double: enough to rank the pairs of loci at the
+// guesses of their crossings.
+double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
+                          const std::vector<MassInput>& inputs, const Orbit& orbit, MassPoint guess);
 
-// measured / predicted for effects[k], its sigma from every input (the
-// measured value and the prediction move together where they share one).
-Estimate RatioWithSigma(const std::vector<MeasuredConstraint>& effects, std::size_t k, const MassSpread& spread,
-                        const std::vector<MassInput>& inputs, const Orbit& orbit);
+// A prediction at the masses with its sigma (it moves with the masses and,
+// directly, with the orbit); where c is one of the measured effects, also
+// measured / predicted with its sigma from every input (the measured value
+// and the prediction move together where they share one).
+struct PredictedEffect {
+    Estimate predicted;
+    std::optional<Estimate> ratio;
+};
+PredictedEffect PredictEffect(const Constraint& c, const std::vector<MeasuredConstraint>& effects,
+                              const MassSpread& spread, const std::vector<MassInput>& inputs, const Orbit& orbit);

@@ -23,6 +23,8 @@ constexpr int kSearchSamples = 12;
 // win: the guesses lie close enough to the crossings for the sigma there to
 // be off by far less.
 constexpr long double kGuessedSigmaMargin = 2;
+// Guesses closer than this (solar masses) give about the same sigma.
+constexpr long double kSameGuess = 0.01L;
 
 // The effects as tests of general relativity at the masses; the two that
 // give the masses agree with them by construction, with a ratio of 1 and no
@@ -35,13 +37,11 @@ std::vector<EffectTest> testsAt(const MassSpread& spread, const std::vector<Meas
     for (std::size_t k = 0; k < loci.size(); ++k) {
         const Constraint& c = *loci[k].constraint;
         const bool used = std::find(givingMasses.begin(), givingMasses.end(), &c) != givingMasses.end();
-        EffectTest test{c.key, Estimate{loci[k].measurement.value, loci[k].measurement.sigma},
-                        PredictionWithSigma(c, spread, inputs, orbit), std::nullopt, used};
-        Estimate ratio = RatioWithSigma(loci, k, spread, inputs, orbit);
-        if (used)
-            ratio.sigma = 0;
-        if (std::isfinite(ratio.value))
-            test.ratio = ratio;
+        const PredictedEffect predicted = PredictEffect(c, loci, spread, inputs, orbit);
+        EffectTest test{c.key, Estimate{loci[k].measurement.value, loci[k].measurement.sigma}, predicted.predicted,
+                        std::nullopt, used};
+        if (predicted.ratio && std::isfinite(predicted.ratio->value))
+            test.ratio = Estimate{predicted.ratio->value, used ? 0 : predicted.ratio->sigma};
         tests.push_back(std::move(test));
     }
     return tests;
@@ -133,7 +133,8 @@ MassSolution solveStated(const BinarySystem& system, const Orbit& orbit, const s
         const bool needsAxis = std::find(c.needs.begin(), c.needs.end(), ParameterId::ProjectedSemiMajorAxis) != c.needs.end();
         if (c.kind == ConstraintKind::Locus && c.id != ConstraintId::MassRatio && &c != statedCompanion && !measured &&
             (!needsAxis || orbit.projectedAxisSeconds > 0))
-            solved.tests.push_back({c.key, std::nullopt, PredictionWithSigma(c, spread, inputs, orbit), std::nullopt, false});
+            solved.tests.push_back(
+                {c.key, std::nullopt, PredictEffect(c, loci, spread, inputs, orbit).predicted, std::nullopt, false});
     }
     s.tests = std::move(solved.tests);
     s.notes.push_back("The DDGR model states the masses: m_P = MTOT - M2, m_C = M2.");
@@ -220,9 +221,16 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                     std::numeric_limits<long double>::quiet_NaN()};
         if (c.guesses.empty())
             continue;
+        // Guesses of one crossing from both loci lie close together: the
+        // sigma is worked out once for them.
+        std::vector<MassPoint> ranked;
         for (const MassPoint& guess : c.guesses) {
-            const MassSpread spread = CrossingSpread(loci, indexOf(a), indexOf(b), inputs, *orbit, guess);
-            const long double sigma = std::sqrt(CovarianceOf(spread, inputs).pulsarVariance);
+            if (std::any_of(ranked.begin(), ranked.end(), [&](const MassPoint& r) {
+                    return std::fabs(r.m1 - guess.m1) < kSameGuess && std::fabs(r.m2 - guess.m2) < kSameGuess;
+                }))
+                continue;
+            ranked.push_back(guess);
+            const long double sigma = GuessedPulsarSigma(loci, indexOf(a), indexOf(b), inputs, *orbit, guess);
             if (std::isfinite(sigma) && !(sigma >= c.guessedSigma))
                 c.guessedSigma = sigma;
         }
