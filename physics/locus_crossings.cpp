@@ -112,12 +112,16 @@ bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstra
     for (int signs = 0; signs < 4; ++signs) {
         const long double da = (signs & 1 ? 1 : -1) * a.measurement.sigma;
         const long double db = (signs & 2 ? 1 : -1) * b.measurement.sigma;
-        const auto moved = SolveCrossing(*a.constraint, a.measurement.value + da, *b.constraint,
-                                         b.measurement.value + db, orbit, m);
+        // The first-order move, J^-1 (da, db): where Newton's method starts.
+        const long double linearP = (gb[1] * da - ga[1] * db) / det, linearC = (ga[0] * db - gb[0] * da) / det;
+        const MassPoint start{m.m1 + linearP, m.m2 + linearC};
+        auto moved = SolveCrossing(*a.constraint, a.measurement.value + da, *b.constraint, b.measurement.value + db,
+                                   orbit, start);
+        if (!moved) // the first-order point may lie beyond a prediction's domain
+            moved = SolveCrossing(*a.constraint, a.measurement.value + da, *b.constraint, b.measurement.value + db,
+                                  orbit, m);
         if (!moved)
             return false;
-        // The first-order move, J^-1 (da, db).
-        const long double linearP = (gb[1] * da - ga[1] * db) / det, linearC = (ga[0] * db - gb[0] * da) / det;
         const long double far = kFarJump * std::hypot(linearP, linearC) + kSameCrossing;
         if (!(std::hypot(moved->m1 - m.m1, moved->m2 - m.m2) <= far))
             return false;

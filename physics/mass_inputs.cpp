@@ -122,11 +122,16 @@ std::vector<MassInput> MassInputsOf(const BinarySystem& system, const std::vecto
     return inputs;
 }
 
+// The derivatives behind the sigmas are taken in double precision: a sigma
+// needs a few digits, and double arithmetic is several times faster.
 MassSpread CrossingSpread(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
                           const std::vector<MassInput>& inputs, const Orbit& orbit, MassPoint m)
 {
-    return {m, massPerUnit(effects[a].constraint->predict, effects[b].constraint->predict, a, b, inputs, orbit, m.m1,
-                           m.m2)};
+    MassSpread spread{m, {}};
+    for (const auto& d : massPerUnit(effects[a].constraint->predictInDouble, effects[b].constraint->predictInDouble, a,
+                                     b, inputs, orbit, static_cast<double>(m.m1), static_cast<double>(m.m2)))
+        spread.massPerUnit.push_back({d[0], d[1]});
+    return spread;
 }
 
 double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
@@ -165,12 +170,13 @@ PredictedEffect PredictEffect(const Constraint& c, const std::vector<MeasuredCon
             k = i;
     const long double measured = k ? effects[*k].measurement.value : 0;
     // d prediction / d input: through the masses and, directly, the orbit.
-    const auto g = GradientOf(c.predict, orbit, m.m1, m.m2);
+    const double mP = static_cast<double>(m.m1), mC = static_cast<double>(m.m2);
+    const auto g = GradientOf(c.predictInDouble, orbit, mP, mC);
     long double predictedVariance = 0, ratioVariance = 0;
     for (std::size_t j = 0; j < inputs.size(); ++j) {
         const long double v = inputs[j].sigma * inputs[j].sigma;
         const long double dp = g[0] * spread.massPerUnit[j][0] + g[1] * spread.massPerUnit[j][1] +
-                               orbitDerivative(c.predict, orbit, inputs[j], m.m1, m.m2);
+                               orbitDerivative(c.predictInDouble, orbit, inputs[j], mP, mC);
         predictedVariance += v * dp * dp;
         if (k) { // d(v / p) = (dv p - v dp) / p^2
             const long double dr = (inputs[j].effectPerUnit[*k] * predicted - measured * dp) / (predicted * predicted);
