@@ -101,12 +101,13 @@ std::vector<std::string> allNotes(const ParFile& file, const MassSolution& solut
     return notes;
 }
 
+// The mass function with the sigma PB and A1 give it.
 std::optional<Estimate> massFunction(const BinarySystem& system)
 {
-    const std::optional<Orbit> orbit = OrbitOf(system);
-    if (!orbit || !(orbit->projectedAxisSeconds > 0))
-        return std::nullopt;
-    return Estimate{MassFunctionMsun(*orbit), 0};
+    for (const MeasuredConstraint& c : MeasuredConstraints(system))
+        if (c.constraint->id == ConstraintId::MassFunction)
+            return Estimate{c.measurement.value, c.measurement.sigma};
+    return std::nullopt;
 }
 
 } // namespace

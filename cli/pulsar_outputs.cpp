@@ -40,8 +40,8 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
 
     std::vector<OutputFile> outputs;
     if (!request.pointsPath.empty())
-        outputs.push_back(
-            {request.pointsPath, LociCsv(TracePulsarLoci(file.system, corrections, PointsRange, false))});
+        outputs.push_back({request.pointsPath, LociCsv(TracePulsarLoci(file.system, corrections, PointsRange, false,
+                                                                       555, 0, LocusPrecision::Full))});
     if (!request.imagePath.empty()) {
         PulsarChartView view;
         const MassSolution solution = SolveMasses(file.system, options);

@@ -46,9 +46,9 @@ constexpr double kAcceptedResidual = 1e-4;
 } // namespace
 
 LevelGrid::LevelGrid(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit, long double level,
-                     const MassRange& range, int cells)
+                     const MassRange& range, int cells, LocusPrecision precision)
     : prediction_(prediction), inDouble_(inDouble), orbit_(orbit), level_(level),
-      levelInDouble_(static_cast<double>(level)), range_(range), cells_(cells),
+      levelInDouble_(static_cast<double>(level)), range_(range), cells_(cells), precision_(precision),
       pulsarStep_((range.pulsarMax - range.pulsarMin) / cells),
       companionStep_((range.companionMax - range.companionMin) / cells),
       nodes_(std::size_t(cells)), bends_(std::size_t(cells)), points_(std::size_t(2) * cells)
@@ -268,6 +268,8 @@ std::uint64_t LevelGrid::edgeKey(const CellEdge& c) const
 
 double LevelGrid::edgeTolerance(double f0, double f1) const
 {
+    if (precision_ == LocusPrecision::Full)
+        return 0; // Brent's method runs until its bracket is a few units in the last place
     const double byLevel = kEdgeResidual * std::fabs(levelInDouble_);
     const double change = std::fabs(f1 - f0);
     return std::isfinite(change) ? std::min(kEdgeFraction * change, byLevel) : byLevel;
@@ -292,12 +294,14 @@ int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
     const long double u1 = alongCompanion ? companionAt(j1) : pulsarAt(i1);
     const double tolerance = edgeTolerance(f0, f1);
     InterpolatedRoot<double> quick{false, static_cast<double>(u0), f0, static_cast<double>(u1), f1};
-    if (std::isfinite(f0) && std::isfinite(f1))
+    const bool full = precision_ == LocusPrecision::Full;
+    if (std::isfinite(f0) && std::isfinite(f1) && !full)
         quick = RegulaFalsiRoot(f, quick.a, f0, quick.b, f1, tolerance, kQuickEdgeEvaluations);
     const RootPoint root = quick.found ? RootPoint{quick.a, quick.fa}
                          : std::isfinite(f0) && std::isfinite(f1)
                              ? BracketedRoot(f, quick.a, quick.fa, quick.b, quick.fb, tolerance, kMaxEdgeEvaluations)
-                             : BracketedRoot(f, u0, f0, u1, f1, tolerance, kMaxUndefinedEdgeEvaluations);
+                             : BracketedRoot(f, u0, f0, u1, f1, tolerance,
+                                             full ? kMaxEdgeEvaluations : kMaxUndefinedEdgeEvaluations);
     const long double u = root.at;
     const double r = static_cast<double>(root.residual);
     const double accepted = kAcceptedResidual * (std::fabs(levelInDouble_) + std::fmin(std::fabs(f0), std::fabs(f1)));

@@ -27,7 +27,7 @@ public:
     // The residual is sampled with inDouble where there is one: it is only
     // compared with zero and interpolated, and double arithmetic is faster.
     LevelGrid(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit, long double level,
-              const MassRange& range, int cells);
+              const MassRange& range, int cells, LocusPrecision precision = LocusPrecision::Drawing);
 
     std::vector<LocusBranch> trace();
 
@@ -91,6 +91,7 @@ private:
     double levelInDouble_;
     MassRange range_;
     int cells_;
+    LocusPrecision precision_;
     long double pulsarStep_, companionStep_; // the width and height of a cell
     // The nodes' masses in double, where the residual is sampled in double.
     std::vector<double> pulsarNodes_, companionNodes_;

@@ -9,23 +9,13 @@
 #include <vector>
 
 // Where the loci of two measured constraints cross: the masses both
-// measurements agree on, with their first-order covariance.
-
-// Variances and covariance of (m_P, m_C), solar masses squared.
-struct MassCovariance {
-    long double pulsarVariance = 0;
-    long double companionVariance = 0;
-    long double covariance = 0;
-};
-
-struct LociCrossing {
-    MassPoint masses;
-    MassCovariance covariance;
-};
+// measurements agree on.
 
 // False where moving the two measured values by 1 sigma (each sign) makes
 // the loci stop crossing near the crossing (they are close to tangent): the
-// first-order covariance does not describe the uncertainty there.
+// first-order covariance does not describe the uncertainty there. A moved
+// crossing that Newton's method reaches counts as the same one while it
+// lies within a few times the first-order move of it.
 bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
                               MassPoint crossing);
 
@@ -34,36 +24,31 @@ bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstra
 std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit& orbit, MassPoint at);
 
 // The masses where both predictions equal their measured values, by Newton's
-// method from the guess (the Jacobian renewed every third step); empty when
-// it does not converge to 1e-12 of both values.
+// method from the guess (the Jacobian renewed every third step), each step
+// shortened until both residuals are defined and the larger one falls: a
+// crossing close to where a prediction stops being defined (sin i = 1) is
+// reached without stepping past it. Empty when it does not converge to 1e-12
+// of both values.
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
                                        long double valueB, const Orbit& orbit, MassPoint guess);
 
-// Where Newton's method starts looking for crossings of b's locus with a's,
-// a's branches inside the searched range given: at each change of sign of
-// b's residual along a's branches (interpolated between the points), and
-// around each point where the residual comes near zero and turns back (two
-// crossings close together). Sampled in double precision: only guesses.
-std::vector<MassPoint> CrossingGuesses(const MeasuredConstraint& b, const std::vector<LocusBranch>& locusOfA,
-                                       const Orbit& orbit);
-
-// The first-order covariance of the masses at a crossing, from the two sigmas
-// through the inverse Jacobian of the two predictions.
-MassCovariance CrossingCovariance(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
-                                  MassPoint crossing);
-
-// The sigma of the pulsar mass that CrossingCovariance gives, in double
-// precision from the predictions in double: enough to tell which pairs of
-// loci could give the smallest, at guessed crossings.
-double GuessedPulsarSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
-                          MassPoint guess);
+// Where Newton's method starts looking for crossings of the two loci, from
+// their branches traced inside the searched range: at each change of sign of
+// one's residual along the other's branches (interpolated between the
+// points, or bisected where the residual stops being defined between them),
+// and around each point where the residual comes near zero and turns back
+// (two crossings close together). Sampled in double precision: only guesses.
+// Along both loci (b's residual along a's, a's along b's): a
+// crossing that one coarse locus passes too roughly, or too close to where
+// the other prediction stops being defined, the other still brackets.
+// The same whichever locus is given first.
+std::vector<MassPoint> PairGuesses(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
+                                   const MeasuredConstraint& b, const std::vector<LocusBranch>& locusOfB,
+                                   const Orbit& orbit);
 
 // Every distinct crossing at positive masses Newton's method reaches from
-// the guesses, with its covariance.
-std::vector<LociCrossing> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b,
-                                         const Orbit& orbit, const std::vector<MassPoint>& guesses);
-
-// Every crossing of b's locus with a's at positive masses, a's branches inside
-// the searched range given: SolveCrossings from CrossingGuesses.
-std::vector<LociCrossing> CrossLoci(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
-                                    const MeasuredConstraint& b, const Orbit& orbit);
+// the guesses, ordered by pulsar mass (then companion mass): the same
+// crossings, in the same order and to the last bit, whichever of the two is
+// given first.
+std::vector<MassPoint> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+                                      const std::vector<MassPoint>& guesses);

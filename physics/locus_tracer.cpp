@@ -22,11 +22,12 @@ bool isUsable(const MassRange& r)
 namespace {
 
 std::vector<LocusBranch> traceLevels(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit,
-                                     long double level, const MassRange& range, int samples)
+                                     long double level, const MassRange& range, int samples, LocusPrecision precision)
 {
     std::vector<LocusBranch> branches;
     if (prediction && std::isfinite(level) && isUsable(range))
-        branches = LevelGrid(prediction, inDouble, orbit, level, range, std::clamp(samples, kMinSamples, kMaxSamples))
+        branches = LevelGrid(prediction, inDouble, orbit, level, range, std::clamp(samples, kMinSamples, kMaxSamples),
+                             precision)
                        .trace();
     ClearFloatingPointFlags();
     return branches;
@@ -35,15 +36,15 @@ std::vector<LocusBranch> traceLevels(Prediction prediction, PredictionInDouble i
 } // namespace
 
 std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
-                                       const MassRange& range, int samples)
+                                       const MassRange& range, int samples, LocusPrecision precision)
 {
-    return traceLevels(prediction, nullptr, orbit, level, range, samples);
+    return traceLevels(prediction, nullptr, orbit, level, range, samples, precision);
 }
 
 std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const Orbit& orbit, long double measured,
-                                    const MassRange& range, int samples)
+                                    const MassRange& range, int samples, LocusPrecision precision)
 {
-    return traceLevels(constraint.predict, constraint.predictInDouble, orbit, measured, range, samples);
+    return traceLevels(constraint.predict, constraint.predictInDouble, orbit, measured, range, samples, precision);
 }
 
 LocusBand TraceBand(const Constraint& constraint, const Orbit& orbit, const Measurement& measurement,

@@ -17,6 +17,11 @@ struct LocusBranch {
     bool closed = false;
 };
 
+// How closely the points are solved onto the locus: for drawing, a small
+// fraction of a cell (far below a pixel); for files, which print 21 digits,
+// until the bracket along the cell edge is a few units in the last place.
+enum class LocusPrecision { Drawing, Full };
+
 // Every branch of prediction(m_P, m_C) = level inside the range, by marching
 // squares on a grid of samples x samples cells. The residual
 // prediction - level is sampled at the corners of 64-cell tiles; from each
@@ -27,7 +32,8 @@ struct LocusBranch {
 // cell edge is solved along the edge (linear interpolation, then regula falsi
 // and Brent's method where needed) to within about 1e-3 of a cell of the
 // locus and 1e-5 of the level: the points are for drawing, a small fraction
-// of a pixel from the locus. Saddle cells are resolved by the
+// of a pixel from the locus; with LocusPrecision::Full each is solved as
+// closely as the arithmetic allows, for files. Saddle cells are resolved by the
 // sign at their centre.
 //
 // Bounded in time for any input: a non-finite level or range, an empty range
@@ -35,12 +41,14 @@ struct LocusBranch {
 // Crossings where the prediction is not a number, or jumps over the level
 // through an infinity, are dropped. Leaves no floating-point flag raised.
 std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
-                                       const MassRange& range, int samples = 555);
+                                       const MassRange& range, int samples = 555,
+                                       LocusPrecision precision = LocusPrecision::Drawing);
 
 // The locus of a constraint at a measured value (or, for an excluded region,
 // the region's boundary).
 std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const Orbit& orbit, long double measured,
-                                    const MassRange& range, int samples = 555);
+                                    const MassRange& range, int samples = 555,
+                                    LocusPrecision precision = LocusPrecision::Drawing);
 
 // The loci at measured - sigma and measured + sigma, bounding the constraint's
 // 1-sigma band; both empty when the measurement has no positive sigma.

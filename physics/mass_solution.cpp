@@ -3,6 +3,7 @@
 #include "physics/constraints.h"
 #include "physics/floating_point_fault.h"
 #include "physics/locus_crossings.h"
+#include "physics/mass_inputs.h"
 #include "physics/locus_tracer.h"
 
 #include <algorithm>
@@ -22,30 +23,28 @@ constexpr int kSearchSamples = 12;
 // win: the guesses lie close enough to the crossings for the sigma there to
 // be off by far less.
 constexpr long double kGuessedSigmaMargin = 2;
+// Guesses closer than this (solar masses) give about the same sigma.
+constexpr long double kSameGuess = 0.01L;
 
-// The prediction at the masses, with the sigma their covariance gives it:
-// sigma^2 = g Cov g^T, g the prediction's gradient.
-Estimate predictionAt(const Constraint& c, const Orbit& orbit, MassPoint m, const MassCovariance& cov)
+// The effects as tests of general relativity at the masses; the two that
+// give the masses agree with them by construction, with a ratio of 1 and no
+// sigma.
+std::vector<EffectTest> testsAt(const MassSpread& spread, const std::vector<MeasuredConstraint>& loci,
+                                const std::vector<MassInput>& inputs, const Orbit& orbit,
+                                std::initializer_list<const Constraint*> givingMasses)
 {
-    const auto g = PredictionGradient(c.predict, orbit, m);
-    const long double variance = g[0] * g[0] * cov.pulsarVariance + g[1] * g[1] * cov.companionVariance +
-                                 2 * g[0] * g[1] * cov.covariance;
-    return {c.predict(orbit, m.m1, m.m2), std::sqrt(std::max(variance, 0.0L))};
-}
-
-EffectTest testOf(const Constraint& c, const std::optional<Measurement>& measured, const Orbit& orbit, MassPoint m,
-                  const MassCovariance& cov, bool usedForMasses)
-{
-    EffectTest test{c.key, std::nullopt, predictionAt(c, orbit, m, cov), std::nullopt, usedForMasses};
-    if (measured) {
-        test.measured = Estimate{measured->value, measured->sigma};
-        const long double ratio = measured->value / test.predicted.value;
-        const long double relative =
-            std::hypot(measured->sigma / measured->value, test.predicted.sigma / test.predicted.value);
-        if (std::isfinite(ratio))
-            test.ratio = Estimate{ratio, std::fabs(ratio * relative)};
+    std::vector<EffectTest> tests;
+    for (std::size_t k = 0; k < loci.size(); ++k) {
+        const Constraint& c = *loci[k].constraint;
+        const bool used = std::find(givingMasses.begin(), givingMasses.end(), &c) != givingMasses.end();
+        const PredictedEffect predicted = PredictEffect(c, loci, spread, inputs, orbit);
+        EffectTest test{c.key, Estimate{loci[k].measurement.value, loci[k].measurement.sigma}, predicted.predicted,
+                        std::nullopt, used};
+        if (predicted.ratio && std::isfinite(predicted.ratio->value))
+            test.ratio = Estimate{predicted.ratio->value, used ? 0 : predicted.ratio->sigma};
+        tests.push_back(std::move(test));
     }
-    return test;
+    return tests;
 }
 
 long double chiSquareOf(const std::vector<EffectTest>& tests)
@@ -64,19 +63,21 @@ struct Solved {
     std::vector<EffectTest> tests;
 };
 
-Solved solvedAt(MassPoint m, const MassCovariance& cov, bool holds, const std::vector<MeasuredConstraint>& loci,
-                const Orbit& orbit, const Constraint* a, const Constraint* b)
+Solved solvedAt(const MassSpread& spread, const std::vector<MassInput>& inputs,
+                const std::vector<MeasuredConstraint>& loci, const Orbit& orbit,
+                std::initializer_list<const Constraint*> givingMasses)
 {
     Solved s;
-    for (const MeasuredConstraint& mc : loci)
-        s.tests.push_back(testOf(*mc.constraint, mc.measurement, orbit, m, cov, mc.constraint == a || mc.constraint == b));
+    s.tests = testsAt(spread, loci, inputs, orbit, givingMasses);
+    const MassCovariance cov = CovarianceOf(spread, inputs);
+    const MassPoint m = spread.masses;
     const long double totalVariance = cov.pulsarVariance + cov.companionVariance + 2 * cov.covariance;
     s.masses = {{m.m1, std::sqrt(std::max(cov.pulsarVariance, 0.0L))},
                 {m.m2, std::sqrt(std::max(cov.companionVariance, 0.0L))},
                 {m.m1 + m.m2, std::sqrt(std::max(totalVariance, 0.0L))},
                 cov.covariance,
                 chiSquareOf(s.tests),
-                holds};
+                true};
     return s;
 }
 
@@ -110,11 +111,21 @@ MassSolution solveStated(const BinarySystem& system, const Orbit& orbit, const s
 {
     const Measurement total = *system[ParameterId::TotalMass], companion = *system[ParameterId::CompanionMass];
     const MassPoint m{total.value - companion.value, companion.value};
-    const long double v2 = companion.sigma * companion.sigma;
-    const MassCovariance cov{total.sigma * total.sigma + v2, v2, -v2};
     s.pair = {"MTOT", "M2"};
     const Constraint* statedCompanion = &ConstraintOf(ConstraintId::ShapiroRange);
-    Solved solved = solvedAt(m, cov, true, loci, orbit, statedCompanion, nullptr);
+    // The masses move with MTOT and M2 alone: m_P = MTOT - M2, m_C = M2.
+    std::vector<MassInput> inputs = MassInputsOf(system, loci);
+    MassSpread spread{m, std::vector<std::array<long double, 2>>(inputs.size(), {0, 0})};
+    for (std::size_t k = 0; k < loci.size(); ++k)
+        if (loci[k].constraint == statedCompanion)
+            for (std::size_t j = 0; j < inputs.size(); ++j)
+                if (inputs[j].effectPerUnit[k] != 0)
+                    spread.massPerUnit[j] = {-1, 1};
+    if (total.IsMeasured()) {
+        inputs.push_back({total.sigma, {}, std::vector<long double>(loci.size(), 0)});
+        spread.massPerUnit.push_back({1, 0});
+    }
+    Solved solved = solvedAt(spread, inputs, loci, orbit, {statedCompanion});
     s.masses = solved.masses;
     // The effects the stated masses predict, beside those measured.
     for (const Constraint& c : Constraints) {
@@ -122,7 +133,8 @@ MassSolution solveStated(const BinarySystem& system, const Orbit& orbit, const s
         const bool needsAxis = std::find(c.needs.begin(), c.needs.end(), ParameterId::ProjectedSemiMajorAxis) != c.needs.end();
         if (c.kind == ConstraintKind::Locus && c.id != ConstraintId::MassRatio && &c != statedCompanion && !measured &&
             (!needsAxis || orbit.projectedAxisSeconds > 0))
-            solved.tests.push_back(testOf(c, std::nullopt, orbit, m, cov, false));
+            solved.tests.push_back(
+                {c.key, std::nullopt, PredictEffect(c, loci, spread, inputs, orbit).predicted, std::nullopt, false});
     }
     s.tests = std::move(solved.tests);
     s.notes.push_back("The DDGR model states the masses: m_P = MTOT - M2, m_C = M2.");
@@ -168,7 +180,19 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                     pairs.push_back({&loci[i], &loci[j]});
     }
     if (pairs.empty()) {
-        s.error = "Fewer than two measured post-Keplerian effects: the masses cannot be found.";
+        // Only PBDOT and one other: the observed decay also holds kinematic
+        // contributions, so it is paired only on request.
+        const auto decay = std::find_if(loci.begin(), loci.end(), [](const MeasuredConstraint& mc) {
+            return mc.constraint->id == ConstraintId::OrbitalPeriodDecay;
+        });
+        if (loci.size() == 2 && decay != loci.end()) {
+            const std::string other = loci[decay == loci.begin() ? 1 : 0].constraint->key;
+            s.error = "Only PBDOT and " + other + " are measured: PBDOT joins a pair only when it is asked for "
+                      "(--masses-from PBDOT," + other + "), since the observed decay also holds kinematic "
+                      "contributions.";
+        } else {
+            s.error = "Fewer than two measured post-Keplerian effects: the masses cannot be found.";
+        }
         return s;
     }
 
@@ -183,19 +207,30 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         long double guessedSigma; // the smallest at the guesses; NaN where none is finite
     };
     std::vector<Candidate> candidates;
-    std::vector<std::vector<LocusBranch>> traced(loci.size());
-    std::vector<bool> isTraced(loci.size(), false);
+    const std::vector<MassInput> inputs = MassInputsOf(system, loci);
+    auto indexOf = [&](const MeasuredConstraint* mc) { return static_cast<std::size_t>(mc - loci.data()); };
+    std::vector<std::optional<std::vector<LocusBranch>>> traced(loci.size());
+    auto tracedLocus = [&](const MeasuredConstraint* mc) -> const std::vector<LocusBranch>& {
+        std::optional<std::vector<LocusBranch>>& locus = traced[indexOf(mc)];
+        if (!locus)
+            locus = TraceLocus(*mc->constraint, *orbit, mc->measurement.value, options.searchRange, kSearchSamples);
+        return *locus;
+    };
     for (const auto& [a, b] : pairs) {
-        const std::size_t ia = static_cast<std::size_t>(a - loci.data());
-        if (!isTraced[ia]) {
-            traced[ia] = TraceLocus(*a->constraint, *orbit, a->measurement.value, options.searchRange, kSearchSamples);
-            isTraced[ia] = true;
-        }
-        Candidate c{a, b, CrossingGuesses(*b, traced[ia], *orbit), std::numeric_limits<long double>::quiet_NaN()};
+        Candidate c{a, b, PairGuesses(*a, tracedLocus(a), *b, tracedLocus(b), *orbit),
+                    std::numeric_limits<long double>::quiet_NaN()};
         if (c.guesses.empty())
             continue;
+        // Guesses of one crossing from both loci lie close together: the
+        // sigma is worked out once for them.
+        std::vector<MassPoint> ranked;
         for (const MassPoint& guess : c.guesses) {
-            const long double sigma = GuessedPulsarSigma(*a, *b, *orbit, guess);
+            if (std::any_of(ranked.begin(), ranked.end(), [&](const MassPoint& r) {
+                    return std::fabs(r.m1 - guess.m1) < kSameGuess && std::fabs(r.m2 - guess.m2) < kSameGuess;
+                }))
+                continue;
+            ranked.push_back(guess);
+            const long double sigma = GuessedPulsarSigma(loci, indexOf(a), indexOf(b), inputs, *orbit, guess);
             if (std::isfinite(sigma) && !(sigma >= c.guessedSigma))
                 c.guessedSigma = sigma;
         }
@@ -213,17 +248,20 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (best && candidate.guessedSigma > kGuessedSigmaMargin * best->masses.pulsarMass.sigma)
             continue;
         const MeasuredConstraint *a = candidate.a, *b = candidate.b;
-        const std::vector<LociCrossing> crossings = SolveCrossings(*a, *b, *orbit, candidate.guesses);
+        const std::vector<MassPoint> crossings = SolveCrossings(*a, *b, *orbit, candidate.guesses);
         if (crossings.empty())
             continue;
+        std::vector<MassSpread> spreads;
+        for (const MassPoint& m : crossings)
+            spreads.push_back(CrossingSpread(loci, indexOf(a), indexOf(b), inputs, *orbit, m));
         // The tests are worked out only where they choose between crossings,
         // or for the pair that wins.
-        const long double pulsarSigma = std::sqrt(crossings.front().covariance.pulsarVariance);
+        const long double pulsarSigma = std::sqrt(CovarianceOf(spreads.front(), inputs).pulsarVariance);
         if (crossings.size() == 1 && best && !(pulsarSigma < best->masses.pulsarMass.sigma))
             continue;
         std::vector<Solved> found;
-        for (const LociCrossing& c : crossings)
-            found.push_back(solvedAt(c.masses, c.covariance, true, loci, *orbit, a->constraint, b->constraint));
+        for (const MassSpread& spread : spreads)
+            found.push_back(solvedAt(spread, inputs, loci, *orbit, {a->constraint, b->constraint}));
         std::stable_sort(found.begin(), found.end(),
                          [](const Solved& x, const Solved& y) { return x.masses.chiSquare < y.masses.chiSquare; });
         if (!best || found.front().masses.pulsarMass.sigma < best->masses.pulsarMass.sigma) {

@@ -36,14 +36,16 @@ bool BandHiddenUnderLocus(const Constraint& constraint, const Orbit& orbit, long
 }
 
 std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const EffectCorrections& corrections,
-                                         const MassRange& range, bool withBands, int samples, long double hiddenBandWidth)
+                                         const MassRange& range, bool withBands, int samples, long double hiddenBandWidth,
+                                         LocusPrecision precision)
 {
     std::vector<PulsarLocus> loci;
     const std::optional<Orbit> orbit = OrbitOf(system);
     if (!orbit)
         return loci;
     for (const MeasuredConstraint& effect : MeasuredEffects(system, corrections)) {
-        PulsarLocus locus{effect, TraceLocus(*effect.constraint, *orbit, effect.measurement.value, range, samples), {}};
+        PulsarLocus locus{
+            effect, TraceLocus(*effect.constraint, *orbit, effect.measurement.value, range, samples, precision), {}};
         if (withBands && effect.constraint->kind == ConstraintKind::Locus
             && !BandHiddenUnderLocus(*effect.constraint, *orbit, effect.measurement.sigma, locus.branches, range,
                                      hiddenBandWidth))

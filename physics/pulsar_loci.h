@@ -24,10 +24,11 @@ struct PulsarLocus {
 // fraction of the range's width and height) all along it is not traced:
 // on a screen whose locus lines are that wide it would lie under its line
 // and show nothing. Files keep every band (0), for a viewer may magnify
-// them.
+// them. Files ask for LocusPrecision::Full: their points print 21 digits.
 std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const EffectCorrections& corrections,
                                          const MassRange& range, bool withBands, int samples = 555,
-                                         long double hiddenBandWidth = 0);
+                                         long double hiddenBandWidth = 0,
+                                         LocusPrecision precision = LocusPrecision::Drawing);
 
 // Whether the band of sigma about the locus is narrower than halfWidth (a
 // fraction of the range) on either side all along the branches: its

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -162,6 +163,85 @@ TEST(ParSolve, MassesFromTheAskedPair)
     EXPECT_FALSE(constraintOf(report, "GAMMA")["used_for_masses"].toBool());
 }
 
+QString writePar(const QTemporaryDir& dir, const QByteArray& text)
+{
+    const QString path = dir.filePath("system.par");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+// Two straight lines always cross, in either order of the pair, and their
+// crossing holds within 1 sigma; the pair's own ratios are 1 with no sigma.
+struct StraightLinesCase {
+    const char* name;
+    QByteArray par;
+    QStringList pair;
+    QStringList ratio; // --mass-ratio, --mass-ratio-sigma
+    double pulsarMass, companionMass;
+};
+
+class StraightLinesTest : public testing::TestWithParam<StraightLinesCase> {};
+
+TEST_P(StraightLinesTest, CrossInEitherOrderAndHoldWithinSigma)
+{
+    const StraightLinesCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString par = writePar(dir, c.par);
+    for (const QString& pair : {c.pair.join(','), QStringList{c.pair[1], c.pair[0]}.join(',')}) {
+        const QStringList arguments = QStringList{"--par", par, "--masses-from", pair} + c.ratio;
+        const QJsonObject report = solveJson(arguments);
+        EXPECT_NEAR(valueOf(report, "pulsar_mass"), c.pulsarMass, 1e-9 * c.pulsarMass) << pair.toStdString();
+        EXPECT_NEAR(valueOf(report, "companion_mass"), c.companionMass, 1e-9 * c.companionMass) << pair.toStdString();
+        EXPECT_TRUE(report["masses"].toObject()["first_order_sigma_holds"].toBool()) << pair.toStdString();
+        for (const QString& key : c.pair) {
+            const QJsonObject used = constraintOf(report, key.toLatin1().constData());
+            EXPECT_TRUE(used["used_for_masses"].toBool());
+            EXPECT_EQ(used["ratio"].toObject()["sigma"].toDouble(), 0) << key.toStdString();
+        }
+        const ProcessRun text = RunChart(QStringList{"--solve"} + arguments);
+        EXPECT_FALSE(text.out.contains("stop crossing")) << text.out.toStdString();
+        EXPECT_TRUE(text.out.contains("ratio 1.00000 (gives the masses)")) << text.out.toStdString();
+    }
+}
+
+// M = m_P + m_C from OMDOT (Taylor & Weisberg 1989, Eq. 2.1) for PB 0.431 d,
+// e = 0.01, OMDOT = 1.1264 deg/yr: M = (omdot (1 - e^2) / 3)^(3/2) / (n^(5/2) Tsun).
+double totalFromAdvance()
+{
+    const double pi = 3.141592653589793, n = 2 * pi / (0.431 * 86400), e = 0.01;
+    const double omdot = 1.1264 * pi / 180 / (365.25 * 86400);
+    return std::pow(omdot * (1 - e * e) / 3, 1.5) / std::pow(n, 2.5) / 4.925490947e-6;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, StraightLinesTest, testing::Values(
+    StraightLinesCase{"AdvanceAndRatio",
+                      "PSR MINI-R\nBINARY DD\nPB 0.431 1 1e-11\nECC 0.01 1 1e-9\nA1 1.12 1 1e-8\n"
+                      "OMDOT 1.1264 1 0.0001\n",
+                      {"OMDOT", "R"}, {"--mass-ratio", "3.2567", "--mass-ratio-sigma", "0.001"},
+                      totalFromAdvance() * 3.2567 / 4.2567, totalFromAdvance() / 4.2567},
+    // A white dwarf's Shapiro range and the ratio of the two orbits.
+    StraightLinesCase{"RangeAndRatio",
+                      "PSRJ J0348+0432\nBINARY ELL1\nPB 0.1024240649 1 1e-12\nA1 0.14100314 1 1e-8\n"
+                      "EPS1 -0.00072 1 1e-6\nEPS2 -0.00021 1 1e-6\nM2 0.172 1 0.003\n",
+                      {"M2", "R"}, {"--mass-ratio", "11.70", "--mass-ratio-sigma", "0.13"}, 11.70 * 0.172, 0.172}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The mass function carries the sigma PB and A1 give it:
+// f = n^2 x^3 / Tsun, sigma_f / f = sqrt((2 sigma_PB / PB)^2 + (3 sigma_A1 / A1)^2).
+TEST(ParSolve, MassFunctionHasItsSigma)
+{
+    QTemporaryDir dir;
+    const QString par = writePar(dir, "PSR MF\nBINARY DD\nPB 2.5 1 0.0001\nECC 0.1 1 1e-6\nA1 4.0 1 0.002\n"
+                                      "OMDOT 0.05 1 0.001\nGAMMA 0.0001 1 1e-6\n");
+    const QJsonObject f = solveJson({"--par", par})["mass_function"].toObject();
+    const double pi = 3.141592653589793, n = 2 * pi / (2.5 * 86400);
+    const double expected = n * n * 64 / 4.925490947e-6;
+    EXPECT_NEAR(f["value"].toDouble(), expected, 1e-12 * expected);
+    EXPECT_NEAR(f["sigma"].toDouble(), expected * std::hypot(2 * 0.0001 / 2.5, 3 * 0.002 / 4.0), 1e-9 * expected);
+}
+
 // The loci of the measured effects, in masses, one row a point.
 TEST(ParPoints, WritesEveryLocusInMasses)
 {
@@ -186,6 +266,76 @@ TEST(ParPoints, WritesEveryLocusInMasses)
         }
     }
     EXPECT_EQ(names, (std::set<QByteArray>{"OMDOT", "GAMMA", "PBDOT", "M2", "SINI", "R", "mass-function"}));
+}
+
+// Every point a file holds lies on its locus to 1e-9 Msun: its relation's
+// residual over the relation's gradient, both worked out here from the
+// relations (Taylor & Weisberg 1989; Freire & Wex 2010 for H3 and STIG).
+TEST(ParPoints, WrittenPointsLieOnTheirLoci)
+{
+    constexpr double pb = 0.1022515592973, e = 0.087777023, x = 1.415028603, tsun = 4.925490947e-6;
+    constexpr double ratio = 1.0714;
+    const double pi = 3.141592653589793, n = 2 * pi / (pb * 86400);
+    QTemporaryDir dir;
+    const QString par = writePar(dir, "PSR POINTS\nBINARY DD\nPB 0.1022515592973 1 1e-12\nECC 0.087777023 1 6e-8\n"
+                                      "A1 1.415028603 1 9e-8\nOMDOT 16.899323 1 1.3e-5\nGAMMA 0.000384045 1 9.4e-8\n"
+                                      "PBDOT -1.24792e-12 1 7.8e-17\nM2 1.2489 1 0.004\nSINI 0.99974 1 0.0001\n"
+                                      "H3 5.746e-6 1 1e-8\nSTIG 0.9775 1 0.0005\n");
+    auto relation = [&](const QByteArray& key, double mP, double mC) {
+        const double M = mP + mC;
+        const double s = x * std::pow(n * M, 2.0 / 3) / std::cbrt(tsun) / mC;
+        const double stig = s / (1 + std::sqrt((1 - s) * (1 + s)));
+        if (key == "OMDOT")
+            return 3 * std::pow(n, 5.0 / 3) * std::pow(tsun * M, 2.0 / 3) / (1 - e * e) * 180 / pi * 365.25 * 86400;
+        if (key == "GAMMA")
+            return e * std::pow(n, -1.0 / 3) * std::pow(tsun, 2.0 / 3) * std::pow(M, -4.0 / 3) * mC * (mP + 2 * mC);
+        if (key == "PBDOT")
+            return -192 * pi / 5 * std::pow(tsun * n, 5.0 / 3) * (1 + 73.0 / 24 * e * e + 37.0 / 96 * std::pow(e, 4)) /
+                   std::pow(1 - e * e, 3.5) * mP * mC / std::cbrt(M);
+        if (key == "M2")
+            return mC;
+        if (key == "SINI")
+            return s;
+        if (key == "H3")
+            return tsun * mC * stig * stig * stig;
+        if (key == "STIG")
+            return stig;
+        if (key == "R")
+            return mP / mC;
+        return mC * mC * mC / (M * M); // the mass function's edge
+    };
+    const std::map<QByteArray, double> level{{"OMDOT", 16.899323}, {"GAMMA", 0.000384045}, {"PBDOT", -1.24792e-12},
+                                             {"M2", 1.2489}, {"SINI", 0.99974}, {"H3", 5.746e-6}, {"STIG", 0.9775},
+                                             {"R", ratio}, {"mass-function", n * n * x * x * x / tsun}};
+    const ProcessRun run = RunChart({"--par", par, "--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011",
+                                     "--points", dir.filePath("loci.csv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile csv(dir.filePath("loci.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    std::set<QByteArray> seen;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QList<QByteArray> f = lines[i].split(',');
+        ASSERT_EQ(f.size(), 5) << lines[i].toStdString();
+        seen.insert(f[0]);
+        const double mP = f[3].toDouble(), mC = f[4].toDouble(), h = 1e-6;
+        if (mP == 0 || mC == 0)
+            continue; // the origin, where every relation is 0 / 0
+        const double here = relation(f[0], mP, mC);
+        // One-sided beside sin i = 1, where a step to one side has s > 1.
+        auto slope = [&](double up, double down) {
+            return std::isfinite(up) && std::isfinite(down) ? (up - down) / (2 * h)
+                   : std::isfinite(up)                      ? (up - here) / h
+                                                            : (here - down) / h;
+        };
+        const double dP = slope(relation(f[0], mP + h, mC), relation(f[0], mP - h, mC));
+        const double dC = slope(relation(f[0], mP, mC + h), relation(f[0], mP, mC - h));
+        const double distance = std::fabs(here - level.at(f[0])) / std::hypot(dP, dC);
+        EXPECT_LE(distance, 1e-9) << lines[i].toStdString();
+    }
+    EXPECT_EQ(seen.size(), level.size());
 }
 
 // A file that cannot be read writes nothing and says where and why.

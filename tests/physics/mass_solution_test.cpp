@@ -69,6 +69,11 @@ TEST_P(LiteratureMasses, AgreeWithThePaper)
         ASSERT_TRUE(t.ratio) << t.key;
         if (t.key == "PBDOT" && c.decayIsKinematic)
             continue;
+        if (t.usedForMasses) { // a ratio of 1 by construction, not a test: no sigma
+            EXPECT_NEAR(double(t.ratio->value), 1, 1e-12) << c.name << " " << t.key;
+            EXPECT_EQ(t.ratio->sigma, 0) << c.name << " " << t.key;
+            continue;
+        }
         EXPECT_LT(std::fabs(double(t.ratio->value) - 1), 3 * double(t.ratio->sigma)) << c.name << " " << t.key;
     }
     EXPECT_EQ(used, 2);
@@ -237,6 +242,17 @@ const Failure failures[] = {
      from("OMDOT", "M2")},
     {"NonFiniteValues", withNaNAdvance(), {}},
 };
+
+// With only PBDOT and one other effect measured, the reason says how PBDOT
+// joins a pair, not that fewer than two effects are measured.
+TEST(DecayAndOneOther, TheReasonSaysHowToPairThem)
+{
+    const MassSolution s = SolveMasses(only({ParameterId::OrbitalPeriod, ParameterId::Eccentricity,
+                                             ParameterId::PeriastronAdvance, ParameterId::OrbitalPeriodDecay}));
+    EXPECT_FALSE(s.masses);
+    EXPECT_NE(s.error.find("--masses-from PBDOT,OMDOT"), std::string::npos) << s.error;
+    EXPECT_EQ(s.error.find("Fewer than two"), std::string::npos) << s.error;
+}
 
 class FailureTest : public testing::TestWithParam<Failure> {};
 
