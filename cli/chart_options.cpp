@@ -137,6 +137,27 @@ struct Options {
     QCommandLineOption pbdotCorrectionSigma{QStringLiteral("pbdot-correction-sigma"),
                                             QStringLiteral("1-sigma uncertainty of --pbdot-correction, in 1e-12 s/s."),
                                             QStringLiteral("sigma")};
+    QCommandLineOption noKinematicCorrection{
+        QStringLiteral("no-kinematic-correction"),
+        QStringLiteral("With --par: compare PBDOT as observed, without subtracting the Shklovskii and Galactic terms "
+                       "worked out from the file's position, proper motion and distance.")};
+    QCommandLineOption distance{QStringLiteral("distance"),
+                                QStringLiteral("With --par: the pulsar's distance in kpc, in place of the file's PX or "
+                                               "DIST, for the Shklovskii and Galactic terms of PBDOT."),
+                                QStringLiteral("kpc")};
+    QCommandLineOption distanceSigma{QStringLiteral("distance-sigma"),
+                                     QStringLiteral("1-sigma uncertainty of --distance, in kpc (default 0)."),
+                                     QStringLiteral("kpc")};
+    QCommandLineOption galacticConstants{
+        QStringLiteral("galactic-constants"),
+        QStringLiteral("With --par: R0 and Theta0 of the Galactic rotation: reid2019 (8.15 kpc, 236 km/s; the "
+                       "default) or reid2014 (8.34 kpc, 240 km/s)."),
+        QStringLiteral("name")};
+    QCommandLineOption verticalLaw{
+        QStringLiteral("vertical-acceleration"),
+        QStringLiteral("With --par: the law of the Galactic acceleration towards the plane: lazaridis2009 (the "
+                       "default) or nice-taylor1995."),
+        QStringLiteral("name")};
 
     Options()
     {
@@ -164,7 +185,8 @@ struct Options {
                     return &option;
         for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &range, &title, &par, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
-                                                 &pbdotCorrectionSigma})
+                                                 &pbdotCorrectionSigma, &distance, &distanceSigma,
+                                                 &galacticConstants, &verticalLaw})
             if (parser.values(*option).size() > 1)
                 return option;
         return nullptr;
@@ -179,7 +201,8 @@ struct Options {
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &range,
               &title, &solve, &json, &par, &massRatio,
-              &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &version})
+              &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
+              &distance, &distanceSigma, &galacticConstants, &verticalLaw, &version})
             parser.addOption(*option);
     }
 };
@@ -227,12 +250,56 @@ std::optional<QString> parseDecimalOption(const QCommandLineParser& parser, cons
     return std::nullopt;
 }
 
+// --no-kinematic-correction, --distance and the Galactic model.
+std::optional<QString> parseKinematicOptions(const QCommandLineParser& parser, const Options& options,
+                                             KinematicOptions& kinematic)
+{
+    kinematic.enabled = !parser.isSet(options.noKinematicCorrection);
+    if (parser.isSet(options.distanceSigma) && !parser.isSet(options.distance))
+        return QStringLiteral("--distance-sigma needs --distance");
+    if (parser.isSet(options.distance)) {
+        Measurement d;
+        if (auto error = parseDecimalOption(parser, options.distance, false, d.value))
+            return error;
+        if (!(d.value > 0))
+            return QStringLiteral("--distance must be above 0");
+        if (parser.isSet(options.distanceSigma))
+            if (auto error = parseDecimalOption(parser, options.distanceSigma, false, d.sigma))
+                return error;
+        kinematic.distance = d;
+    }
+    if (parser.isSet(options.galacticConstants)) {
+        const QString name = parser.value(options.galacticConstants).toLower();
+        if (name == QLatin1String("reid2019"))
+            kinematic.model.rotation = galaxy::Reid2019;
+        else if (name == QLatin1String("reid2014"))
+            kinematic.model.rotation = galaxy::Reid2014;
+        else
+            return QStringLiteral("--galactic-constants must be reid2019 or reid2014, not \"%1\"")
+                .arg(parser.value(options.galacticConstants));
+    }
+    if (parser.isSet(options.verticalLaw)) {
+        const QString name = parser.value(options.verticalLaw).toLower();
+        if (name == QLatin1String("lazaridis2009"))
+            kinematic.model.vertical = VerticalLaw::Lazaridis2009;
+        else if (name == QLatin1String("nice-taylor1995"))
+            kinematic.model.vertical = VerticalLaw::NiceTaylor1995;
+        else
+            return QStringLiteral("--vertical-acceleration must be lazaridis2009 or nice-taylor1995, not \"%1\"")
+                .arg(parser.value(options.verticalLaw));
+    }
+    return std::nullopt;
+}
+
 // --mass-ratio, --masses-from and --pbdot-correction, which need --par.
 std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, const Options& options,
                                           ChartRequest& request)
 {
     for (const QCommandLineOption* option : {&options.massRatio, &options.massRatioSigma, &options.massesFrom,
-                                             &options.pbdotCorrection, &options.pbdotCorrectionSigma})
+                                             &options.pbdotCorrection, &options.pbdotCorrectionSigma,
+                                             &options.noKinematicCorrection, &options.distance,
+                                             &options.distanceSigma, &options.galacticConstants,
+                                             &options.verticalLaw})
         if (parser.isSet(*option) && request.parPath.empty())
             return QStringLiteral("--%1 goes with --par").arg(option->names().back());
 
@@ -267,6 +334,9 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
         correction.sigma *= 1e-12L;
         request.pbdotCorrection = correction;
     }
+
+    if (auto error = parseKinematicOptions(parser, options, request.kinematic))
+        return error;
 
     if (parser.isSet(options.massesFrom)) {
         const QStringList keys = parser.value(options.massesFrom).toUpper().split(QLatin1Char(','));

@@ -24,12 +24,12 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
         return RunFailure{ExitInvalidOptions, Describe(named) + "; nothing written"};
     }
     const ParFile& file = std::get<ParFile>(read);
-    const EffectCorrections corrections{request.massRatio, request.pbdotCorrection};
-
     MassSolutionOptions options;
     options.massesFrom = request.massesFrom;
     options.massRatio = request.massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
+    options.kinematic = request.kinematic;
+    const EffectCorrections corrections = CorrectionsOf(file.system, options);
 
     std::vector<OutputFile> outputs;
     if (!request.pointsPath.empty())
@@ -50,9 +50,11 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     }
     if (request.solve) {
         const MassSolution solution = SolveMasses(file.system, options);
+        std::string report = request.json ? ParReportJson(file, solution) : ParReportText(file, solution);
+        // The kinematic terms need no masses: the report goes out without them.
         if (!solution.masses)
-            return RunFailure{ExitNoCrossing, solution.error + " Nothing written."};
-        outputs.push_back({"-", request.json ? ParReportJson(file, solution) : ParReportText(file, solution)});
+            return RunFailure{ExitNoCrossing, solution.error + " No file written.", std::move(report)};
+        outputs.push_back({"-", std::move(report)});
     }
     return outputs;
 }

@@ -67,5 +67,9 @@
         <source>außerhalb des Bildes</source>
         <translation>outside the plot</translation>
     </message>
+    <message>
+        <source>intrinsisch</source>
+        <translation>intrinsic</translation>
+    </message>
 </context>
 </TS>
