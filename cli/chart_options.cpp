@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -250,6 +251,26 @@ std::optional<QString> parseDecimalOption(const QCommandLineParser& parser, cons
     return std::nullopt;
 }
 
+// An option that names one of a few choices, in any case.
+template <typename T, std::size_t N>
+std::optional<QString> parseChoice(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                   const std::array<std::pair<const char*, T>, N>& choices, T& value)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString name = parser.value(option).toLower();
+    QStringList names;
+    for (const auto& [key, choice] : choices) {
+        if (name == QLatin1String(key)) {
+            value = choice;
+            return std::nullopt;
+        }
+        names << QLatin1String(key);
+    }
+    return QStringLiteral("--%1 must be %2, not \"%3\"")
+        .arg(option.names().back(), names.join(QLatin1String(" or ")), parser.value(option));
+}
+
 // --no-kinematic-correction, --distance and the Galactic model.
 std::optional<QString> parseKinematicOptions(const QCommandLineParser& parser, const Options& options,
                                              KinematicOptions& kinematic)
@@ -268,27 +289,15 @@ std::optional<QString> parseKinematicOptions(const QCommandLineParser& parser, c
                 return error;
         kinematic.distance = d;
     }
-    if (parser.isSet(options.galacticConstants)) {
-        const QString name = parser.value(options.galacticConstants).toLower();
-        if (name == QLatin1String("reid2019"))
-            kinematic.model.rotation = galaxy::Reid2019;
-        else if (name == QLatin1String("reid2014"))
-            kinematic.model.rotation = galaxy::Reid2014;
-        else
-            return QStringLiteral("--galactic-constants must be reid2019 or reid2014, not \"%1\"")
-                .arg(parser.value(options.galacticConstants));
-    }
-    if (parser.isSet(options.verticalLaw)) {
-        const QString name = parser.value(options.verticalLaw).toLower();
-        if (name == QLatin1String("lazaridis2009"))
-            kinematic.model.vertical = VerticalLaw::Lazaridis2009;
-        else if (name == QLatin1String("nice-taylor1995"))
-            kinematic.model.vertical = VerticalLaw::NiceTaylor1995;
-        else
-            return QStringLiteral("--vertical-acceleration must be lazaridis2009 or nice-taylor1995, not \"%1\"")
-                .arg(parser.value(options.verticalLaw));
-    }
-    return std::nullopt;
+    using Rotation = galaxy::RotationConstants;
+    if (auto error = parseChoice<Rotation, 2>(parser, options.galacticConstants,
+                                              {{{"reid2019", galaxy::Reid2019}, {"reid2014", galaxy::Reid2014}}},
+                                              kinematic.model.rotation))
+        return error;
+    return parseChoice<VerticalLaw, 2>(parser, options.verticalLaw,
+                                       {{{"lazaridis2009", VerticalLaw::Lazaridis2009},
+                                         {"nice-taylor1995", VerticalLaw::NiceTaylor1995}}},
+                                       kinematic.model.vertical);
 }
 
 // --mass-ratio, --masses-from and --pbdot-correction, which need --par.

@@ -278,6 +278,8 @@ void addKinematicDistance(MassSolution& s, const BinarySystem& system, const Gal
         s.kinematic.notes.push_back(why + ".");
     else if (s.kinematic.kinematicDistance && s.kinematic.kinematicDistance->value > 25)
         s.kinematic.notes.push_back("The kinematic distance lies beyond the Galaxy's disc: it is not physical.");
+    else if (s.kinematic.kinematicDistance && s.kinematic.kinematicDistance->sigma > s.kinematic.kinematicDistance->value)
+        s.kinematic.notes.push_back("The kinematic distance is less than its uncertainty: the decay does not fix it.");
 }
 
 } // namespace

@@ -6,10 +6,11 @@
 #include <vector>
 
 // The rows of the parameter table: every parameter the pulsar's file gives,
-// in the parameter table's order, then the mass ratio when one is set.
+// in the parameter table's order, then the mass ratio when one is set, and
+// the distance when the file gives one.
 struct ParameterRow {
-    std::optional<ParameterId> parameter; // empty: the mass ratio
-    const char* key;                      // "PB", ...; "R" for the mass ratio
+    std::optional<ParameterId> parameter; // empty: the mass ratio or the distance
+    const char* key;                      // "PB", ...; "R" for the mass ratio, "DIST" for the distance
     const char* unit;
     const char* name; // German, for tr()
 };

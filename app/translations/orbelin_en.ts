@@ -164,6 +164,10 @@
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
+    <message>
+        <source>Entfernung</source>
+        <translation>Distance</translation>
+    </message>
 </context>
 <context>
     <name>PulsarChartWidget</name>
@@ -229,6 +233,29 @@
     <message>
         <source>Pulsar: %1 Sonnenmassen, Begleiter: %2 Sonnenmassen</source>
         <translation>Pulsar: %1 solar masses, companion: %2 solar masses</translation>
+    </message>
+    <message>
+        <source>Ṗb (10^-12): beobachtet %1, Shklovskii %2, galaktisch %3</source>
+        <extracomment>The orbital decay&apos;s terms in units of 1e-12 s/s: observed, Shklovskii, Galactic.</extracomment>
+        <translation>Ṗb (10^-12): observed %1, Shklovskii %2, Galactic %3</translation>
+    </message>
+    <message>
+        <source>Ṗb intrinsisch (verglichen): %1</source>
+        <translation>Ṗb intrinsic (compared): %1</translation>
+    </message>
+    <message>
+        <source>Ṗb wie beobachtet verglichen</source>
+        <translation>Ṗb compared as observed</translation>
+    </message>
+    <message>
+        <source>Entfernung: %1 kpc</source>
+        <extracomment>The distance the terms use, kiloparsecs.</extracomment>
+        <translation>Distance: %1 kpc</translation>
+    </message>
+    <message>
+        <source>Kinematische Entfernung: %1 kpc</source>
+        <extracomment>The distance at which the intrinsic decay equals general relativity&apos;s, kiloparsecs.</extracomment>
+        <translation>Kinematic distance: %1 kpc</translation>
     </message>
 </context>
 <context>
@@ -353,6 +380,11 @@
         <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
         <extracomment>The export dialog&apos;s filters; keep the patterns.</extracomment>
         <translation>PNG image (*.png);;SVG graphics (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ṗb wie &amp;beobachtet vergleichen (ohne Bewegungsterme)</source>
+        <extracomment>Off by default: the orbital decay is compared less its Shklovskii and Galactic terms.</extracomment>
+        <translation>Compare Ṗb as &amp;observed (without the motion terms)</translation>
     </message>
 </context>
 <context>
