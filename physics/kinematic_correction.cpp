@@ -209,8 +209,8 @@ std::optional<Estimate> KinematicDistance(const BinarySystem& system, const Gala
     long double low = 1e-3L, high = low;
     long double fLow = excess(low);
     bool found = false;
-    for (int i = 0; i < 400 && !found; ++i) {
-        high = low * 1.02L;
+    for (int i = 0; i < 100 && !found; ++i) {
+        high = low * 1.25L;
         if (high > FarthestKpc)
             high = FarthestKpc;
         const long double fHigh = excess(high);
@@ -228,7 +228,7 @@ std::optional<Estimate> KinematicDistance(const BinarySystem& system, const Gala
               + " kpc brings the intrinsic decay to general relativity's: the kinematic distance does not exist";
         return std::nullopt;
     }
-    for (int i = 0; i < 200 && high - low > 1e-15L * high; ++i) {
+    for (int i = 0; i < 64 && high - low > 1e-12L * high; ++i) {
         const long double mid = (low + high) / 2;
         const long double fMid = excess(mid);
         if ((fMid <= 0) == (fLow <= 0))

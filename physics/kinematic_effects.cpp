@@ -46,8 +46,7 @@ long double ShklovskiiFraction(long double properMotionRadPerS, long double dist
 long double PlanarGalacticFraction(GalacticDirection direction, long double distanceKpc, long double r0Kpc,
                                    long double theta0KmPerS)
 {
-    const long double cosL = std::cos(direction.longitude), sinL = std::sin(direction.longitude);
-    const long double cosB = std::cos(direction.latitude);
+    const long double cosL = direction.cosL, sinL = direction.sinL, cosB = direction.cosB;
     const long double beta = distanceKpc / r0Kpc * cosB - cosL;
     const long double theta = theta0KmPerS * 1000;
     return -theta * theta / (SpeedOfLight * r0Kpc * MetresPerKiloparsec) * cosB * (cosL + beta / (sinL * sinL + beta * beta));
@@ -55,7 +54,7 @@ long double PlanarGalacticFraction(GalacticDirection direction, long double dist
 
 long double VerticalGalacticFraction(GalacticDirection direction, long double distanceKpc, VerticalLaw law)
 {
-    const long double sinB = std::sin(direction.latitude);
+    const long double sinB = direction.sinB;
     const long double z = std::fabs(distanceKpc * sinB); // kpc
     long double kzOverC = 0;                               // s^-1
     if (law == VerticalLaw::Lazaridis2009) {

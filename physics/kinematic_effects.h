@@ -3,13 +3,23 @@
 #include "params/astrometry.h"
 #include "physics/galaxy.h"
 
+#include <cmath>
+
 // The relations that turn a pulsar's position, proper motion and distance
 // into the apparent change of its orbital period: pure functions, angles in
 // radians, distances in kpc.
 
+// With the sines and cosines the relations use, worked out once: the
+// kinematic distance evaluates the relations many times over one direction.
 struct GalacticDirection {
+    GalacticDirection() = default;
+    GalacticDirection(long double l, long double b)
+        : longitude(l), latitude(b), cosL(std::cos(l)), sinL(std::sin(l)), cosB(std::cos(b)), sinB(std::sin(b))
+    {
+    }
     long double longitude = 0; // l, radians in [0, 2 pi)
     long double latitude = 0;  // b, radians
+    long double cosL = 1, sinL = 0, cosB = 1, sinB = 0;
 };
 
 // Equatorial (ICRS) coordinates from ecliptic ones, for an obliquity in
