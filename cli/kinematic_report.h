@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The part of the --par --solve report about the orbital decay's kinematic
+// What the --par --solve report says about the orbital decay's kinematic
 // terms: observed, Shklovskii, Galactic and intrinsic decay, the distance and
 // its source, the Galactic model, and the kinematic distance.
 

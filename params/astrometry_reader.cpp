@@ -25,7 +25,7 @@ bool AstrometryReader::take(const ParLineFields& fields, int line, std::optional
             fault = key + ": cannot read " + what + " \"" + std::string(text) + "\" as a number";
         return x;
     };
-    // value and uncertainty; sigmaScale turns the uncertainty into the value's units
+    // value and uncertainty, both in the value's units
     const auto measurement = [&](std::optional<Measurement>& slot, long double smallUnit = 0) {
         const std::optional<long double> value = number(fields.value, "the value");
         if (!value)
@@ -151,10 +151,10 @@ std::optional<long double> ParseSexagesimal(std::string_view text)
     long double total = 0, unit = 1;
     for (int field = 0; field < 3 && !text.empty(); ++field) {
         const std::size_t colon = text.find(':');
-        const std::string_view part = text.substr(0, colon);
-        if (part.empty() || part.front() == '-' || part.front() == '+')
+        const std::string_view piece = text.substr(0, colon);
+        if (piece.empty() || piece.front() == '-' || piece.front() == '+')
             return std::nullopt;
-        const std::optional<long double> x = ParseParNumber(part);
+        const std::optional<long double> x = ParseParNumber(piece);
         if (!x || *x < 0 || (field > 0 && *x >= 60))
             return std::nullopt;
         total += *x * unit;

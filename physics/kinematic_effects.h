@@ -57,5 +57,5 @@ long double ShklovskiiFraction(long double properMotionRadPerS, long double dist
 long double PlanarGalacticFraction(GalacticDirection direction, long double distanceKpc, long double r0Kpc,
                                    long double theta0KmPerS);
 
-// The vertical part, -K_z(|z|) |sin b| / c, s^-1, with z = d sin b.
+// The vertical term, -K_z(|z|) |sin b| / c, s^-1, with z = d sin b.
 long double VerticalGalacticFraction(GalacticDirection direction, long double distanceKpc, VerticalLaw law);
