@@ -93,7 +93,7 @@ TEST(EclipticFrame, RotatesByTheObliquity)
     EXPECT_NEAR(static_cast<double>(a.latitude), static_cast<double>(b.latitude), 1e-15);
 }
 
-// Lorimer & Kramer 2008, Eq. 8.26 in numbers: Pb_dot/Pb = 2.43e-21 s^-1
+// The rule of thumb by hand: Pb_dot/Pb = 2.43e-21 s^-1
 // (mu / mas yr^-1)^2 (d / kpc).
 TEST(Shklovskii, MatchesTheRuleOfThumb)
 {
