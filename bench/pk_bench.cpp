@@ -49,6 +49,33 @@ void parseAndSolveDoublePulsarPar(benchmark::State& state)
     }
 }
 
+// The same for an example whose decay is corrected for the pulsar's motion
+// (B1913+16: Shklovskii and Galactic terms from its astrometry, and the
+// search for a kinematic distance) or gives a kinematic distance (B1534+12).
+// Compare with redrawFull/classic: under 5 % of a classic redraw.
+void parseAndSolveWithKinematicTerms(benchmark::State& state, const char* name, bool withTerms)
+{
+    MassSolutionOptions options;
+    options.kinematic.enabled = withTerms;
+    std::ifstream file(std::string(ORBELIN_EXAMPLES_DIR "/") + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string par = text.str();
+    for (auto _ : state) {
+        const auto parsed = ParseParText(par, name);
+        const ParFile* read = std::get_if<ParFile>(&parsed);
+        if (!read || !read->system.astrometry.properMotion) {
+            state.SkipWithError("the example par file did not parse with its astrometry");
+            break;
+        }
+        // Without the terms, neither the correction nor the kinematic distance is worked out.
+        BinarySystem system = read->system;
+        if (!withTerms)
+            system.astrometry = {};
+        benchmark::DoNotOptimize(SolveMasses(system, options));
+    }
+}
+
 // Seven constraints (the advance, time dilation, decay, Shapiro range and
 // shape, mass ratio and the mass function's edge), each at its value and
 // at +-1 sigma: 21 loci, on a grid of state.range(0) cells a side (555: one
@@ -75,4 +102,10 @@ void traceDoublePulsarLoci(benchmark::State& state)
 
 BENCHMARK(solveDoublePulsar)->Unit(benchmark::kMillisecond);
 BENCHMARK(parseAndSolveDoublePulsarPar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913, "B1913+16.par", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913_without_terms, "B1913+16.par", false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1534, "B1534+12.par", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1534_without_terms, "B1534+12.par", false)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(traceDoublePulsarLoci)->Arg(555)->Arg(185)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +154,27 @@ struct Options {
     QCommandLineOption pbdotCorrectionSigma{QStringLiteral("pbdot-correction-sigma"),
                                             QStringLiteral("1-sigma uncertainty of --pbdot-correction, in 1e-12 s/s."),
                                             QStringLiteral("sigma")};
+    QCommandLineOption noKinematicCorrection{
+        QStringLiteral("no-kinematic-correction"),
+        QStringLiteral("With --par: compare PBDOT as observed, without subtracting the Shklovskii and Galactic terms "
+                       "worked out from the file's position, proper motion and distance.")};
+    QCommandLineOption distance{QStringLiteral("distance"),
+                                QStringLiteral("With --par: the pulsar's distance in kpc, in place of the file's PX or "
+                                               "DIST, for the Shklovskii and Galactic terms of PBDOT."),
+                                QStringLiteral("kpc")};
+    QCommandLineOption distanceSigma{QStringLiteral("distance-sigma"),
+                                     QStringLiteral("1-sigma uncertainty of --distance, in kpc (default 0)."),
+                                     QStringLiteral("kpc")};
+    QCommandLineOption galacticConstants{
+        QStringLiteral("galactic-constants"),
+        QStringLiteral("With --par: R0 and Theta0 of the Galactic rotation: reid2019 (8.15 kpc, 236 km/s; the "
+                       "default) or reid2014 (8.34 kpc, 240 km/s)."),
+        QStringLiteral("name")};
+    QCommandLineOption verticalLaw{
+        QStringLiteral("vertical-acceleration"),
+        QStringLiteral("With --par: the law of the Galactic acceleration towards the plane: lazaridis2009 (the "
+                       "default) or nice-taylor1995."),
+        QStringLiteral("name")};
 
     Options()
     {
@@ -181,7 +203,8 @@ struct Options {
         for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &par,
                                                  &example, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
-                                                 &pbdotCorrectionSigma})
+                                                 &pbdotCorrectionSigma, &distance, &distanceSigma,
+                                                 &galacticConstants, &verticalLaw})
             if (parser.values(*option).size() > 1)
                 return option;
         return nullptr;
@@ -196,7 +219,8 @@ struct Options {
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
               &title, &solve, &json, &par, &example, &listExamples, &massRatio,
-              &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &version})
+              &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
+              &distance, &distanceSigma, &galacticConstants, &verticalLaw, &version})
             parser.addOption(*option);
     }
 };
@@ -244,12 +268,64 @@ std::optional<QString> parseDecimalOption(const QCommandLineParser& parser, cons
     return std::nullopt;
 }
 
+// An option that names one of a few choices, in any case.
+template <typename T, std::size_t N>
+std::optional<QString> parseChoice(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                   const std::array<std::pair<const char*, T>, N>& choices, T& value)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString name = parser.value(option).toLower();
+    QStringList names;
+    for (const auto& [key, choice] : choices) {
+        if (name == QLatin1String(key)) {
+            value = choice;
+            return std::nullopt;
+        }
+        names << QLatin1String(key);
+    }
+    return QStringLiteral("--%1 must be %2, not \"%3\"")
+        .arg(option.names().back(), names.join(QLatin1String(" or ")), parser.value(option));
+}
+
+// --no-kinematic-correction, --distance and the Galactic model.
+std::optional<QString> parseKinematicOptions(const QCommandLineParser& parser, const Options& options,
+                                             KinematicOptions& kinematic)
+{
+    kinematic.enabled = !parser.isSet(options.noKinematicCorrection);
+    if (parser.isSet(options.distanceSigma) && !parser.isSet(options.distance))
+        return QStringLiteral("--distance-sigma needs --distance");
+    if (parser.isSet(options.distance)) {
+        Measurement d;
+        if (auto error = parseDecimalOption(parser, options.distance, false, d.value))
+            return error;
+        if (!(d.value > 0))
+            return QStringLiteral("--distance must be above 0");
+        if (parser.isSet(options.distanceSigma))
+            if (auto error = parseDecimalOption(parser, options.distanceSigma, false, d.sigma))
+                return error;
+        kinematic.distance = d;
+    }
+    using Rotation = galaxy::RotationConstants;
+    if (auto error = parseChoice<Rotation, 2>(parser, options.galacticConstants,
+                                              {{{"reid2019", galaxy::Reid2019}, {"reid2014", galaxy::Reid2014}}},
+                                              kinematic.model.rotation))
+        return error;
+    return parseChoice<VerticalLaw, 2>(parser, options.verticalLaw,
+                                       {{{"lazaridis2009", VerticalLaw::Lazaridis2009},
+                                         {"nice-taylor1995", VerticalLaw::NiceTaylor1995}}},
+                                       kinematic.model.vertical);
+}
+
 // --mass-ratio, --masses-from and --pbdot-correction, which need --par.
 std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, const Options& options,
                                           ChartRequest& request)
 {
     for (const QCommandLineOption* option : {&options.massRatio, &options.massRatioSigma, &options.massesFrom,
-                                             &options.pbdotCorrection, &options.pbdotCorrectionSigma})
+                                             &options.pbdotCorrection, &options.pbdotCorrectionSigma,
+                                             &options.noKinematicCorrection, &options.distance,
+                                             &options.distanceSigma, &options.galacticConstants,
+                                             &options.verticalLaw})
         if (parser.isSet(*option) && !ReadsPulsar(request))
             return QStringLiteral("--%1 goes with --par or --example").arg(option->names().back());
 
@@ -284,6 +360,9 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
         correction.sigma *= 1e-12L;
         request.pbdotCorrection = correction;
     }
+
+    if (auto error = parseKinematicOptions(parser, options, request.kinematic))
+        return error;
 
     if (parser.isSet(options.massesFrom)) {
         const QStringList keys = parser.value(options.massesFrom).toUpper().split(QLatin1Char(','));

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "params/binary_system.h"
 #include "params/quantity.h"
+#include "physics/kinematic_correction.h"
 #include "physics/mass_range.h"
 
 #include <QString>
@@ -46,6 +47,7 @@ struct ChartRequest {
     std::optional<Measurement> massRatio;                   // m_P / m_C
     std::optional<std::array<std::string, 2>> massesFrom;   // par keys of the pair that gives the masses
     std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT
+    KinematicOptions kinematic; // the Shklovskii and Galactic terms of PBDOT: distance, model, on or off
 
     // What the chart adds to its loci. A par file's chart always has its
     // legend and marks the crossing; the classic chart has them on request.

@@ -57,8 +57,11 @@ int writePulsarOutputs(const ChartRequest& request)
     } catch (const MissingPicture& broken) {
         return fail(ExitCannotWrite, QString::fromStdString(broken.what()));
     }
-    if (const auto* failure = std::get_if<RunFailure>(&outputs))
+    if (const auto* failure = std::get_if<RunFailure>(&outputs)) {
+        if (!failure->report.empty())
+            WriteOutputs({{"-", failure->report}});
         return fail(failure->exitCode, DecodeArgument(failure->message));
+    }
     if (const auto error = WriteOutputs(std::get<std::vector<OutputFile>>(outputs)))
         return fail(ExitCannotWrite, DecodeArgument(*error));
     return ExitDone;

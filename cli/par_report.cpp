@@ -1,5 +1,6 @@
 #include "cli/par_report.h"
 
+#include "cli/kinematic_report.h"
 #include "cli/report_numbers.h"
 #include "physics/constraints.h"
 #include "physics/pk_effects.h"
@@ -151,6 +152,8 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
                 text += testLine(test);
     }
 
+    text += KinematicReportText(solution.kinematic);
+
     if (const std::optional<Estimate> f = massFunction(system))
         text += "\nExcluded: masses with m_C^3 < f (m_P + m_C)^2, where sin i would exceed 1;\n"
                 "  mass function f = " + estimateText(*f) + " solar masses\n";
@@ -188,6 +191,7 @@ std::string ParReportJson(const ParFile& file, const MassSolution& solution, con
     }
     json += "], \"pbdot_corrected\": ";
     json += solution.periodDecayCorrected ? "true" : "false";
+    json += ", \"kinematic\": " + KinematicReportJson(solution.kinematic);
     const std::optional<Estimate> f = massFunction(system);
     json += ", \"mass_function\": " + jsonOptional(f);
     json += ", \"error\": " + (solution.error.empty() ? std::string("null") : JsonString(solution.error));

@@ -31,12 +31,13 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     std::optional<Measurement> massRatio = request.massRatio;
     if (!massRatio && request.example && request.example->massRatio)
         massRatio = request.example->massRatio->measurement;
-    const EffectCorrections corrections{massRatio, request.pbdotCorrection};
 
     MassSolutionOptions options;
     options.massesFrom = request.massesFrom;
     options.massRatio = massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
+    options.kinematic = request.kinematic;
+    const EffectCorrections corrections = CorrectionsOf(file.system, options);
 
     std::vector<OutputFile> outputs;
     if (!request.pointsPath.empty())
@@ -63,10 +64,12 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     if (request.solve) {
         const std::string source = request.example ? request.example->source.toStdString() : std::string();
         const MassSolution solution = SolveMasses(file.system, options);
+        std::string report =
+            request.json ? ParReportJson(file, solution, source) : ParReportText(file, solution, source);
+        // The kinematic terms need no masses: the report goes out without them.
         if (!solution.masses)
-            return RunFailure{ExitNoCrossing, solution.error + " Nothing written."};
-        outputs.push_back({"-", request.json ? ParReportJson(file, solution, source)
-                                                            : ParReportText(file, solution, source)});
+            return RunFailure{ExitNoCrossing, solution.error + " No file written.", std::move(report)};
+        outputs.push_back({"-", std::move(report)});
     }
     return outputs;
 }

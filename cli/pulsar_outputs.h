@@ -15,6 +15,7 @@
 struct RunFailure {
     int exitCode;
     std::string message; // one line, without the program's name
+    std::string report = {}; // for standard output all the same: --solve's report when the masses are not found
 };
 
 std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request);

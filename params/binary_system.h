@@ -1,6 +1,8 @@
 #pragma once
 
+#include "params/astrometry.h"
 #include "params/extended.h"
+#include "params/measurement.h"
 
 #include <array>
 #include <cstddef>
@@ -114,20 +116,12 @@ static_assert([] {
     return true;
 }(), "Parameters must be indexed by ParameterId");
 
-// A value and its 1-sigma uncertainty, in the parameter's units. A value with
-// no positive uncertainty was held fixed by the fit: it is known, but not
-// measured, and so it constrains no mass.
-struct Measurement {
-    long double value = 0;
-    long double sigma = 0;
-    bool IsMeasured() const { return sigma > 0; }
-};
-
 struct BinarySystem {
     std::string pulsarName;  // PSRJ or PSR
     std::string binaryModel; // BINARY: DD, DDGR, ELL1, T2, ...
     std::string timeScale;   // UNITS: "TDB", "TCB", or empty when not stated
     std::array<std::optional<Measurement>, ParameterCount> parameters;
+    Astrometry astrometry; // position, proper motion, distance: for the kinematic corrections of PBDOT
 
     std::optional<Measurement>& operator[](ParameterId id) { return parameters[static_cast<std::size_t>(id)]; }
     const std::optional<Measurement>& operator[](ParameterId id) const

@@ -42,6 +42,17 @@ std::string upperCase(std::string_view text)
     return result;
 }
 
+// A DDGR fit writes general relativity's decay as PBDOT and the observed
+// decay's excess over it as XPBDOT: the observed decay is their sum.
+void addExcessDecay(BinarySystem& system, const std::optional<Measurement>& excess, std::vector<std::string>& notes)
+{
+    std::optional<Measurement>& decay = system[ParameterId::OrbitalPeriodDecay];
+    if (!excess || !decay || !SameKey(system.binaryModel, "DDGR"))
+        return;
+    decay = Measurement{decay->value + excess->value, std::hypot(decay->sigma, excess->sigma)};
+    notes.push_back("BINARY DDGR: the observed PBDOT is the model's PBDOT plus XPBDOT.");
+}
+
 } // namespace
 
 std::optional<ParFileError> Reader::readLine(std::string_view text, int line)
@@ -59,6 +70,8 @@ std::optional<ParFileError> Reader::readLine(std::string_view text, int line)
     else if (SameKey(fields->key, "UNITS"))
         name = &units_;
     const std::optional<ParameterId> id = FindParameter(fields->key);
+    if (std::optional<std::string> reason; !name && !id && astrometry_.take(*fields, line, reason))
+        return reason ? std::optional(fault(line, *reason)) : std::nullopt;
     if (!name && !id)
         return std::nullopt; // a line the diagram does not need
 
@@ -219,6 +232,8 @@ std::variant<ParFile, ParFileError> Reader::finish()
             system.parameters[i] = parameters_[i]->measurement;
 
     result.notes = std::move(notes_);
+    system.astrometry = astrometry_.finish(result.notes);
+    addExcessDecay(system, astrometry_.excessDecay(), result.notes);
     if (system.timeScale == "TCB")
         result.notes.push_back("UNITS TCB: the values are read as they are; the TCB/TDB difference (about 1.55e-8, "
                                "relative) does not matter for the masses.");

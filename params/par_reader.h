@@ -1,5 +1,6 @@
 #pragma once
 
+#include "params/astrometry_reader.h"
 #include "params/par_file.h"
 #include "params/par_line.h"
 
@@ -44,6 +45,7 @@ private:
     std::array<std::optional<ParameterLine>, ParameterCount> parameters_;
     std::string psr_, psrj_, binary_, units_;
     std::vector<std::string> notes_;
+    AstrometryReader astrometry_;
 };
 
 } // namespace par_reading

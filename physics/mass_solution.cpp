@@ -145,17 +145,18 @@ MassSolution solveStated(const BinarySystem& system, const Orbit& orbit, const s
 MassSolution solve(const BinarySystem& system, const MassSolutionOptions& options)
 {
     MassSolution s;
+    s.kinematic = KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection);
     const std::optional<Orbit> orbit = OrbitOf(system);
     if (!orbit) {
         s.error = "The orbit is not usable: PB must be a positive number and the eccentricity below 1.";
         return s;
     }
     std::vector<MeasuredConstraint> loci;
-    for (const MeasuredConstraint& mc : MeasuredEffects(system, {options.massRatio, options.pbdotCorrection})) {
+    for (const MeasuredConstraint& mc : MeasuredEffects(system, {options.massRatio, s.kinematic.subtracted})) {
         if (mc.constraint->kind != ConstraintKind::Locus || !std::isfinite(mc.measurement.value) ||
             !std::isfinite(mc.measurement.sigma))
             continue;
-        if (mc.constraint->id == ConstraintId::OrbitalPeriodDecay && options.pbdotCorrection)
+        if (mc.constraint->id == ConstraintId::OrbitalPeriodDecay && s.kinematic.subtracted)
             s.periodDecayCorrected = true;
         loci.push_back(mc);
     }
@@ -300,11 +301,37 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     return s;
 }
 
+// The distance at which the intrinsic decay would equal general
+// relativity's, where PBDOT is a test and not one of the pair.
+void addKinematicDistance(MassSolution& s, const BinarySystem& system, const GalaxyModel& model)
+{
+    const auto test = std::find_if(s.tests.begin(), s.tests.end(),
+                                   [](const EffectTest& t) { return t.key == "PBDOT" && t.measured; });
+    const Astrometry& a = system.astrometry;
+    if (!s.masses || test == s.tests.end() || test->usedForMasses || !a.position || !a.properMotion)
+        return;
+    std::string why;
+    s.kinematic.kinematicDistance = KinematicDistance(system, model, test->predicted, why);
+    if (!s.kinematic.kinematicDistance && !why.empty())
+        s.kinematic.notes.push_back(why + ".");
+    else if (s.kinematic.kinematicDistance && s.kinematic.kinematicDistance->value > 25)
+        s.kinematic.notes.push_back("The kinematic distance lies beyond the Galaxy's disc: it is not physical.");
+    else if (s.kinematic.kinematicDistance && s.kinematic.kinematicDistance->sigma > s.kinematic.kinematicDistance->value)
+        s.kinematic.notes.push_back("The kinematic distance is less than its uncertainty: the decay does not fix it.");
+}
+
 } // namespace
+
+EffectCorrections CorrectionsOf(const BinarySystem& system, const MassSolutionOptions& options)
+{
+    return {options.massRatio, KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection).subtracted};
+}
 
 MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options)
 {
     MassSolution s = solve(system, options);
+    addKinematicDistance(s, system, options.kinematic.model);
+    s.notes.insert(s.notes.end(), s.kinematic.notes.begin(), s.kinematic.notes.end());
     ClearFloatingPointFlags();
     return s;
 }

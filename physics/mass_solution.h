@@ -1,6 +1,8 @@
 #pragma once
 
 #include "params/binary_system.h"
+#include "physics/constraints.h"
+#include "physics/kinematic_correction.h"
 #include "physics/mass_range.h"
 #include "physics/mass_readout.h"
 
@@ -22,7 +24,10 @@ struct MassSolutionOptions {
     std::optional<Measurement> massRatio;
     // Kinematic and Galactic contributions to the observed PBDOT, s/s: they
     // are subtracted from it before it is compared with general relativity.
+    // When given, they replace the terms worked out from the astrometry.
     std::optional<Measurement> pbdotCorrection;
+    // The Shklovskii and Galactic terms from the system's astrometry.
+    KinematicOptions kinematic;
     // Where crossings are looked for, solar masses.
     MassRange searchRange{0, 5, 0, 5};
 };
@@ -56,9 +61,14 @@ struct MassSolution {
     std::vector<SolvedMasses> alternatives; // the pair's other crossings, not used
     std::vector<EffectTest> tests;
     bool periodDecayCorrected = false; // the PBDOT test had a correction subtracted
+    KinematicCorrection kinematic;     // the terms of PBDOT, and the kinematic distance
     std::vector<std::string> notes;    // English
     std::string error;                 // English; empty when the masses were found
 };
+
+// The corrections every consumer applies to the measured effects: the mass
+// ratio, and what is subtracted from the observed PBDOT.
+EffectCorrections CorrectionsOf(const BinarySystem& system, const MassSolutionOptions& options);
 
 // Never throws; odd inputs give an error reason. DDGR systems (MTOT and M2)
 // report the masses they state, m_P = MTOT - M2, and the effects these predict.

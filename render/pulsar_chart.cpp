@@ -93,7 +93,7 @@ PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptio
     const long double insetHidden = visibleOnly ? InsetLocusPen / 2 / InsetPlotSide : 0;
     PulsarChart chart;
     chart.system = system;
-    chart.corrections = {options.massRatio, options.pbdotCorrection};
+    chart.corrections = CorrectionsOf(system, options);
     chart.solution = SolveMasses(system, options);
     chart.range = view.range;
     chart.loci = TracePulsarLoci(system, chart.corrections, view.range, view.bands, samples, mainHidden);

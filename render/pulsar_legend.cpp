@@ -91,6 +91,10 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
         const bool region = c.kind == ConstraintKind::ExcludedRegion;
         LegendEntry name{region ? LegendEntry::Region : LegendEntry::Line, ColourOf(c), {}, false, false};
         name.text << SymbolOf(c.id) << QStringLiteral("  ") << EffectName(c.id, language);
+        // The decay's locus is drawn for its intrinsic value once the
+        // pulsar's motion is subtracted: the value beside it is not the file's.
+        if (c.id == ConstraintId::OrbitalPeriodDecay && chart.corrections.pbdotCorrection)
+            name.text << QStringLiteral(", ") + ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "intrinsisch"));
         // Named all the same, so that the reader knows it was measured: a
         // decay dominated by the pulsar's motion, say, lies far off. A band
         // that fills the view, or whose edges cross it, is drawn: not outside.

@@ -29,6 +29,8 @@ constexpr std::array<const char*, ParameterCount> Names{
 };
 
 const char* const MassRatioName = QT_TRANSLATE_NOOP("ParameterTableModel", "Massenverhältnis");
+const char* const DistanceName = QT_TRANSLATE_NOOP("ParameterTableModel", "Entfernung");
+constexpr const char* DistanceKey = "DIST";
 
 } // namespace
 
@@ -41,15 +43,19 @@ std::vector<ParameterRow> ParameterRows(const PulsarDocument& document)
     // Always: a double pulsar's ratio comes from the two pulsars' orbits,
     // not from the one file.
     rows.push_back({std::nullopt, "R", "", MassRatioName});
+    if (document.openedDistance || document.distance)
+        rows.push_back({std::nullopt, DistanceKey, "kpc", DistanceName});
     return rows;
 }
 
 std::optional<Measurement>& ValueOf(PulsarDocument& document, const ParameterRow& row)
 {
-    return row.parameter ? document.system[*row.parameter] : document.massRatio;
+    if (row.parameter)
+        return document.system[*row.parameter];
+    return row.key == DistanceKey ? document.distance : document.massRatio;
 }
 
 const std::optional<Measurement>& ValueOf(const PulsarDocument& document, const ParameterRow& row)
 {
-    return row.parameter ? document.system[*row.parameter] : document.massRatio;
+    return ValueOf(const_cast<PulsarDocument&>(document), row);
 }

@@ -7,10 +7,10 @@
 
 // The rows of the parameter table: every parameter the pulsar's file gives,
 // in the parameter table's order, then the mass ratio (empty until one is
-// typed in).
+// typed in), and the distance when the file gives one.
 struct ParameterRow {
-    std::optional<ParameterId> parameter; // empty: the mass ratio
-    const char* key;                      // "PB", ...; "R" for the mass ratio
+    std::optional<ParameterId> parameter; // empty: the mass ratio or the distance
+    const char* key;                      // "PB", ...; "R" for the mass ratio, "DIST" for the distance
     const char* unit;
     const char* name; // German, for tr()
 };

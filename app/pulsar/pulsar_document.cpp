@@ -20,6 +20,7 @@ PulsarDocument PulsarDocument::Of(const BinarySystem& system, const QString& sou
     document.source = source;
     document.opened = document.system = system;
     document.openedMassRatio = document.massRatio = massRatio;
+    document.openedDistance = document.distance = FileDistance(system);
     return document;
 }
 
@@ -28,6 +29,9 @@ MassSolutionOptions PulsarDocument::Options() const
     MassSolutionOptions options;
     options.massesFrom = massesFrom;
     options.massRatio = massRatio;
+    options.kinematic.enabled = !compareAsObserved;
+    if (!Same(distance, openedDistance))
+        options.kinematic.distance = distance;
     return options;
 }
 
@@ -35,6 +39,7 @@ void PulsarDocument::Revert()
 {
     system = opened;
     massRatio = openedMassRatio;
+    distance = openedDistance;
 }
 
 bool PulsarDocument::Edited() const
@@ -42,7 +47,7 @@ bool PulsarDocument::Edited() const
     for (std::size_t i = 0; i < ParameterCount; ++i)
         if (!Same(system.parameters[i], opened.parameters[i]))
             return true;
-    return !Same(massRatio, openedMassRatio);
+    return !Same(massRatio, openedMassRatio) || !Same(distance, openedDistance);
 }
 
 std::vector<KeyPair> MeasuredPairs(const BinarySystem& system, const std::optional<Measurement>& massRatio)

@@ -24,6 +24,10 @@ struct PulsarDocument {
     std::optional<Measurement> openedMassRatio;
     std::optional<Measurement> massRatio;
     std::optional<KeyPair> massesFrom; // empty: the solver's own choice
+    // The distance for the kinematic terms of PBDOT, kpc: the file's, as edited.
+    std::optional<Measurement> openedDistance;
+    std::optional<Measurement> distance;
+    bool compareAsObserved = false; // PBDOT without its Shklovskii and Galactic terms
 
     static PulsarDocument Of(const BinarySystem& system, const QString& source,
                              const std::optional<Measurement>& massRatio = std::nullopt);

@@ -66,7 +66,32 @@ QString SolutionText(const MassSolution& solution, const QLocale& locale)
     }
     if (!m.holdsWithinSigma)
         lines << QCoreApplication::translate("PulsarReadout", "Achtung: die Unsicherheiten gelten hier nicht in erster Ordnung");
+    lines << KinematicLines(solution.kinematic, locale);
     return lines.join(QLatin1Char('\n'));
+}
+
+QStringList KinematicLines(const KinematicCorrection& kinematic, const QLocale& locale)
+{
+    // Decays in units of 1e-12, as timing papers quote them.
+    const auto decay = [&](const Estimate& e) { return ValueWithSigma(e.value * 1e12L, e.sigma * 1e12L, locale); };
+    QStringList lines;
+    if (const auto& t = kinematic.terms) {
+        //: The orbital decay's terms in units of 1e-12 s/s: observed, Shklovskii, Galactic.
+        lines << QCoreApplication::translate("PulsarReadout", "Ṗb (10^-12): beobachtet %1, Shklovskii %2, galaktisch %3")
+                     .arg(decay(t->observed), decay(t->shklovskii), decay(t->galactic));
+        lines << (kinematic.subtracted
+                      //: The intrinsic decay that is compared with general relativity, units of 1e-12 s/s.
+                      ? QCoreApplication::translate("PulsarReadout", "Ṗb intrinsisch (verglichen): %1").arg(decay(t->intrinsic))
+                      : QCoreApplication::translate("PulsarReadout", "Ṗb wie beobachtet verglichen"));
+        //: The distance the terms use, kiloparsecs.
+        lines << QCoreApplication::translate("PulsarReadout", "Entfernung: %1 kpc")
+                     .arg(ValueWithSigma(t->distance.value, t->distance.sigma, locale));
+    }
+    if (kinematic.kinematicDistance)
+        //: The distance at which the intrinsic decay equals general relativity's, kiloparsecs.
+        lines << QCoreApplication::translate("PulsarReadout", "Kinematische Entfernung: %1 kpc")
+                     .arg(ValueWithSigma(kinematic.kinematicDistance->value, kinematic.kinematicDistance->sigma, locale));
+    return lines;
 }
 
 QString PointerText(MassPoint masses, long double massesPerPixel, const QLocale& locale)

@@ -22,6 +22,11 @@ QString DeviationText(long double deviation, const QLocale& locale);
 // test's measured / predicted ratio, one per line; or why there are none.
 QString SolutionText(const MassSolution& solution, const QLocale& locale);
 
+// The orbital decay's Shklovskii and Galactic terms, the intrinsic decay
+// compared (or that it is compared as observed), the distance, and the
+// kinematic distance; no lines when the file gives none of them.
+QStringList KinematicLines(const KinematicCorrection& kinematic, const QLocale& locale);
+
 // The masses under the pointer, to the digit a pixel resolves
 // (massesPerPixel solar masses per pixel).
 QString PointerText(MassPoint masses, long double massesPerPixel, const QLocale& locale);

@@ -211,6 +211,15 @@ void PulsarWindow::BuildMenus()
     home->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     QAction* crossing = view->addAction(tr("Auf &Schnittpunkt zoomen"), this, &PulsarWindow::ZoomToCrossing);
     crossing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    view->addSeparator();
+    //: Off by default: the orbital decay is compared less its Shklovskii and Galactic terms.
+    compareAsObserved_ = view->addAction(tr("Ṗb wie &beobachtet vergleichen (ohne Bewegungsterme)"));
+    compareAsObserved_->setObjectName(QStringLiteral("compareAsObserved"));
+    compareAsObserved_->setCheckable(true);
+    connect(compareAsObserved_, &QAction::toggled, this, [this](bool on) {
+        document_.compareAsObserved = on;
+        Retrace();
+    });
 }
 
 // The order the eye reads the window: the chart, then the side panel from

@@ -8,6 +8,7 @@
 class LegendChecks;
 class ParameterTableModel;
 class PulsarChartWidget;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -68,6 +69,7 @@ private:
 
     PulsarChartWidget* chartWidget_ = nullptr;
     QComboBox* pairBox_ = nullptr;
+    QAction* compareAsObserved_ = nullptr; // PBDOT without its Shklovskii and Galactic terms
     QPlainTextEdit* readout_ = nullptr;
     QPushButton* crossingButton_ = nullptr;
     QPushButton* homeButton_ = nullptr;

@@ -205,6 +205,10 @@
         <source>Die Exzentrizität (ECC) muss mindestens 0 und kleiner als 1 sein: bei 1 und darüber ist die Bahn nicht gebunden.</source>
         <translation>The eccentricity (ECC) must be at least 0 and less than 1: at 1 and above the orbit is not bound.</translation>
     </message>
+    <message>
+        <source>Entfernung</source>
+        <translation>Distance</translation>
+    </message>
 </context>
 <context>
     <name>PulsarChartWidget</name>
@@ -266,6 +270,29 @@
         <source>aus %1 (diese beiden geben die Massen, alle anderen sind Tests)</source>
         <extracomment>%1 names the two effects, &quot;ω̇ und s&quot;; every other effect is then a test.</extracomment>
         <translation>from %1 (these two give the masses, every other effect is a test)</translation>
+    </message>
+    <message>
+        <source>Ṗb (10^-12): beobachtet %1, Shklovskii %2, galaktisch %3</source>
+        <extracomment>The orbital decay&apos;s terms in units of 1e-12 s/s: observed, Shklovskii, Galactic.</extracomment>
+        <translation>Ṗb (10^-12): observed %1, Shklovskii %2, Galactic %3</translation>
+    </message>
+    <message>
+        <source>Ṗb intrinsisch (verglichen): %1</source>
+        <translation>Ṗb intrinsic (compared): %1</translation>
+    </message>
+    <message>
+        <source>Ṗb wie beobachtet verglichen</source>
+        <translation>Ṗb compared as observed</translation>
+    </message>
+    <message>
+        <source>Entfernung: %1 kpc</source>
+        <extracomment>The distance the terms use, kiloparsecs.</extracomment>
+        <translation>Distance: %1 kpc</translation>
+    </message>
+    <message>
+        <source>Kinematische Entfernung: %1 kpc</source>
+        <extracomment>The distance at which the intrinsic decay equals general relativity&apos;s, kiloparsecs.</extracomment>
+        <translation>Kinematic distance: %1 kpc</translation>
     </message>
 </context>
 <context>
@@ -394,6 +421,11 @@
     <message>
         <source>&amp;Katalog…</source>
         <translation>Ca&amp;talogue…</translation>
+    </message>
+    <message>
+        <source>Ṗb wie &amp;beobachtet vergleichen (ohne Bewegungsterme)</source>
+        <extracomment>Off by default: the orbital decay is compared less its Shklovskii and Galactic terms.</extracomment>
+        <translation>Compare Ṗb as &amp;observed (without the motion terms)</translation>
     </message>
 </context>
 <context>

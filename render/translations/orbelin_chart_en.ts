@@ -84,5 +84,9 @@
         <source>gibt die Massen</source>
         <translation>gives the masses</translation>
     </message>
+    <message>
+        <source>intrinsisch</source>
+        <translation>intrinsic</translation>
+    </message>
 </context>
 </TS>

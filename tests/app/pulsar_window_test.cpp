@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QStatusBar>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -130,6 +131,7 @@ private slots:
     void filesKeepTheBandsTheScreenLeavesOut();
     void tabOrderFollowsTheScreen();
     void wordsInTheRunsLanguageAndInTheFont();
+    void decayIsCorrectedForTheMotionByDefault();
 };
 
 void PulsarWindowTest::examplesOpenWithTheirMasses_data()
@@ -573,6 +575,40 @@ void PulsarWindowTest::wordsInTheRunsLanguageAndInTheFont()
         for (const char32_t c : text.toUcs4())
             QVERIFY2(c == '\n' || face.inFontUcs4(c),
                      qPrintable(QStringLiteral("U+%1 in %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(text)));
+}
+
+// B1913+16 opens with its decay less the Shklovskii and Galactic terms
+// (Weisberg & Huang 2016: 0.9983 +- 0.0016), the terms in the readout; the
+// distance is a row of the table, and the View menu compares as observed.
+void PulsarWindowTest::decayIsCorrectedForTheMotionByDefault()
+{
+    auto window = ShownWindow(OpenExample(PulsarExamples()[0]));
+    const auto ratio = [&] {
+        for (const EffectTest& t : window->Solution().tests)
+            if (t.key == "PBDOT" && t.ratio)
+                return double(t.ratio->value);
+        return 0.0;
+    };
+    QVERIFY(window->Solution().periodDecayCorrected);
+    QVERIFY2(std::fabs(ratio() - 0.9983) < 0.0016, qPrintable(window->ReadoutText()));
+    QVERIFY(window->Chart().corrections.pbdotCorrection);
+    QVERIFY2(window->ReadoutText().contains(QStringLiteral("Shklovskii")), qPrintable(window->ReadoutText()));
+
+    // A nearer pulsar has a smaller Galactic term: the ratio moves.
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    const double before = ratio();
+    TypeInto(table, Cell(table, "DIST", 1), QStringLiteral("4"));
+    QVERIFY(window->Document().Edited());
+    QCOMPARE(double(window->Document().distance->value), 4.0);
+    QVERIFY(ratio() != before);
+
+    QAction* observed = window->findChild<QAction*>(QStringLiteral("compareAsObserved"));
+    QVERIFY(observed && observed->isCheckable() && !observed->isChecked());
+    observed->trigger();
+    QVERIFY(!window->Solution().periodDecayCorrected);
+    // As observed, the test of the uncorrected decay: 1.0085.
+    QVERIFY2(std::fabs(ratio() - 1.0085) < 0.001, qPrintable(window->ReadoutText()));
+    QTRY_VERIFY(!window->Chart().corrections.pbdotCorrection);
 }
 
 ORBELIN_WIDGET_TEST_MAIN(PulsarWindowTest)

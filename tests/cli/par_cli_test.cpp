@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleMassesTest, testing::Values(
 TEST(ParSolve, DoublePulsarReportsEveryTest)
 {
     const QStringList ratio{"--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011"};
-    const QJsonObject report = solveJson(QStringList{"--par", example("J0737-3039A.par")} + ratio);
+    // As observed, so that PBDOT is the file's number.
+    const QJsonObject report
+        = solveJson(QStringList{"--par", example("J0737-3039A.par"), "--no-kinematic-correction"} + ratio);
     std::set<QString> keys;
     for (const QJsonValue& c : report["constraints"].toArray())
         keys.insert(c.toObject()["parameter"].toString());
@@ -114,7 +116,7 @@ TEST(ParSolve, DoublePulsarReportsEveryTest)
 
 TEST(ParSolve, PbdotCorrectionIsSaid)
 {
-    const QJsonObject plain = solveJson({"--par", example("B1913+16.par")});
+    const QJsonObject plain = solveJson({"--par", example("B1913+16.par"), "--no-kinematic-correction"});
     EXPECT_FALSE(plain["pbdot_corrected"].toBool());
     const QJsonObject corrected = solveJson({"--par", example("B1913+16.par"), "--pbdot-correction", "-0.027"});
     EXPECT_TRUE(corrected["pbdot_corrected"].toBool());
@@ -152,6 +154,62 @@ TEST(ParSolve, JudgesEachTestInSigma)
     const QJsonObject corrected = solveJson(hulseTaylor + QStringList{"--pbdot-correction-sigma", "0.005"});
     EXPECT_NEAR(constraintOf(corrected, "PBDOT")["deviation"].toDouble(), 1.5, 0.4);
     EXPECT_GT(constraintOf(solveJson(hulseTaylor), "PBDOT")["deviation"].toDouble(), 3);
+}
+
+// The examples carry their papers' astrometry: each gives its paper's
+// corrected test with no options, the terms in the report's "kinematic".
+TEST(ParSolve, ExamplesAreCorrectedForTheirMotion)
+{
+    const QJsonObject report = solveJson({"--par", example("B1913+16.par")});
+    EXPECT_TRUE(report["pbdot_corrected"].toBool());
+    const QJsonObject kinematic = report["kinematic"].toObject();
+    for (const char* member : {"distance", "galactic_longitude", "galactic_latitude", "proper_motion", "shklovskii",
+                               "galactic", "total", "observed", "intrinsic"})
+        EXPECT_TRUE(kinematic[member].toObject().contains("sigma")) << member;
+    EXPECT_EQ(kinematic["distance_source"].toString(), QStringLiteral("DIST"));
+    EXPECT_TRUE(kinematic["model"].toString().contains(QStringLiteral("Damour & Taylor 1991")));
+    // The PBDOT test compares the intrinsic decay: Weisberg & Huang 2016's 0.9983 +- 0.0016.
+    const QJsonObject pbdot = constraintOf(report, "PBDOT");
+    EXPECT_DOUBLE_EQ(pbdot["measured"].toObject()["value"].toDouble(),
+                     kinematic["intrinsic"].toObject()["value"].toDouble());
+    EXPECT_NEAR(pbdot["ratio"].toObject()["value"].toDouble(), 0.9983, 0.0016);
+
+    // Without a distance, B1534+12 gives the distance at which its decay is general relativity's.
+    const QJsonObject b1534 = solveJson({"--par", example("B1534+12.par")});
+    EXPECT_FALSE(b1534["pbdot_corrected"].toBool());
+    EXPECT_NEAR(b1534["kinematic"].toObject()["kinematic_distance"].toObject()["value"].toDouble(), 1.051, 0.005);
+    // ... and --distance gives it one, which wins.
+    const QJsonObject given = solveJson({"--par", example("B1534+12.par"), "--distance", "1.05", "--distance-sigma", "0.05"});
+    EXPECT_TRUE(given["pbdot_corrected"].toBool());
+    EXPECT_EQ(given["kinematic"].toObject()["distance_source"].toString(), QStringLiteral("--distance"));
+    EXPECT_NEAR(constraintOf(given, "PBDOT")["ratio"].toObject()["value"].toDouble(), 1.0, 0.05);
+
+    const ProcessRun text = RunChart({"--solve", "--par", example("B1913+16.par")});
+    for (const char* words : {"observed", "Shklovskii", "Galactic", "intrinsic", "9.0 ± 3.0 kpc, from DIST",
+                              "Reid et al. 2019"})
+        EXPECT_TRUE(text.out.contains(words)) << words << "\n" << text.out.toStdString();
+}
+
+// The kinematic terms need no masses: a file with one effect still reports
+// them, with the masses null and the exit code of a failed solution.
+TEST(ParSolve, KinematicTermsWithoutMasses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one-effect.par"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("PSRJ J0000+0000\nPB 1.5 1 1e-9\nA1 2.0\nECC 0.01\nPBDOT 2.0e-13 1 1e-14\n"
+               "RAJ 04:37:15.9\nDECJ -47:15:09.1\nPMRA 121.4 1 0.1\nPMDEC -71.5 1 0.1\nPX 6.4 1 0.1\n");
+    file.close();
+    const ProcessRun run = RunChart({"--solve", "--json", "--par", path});
+    EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    EXPECT_TRUE(report["masses"].isNull());
+    EXPECT_TRUE(report["error"].isString());
+    // By hand: 2.43e-21 s^-1 (mu / mas yr^-1)^2 (d / kpc) Pb, mu^2 = 121.4^2 + 71.5^2, d = 1 / 6.4.
+    const double shklovskii = 2.43e-21 * (121.4 * 121.4 + 71.5 * 71.5) / 6.4 * 1.5 * 86400;
+    EXPECT_NEAR(report["kinematic"].toObject()["shklovskii"].toObject()["value"].toDouble() / shklovskii, 1.0, 3e-3);
+    EXPECT_EQ(report["kinematic"].toObject()["distance_source"].toString(), QStringLiteral("PX"));
 }
 
 TEST(ParSolve, MassesFromTheAskedPair)

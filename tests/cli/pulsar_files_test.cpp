@@ -188,7 +188,8 @@ std::ostream& operator<<(std::ostream& os, const PulsarCase& c)
 }
 
 const PulsarCase Pulsars[] = {
-    {"hulse_taylor", "B1913+16.par", {}, 0},
+    // As observed: the relations below read the file's PBDOT as it stands.
+    {"hulse_taylor", "B1913+16.par", {"--no-kinematic-correction"}, 0},
     {"b1534", "B1534+12.par", {}, 0},
     {"double_pulsar", "J0737-3039A.par", {"--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011"}, 1.0714L},
 };
@@ -212,6 +213,7 @@ PulsarChart traced(const PulsarCase& c, PulsarChartView& view)
     MassSolutionOptions options;
     if (c.massRatio > 0)
         options.massRatio = Measurement{c.massRatio, 0.0011L};
+    options.kinematic.enabled = !c.extra.contains(QStringLiteral("--no-kinematic-correction"));
     return TracePulsarChart(std::get<ParFile>(file).system, options, view);
 }
 

@@ -1,0 +1,249 @@
+#include "physics/kinematic_correction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+constexpr long double FarthestKpc = 30;
+
+// What the terms depend on, in SI apart from distances (kpc).
+struct Inputs {
+    long double periodSeconds = 0;
+    GalacticDirection direction;
+    Measurement properMotion; // rad/s
+    galaxy::RotationConstants rotation{};
+    VerticalLaw vertical = VerticalLaw::Lazaridis2009;
+};
+
+struct Terms {
+    long double shklovskii, galactic;
+};
+
+Terms termsAt(const Inputs& in, long double d, long double mu, long double r0, long double theta0)
+{
+    return {in.periodSeconds * ShklovskiiFraction(mu, d),
+            in.periodSeconds * (PlanarGalacticFraction(in.direction, d, r0, theta0)
+                                + VerticalGalacticFraction(in.direction, d, in.vertical))};
+}
+
+// The first-order change of the terms with each input, times its sigma.
+struct Spread {
+    long double shklovskii = 0, galactic = 0, total = 0; // variances
+};
+
+// Central differences in each of d, mu, R0 and Theta0.
+void addSpread(Spread& spread, const Inputs& in, long double d, long double sigmaD, bool withDistance)
+{
+    const long double mu = in.properMotion.value, r0 = in.rotation.distanceKpc, theta = in.rotation.speedKmPerS;
+    struct Input {
+        long double d, mu, r0, theta, sigma;
+    };
+    const auto step = [](long double x) { return std::max(std::fabs(x), 1e-3L) * 1e-6L; };
+    const Input inputs[] = {{withDistance ? step(d) : 0, 0, 0, 0, sigmaD},
+                            {0, step(mu), 0, 0, in.properMotion.sigma},
+                            {0, 0, step(r0), 0, in.rotation.distanceSigmaKpc},
+                            {0, 0, 0, step(theta), in.rotation.speedSigmaKmPerS}};
+    for (const Input& h : inputs) {
+        const long double width = h.d + h.mu + h.r0 + h.theta;
+        if (width == 0 || h.sigma == 0)
+            continue;
+        const Terms up = termsAt(in, d + h.d, mu + h.mu, r0 + h.r0, theta + h.theta);
+        const Terms down = termsAt(in, d - h.d, mu - h.mu, r0 - h.r0, theta - h.theta);
+        const long double s = (up.shklovskii - down.shklovskii) / (2 * width) * h.sigma;
+        const long double g = (up.galactic - down.galactic) / (2 * width) * h.sigma;
+        spread.shklovskii += s * s;
+        spread.galactic += g * g;
+        spread.total += (s + g) * (s + g);
+    }
+}
+
+std::string modelText(const GalaxyModel& model)
+{
+    std::ostringstream out;
+    out << "Galactic rotation after Damour & Taylor 1991 with R0 = " << static_cast<double>(model.rotation.distanceKpc)
+        << " +- " << static_cast<double>(model.rotation.distanceSigmaKpc)
+        << " kpc, Theta0 = " << static_cast<double>(model.rotation.speedKmPerS) << " +- "
+        << static_cast<double>(model.rotation.speedSigmaKmPerS) << " km/s (" << model.rotation.source
+        << "); vertical K_z of "
+        << (model.vertical == VerticalLaw::Lazaridis2009 ? "Lazaridis et al. 2009" : "Nice & Taylor 1995");
+    return out.str();
+}
+
+std::string number(long double x)
+{
+    std::ostringstream out;
+    out.precision(4);
+    out << static_cast<double>(x);
+    return out.str();
+}
+
+// The position and proper motion, or why they are missing.
+std::optional<Inputs> inputsOf(const BinarySystem& system, const GalaxyModel& model, std::string& why)
+{
+    const Astrometry& a = system.astrometry;
+    const auto& period = system[ParameterId::OrbitalPeriod];
+    if (!period || !system[ParameterId::OrbitalPeriodDecay])
+        return std::nullopt;
+    if (!a.position) {
+        why = "No position (RAJ and DECJ, or ELONG and ELAT)";
+        return std::nullopt;
+    }
+    if (!a.properMotion) {
+        why = "No proper motion (PMRA and PMDEC, or PMELONG and PMELAT)";
+        return std::nullopt;
+    }
+    Inputs in;
+    in.periodSeconds = period->value * 86400;
+    in.direction = GalacticOf(*a.position, a.obliquityArcsec);
+    // The total proper motion is the same in either frame.
+    const Measurement lon = a.properMotion->longitude, lat = a.properMotion->latitude;
+    const long double mu = std::hypot(lon.value, lat.value);
+    const long double sigma = mu > 0 ? std::hypot(lon.value * lon.sigma, lat.value * lat.sigma) / mu
+                                     : std::hypot(lon.sigma, lat.sigma);
+    in.properMotion = {mu * galaxy::MasPerYear, sigma * galaxy::MasPerYear};
+    in.rotation = model.rotation;
+    in.vertical = model.vertical;
+    return in;
+}
+
+// The distance to use, kpc, and where it comes from; notes on what is refused.
+std::optional<Measurement> distanceOf(const BinarySystem& system, const KinematicOptions& options, std::string& source,
+                                      std::vector<std::string>& notes)
+{
+    if (options.distance) {
+        source = "--distance";
+        return options.distance;
+    }
+    const Astrometry& a = system.astrometry;
+    if (a.distance && a.distance->value > 0) {
+        source = "DIST";
+        return a.distance;
+    }
+    if (!a.parallax)
+        return std::nullopt;
+    const Measurement px = *a.parallax;
+    if (!(px.value > 0)) {
+        notes.push_back("PX = " + number(px.value) + " mas is not positive: it gives no distance.");
+        return std::nullopt;
+    }
+    if (px.sigma > 0 && px.value / px.sigma < 5)
+        notes.push_back("PX is measured to less than 5 sigma (" + number(px.value / px.sigma)
+                        + "): the distance 1/PX and its first-order sigma are rough.");
+    source = "PX";
+    return Measurement{1 / px.value, px.sigma / (px.value * px.value)};
+}
+
+constexpr long double DegreesPerRadian = 1 / galaxy::RadiansPerDegree;
+
+} // namespace
+
+std::optional<Measurement> FileDistance(const BinarySystem& system)
+{
+    std::string source;
+    std::vector<std::string> notes;
+    return distanceOf(system, {}, source, notes);
+}
+
+KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const KinematicOptions& options,
+                                          const std::optional<Measurement>& given)
+{
+    KinematicCorrection k;
+    k.model = modelText(options.model);
+    std::string why;
+    const std::optional<Inputs> in = inputsOf(system, options.model, why);
+    std::string source;
+    const std::optional<Measurement> d = in ? distanceOf(system, options, source, k.notes) : std::nullopt;
+    if (in && !d)
+        why = "No distance (PX, DIST, or --distance)";
+    if (in && d) {
+        const Measurement observed = *system[ParameterId::OrbitalPeriodDecay];
+        const Terms t = termsAt(*in, d->value, in->properMotion.value, in->rotation.distanceKpc, in->rotation.speedKmPerS);
+        Spread spread;
+        addSpread(spread, *in, d->value, d->sigma, true);
+        KinematicTerms terms;
+        terms.distance = {d->value, d->sigma};
+        terms.distanceSource = source;
+        terms.galacticLongitude = {in->direction.longitude * DegreesPerRadian, 0};
+        terms.galacticLatitude = {in->direction.latitude * DegreesPerRadian, 0};
+        terms.properMotion = {in->properMotion.value / galaxy::MasPerYear, in->properMotion.sigma / galaxy::MasPerYear};
+        terms.shklovskii = {t.shklovskii, std::sqrt(spread.shklovskii)};
+        terms.galactic = {t.galactic, std::sqrt(spread.galactic)};
+        terms.total = {t.shklovskii + t.galactic, std::sqrt(spread.total)};
+        terms.observed = {observed.value, observed.sigma};
+        k.terms = terms;
+    }
+    if (given) {
+        k.subtracted = given;
+        k.given = true;
+        if (k.terms)
+            k.terms->total = {given->value, given->sigma};
+        k.notes.push_back("The PBDOT correction given replaces the Shklovskii and Galactic terms.");
+    } else if (k.terms && options.enabled) {
+        k.subtracted = Measurement{k.terms->total.value, k.terms->total.sigma};
+    } else if (!options.enabled && k.terms) {
+        k.notes.push_back("The kinematic correction is switched off.");
+    } else if (!why.empty()) {
+        k.notes.push_back(why + ": no Shklovskii or Galactic terms are subtracted from PBDOT.");
+    }
+    if (k.terms) {
+        const long double sub = k.subtracted ? k.subtracted->value : 0, subSigma = k.subtracted ? k.subtracted->sigma : 0;
+        k.terms->intrinsic = {k.terms->observed.value - sub, std::hypot(k.terms->observed.sigma, subSigma)};
+    }
+    return k;
+}
+
+std::optional<Estimate> KinematicDistance(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
+                                          std::string& why)
+{
+    const std::optional<Inputs> in = inputsOf(system, model, why);
+    if (!in)
+        return std::nullopt;
+    const Measurement observed = *system[ParameterId::OrbitalPeriodDecay];
+    const auto excess = [&](long double d) {
+        const Terms t = termsAt(*in, d, in->properMotion.value, in->rotation.distanceKpc, in->rotation.speedKmPerS);
+        return observed.value - t.shklovskii - t.galactic - predicted.value;
+    };
+    // The first change of sign on a geometric grid from 1 pc, then bisection.
+    long double low = 1e-3L, high = low;
+    long double fLow = excess(low);
+    bool found = false;
+    for (int i = 0; i < 100 && !found; ++i) {
+        high = low * 1.25L;
+        if (high > FarthestKpc)
+            high = FarthestKpc;
+        const long double fHigh = excess(high);
+        if ((fLow <= 0) != (fHigh <= 0))
+            found = true;
+        else {
+            low = high;
+            fLow = fHigh;
+            if (high >= FarthestKpc)
+                break;
+        }
+    }
+    if (!found) {
+        why = "No distance up to " + number(FarthestKpc)
+              + " kpc brings the intrinsic decay to general relativity's: the kinematic distance does not exist";
+        return std::nullopt;
+    }
+    for (int i = 0; i < 64 && high - low > 1e-12L * high; ++i) {
+        const long double mid = (low + high) / 2;
+        const long double fMid = excess(mid);
+        if ((fMid <= 0) == (fLow <= 0))
+            low = mid, fLow = fMid;
+        else
+            high = mid;
+    }
+    const long double d = (low + high) / 2;
+    // sigma_d = sigma of the excess / |d excess / dd|, the excess's sigma from
+    // the observed and predicted decays and the terms' other inputs.
+    const long double h = d * 1e-6L;
+    const long double slope = (excess(d + h) - excess(d - h)) / (2 * h);
+    Spread spread;
+    addSpread(spread, *in, d, 0, false);
+    const long double variance =
+        observed.sigma * observed.sigma + predicted.sigma * predicted.sigma + spread.total;
+    return Estimate{d, std::sqrt(variance) / std::fabs(slope)};
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "params/binary_system.h"
+#include "physics/kinematic_effects.h"
+#include "physics/mass_readout.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The observed orbital decay of a binary pulsar holds, beside the
+// gravitational waves, the Shklovskii term of its proper motion and the
+// difference of the Galactic accelerations of pulsar and Sun. From the
+// astrometry of the timing file (or a distance given), these terms are
+// worked out with first-order uncertainties and subtracted, so that general
+// relativity is compared with the intrinsic decay.
+
+struct KinematicOptions {
+    bool enabled = true;                 // false: PBDOT is compared as observed
+    std::optional<Measurement> distance; // kpc; wins over the file's PX and DIST
+    GalaxyModel model;
+};
+
+// Every value with its 1-sigma uncertainty; decays in s/s.
+struct KinematicTerms {
+    Estimate distance;           // kpc
+    std::string distanceSource;  // "PX", "DIST", "--distance", ...
+    Estimate galacticLongitude;  // degrees
+    Estimate galacticLatitude;   // degrees
+    Estimate properMotion;       // total, mas/yr
+    Estimate shklovskii;
+    Estimate galactic;           // in the plane and vertical
+    Estimate total;              // subtracted from the observed decay (d shared by both terms)
+    Estimate observed;
+    Estimate intrinsic;
+};
+
+struct KinematicCorrection {
+    std::optional<KinematicTerms> terms; // when PB, PBDOT, a position, a proper motion and a distance are there
+    // What is subtracted from the observed PBDOT: the terms' total, or a
+    // correction given instead; nothing when PBDOT is compared as observed.
+    std::optional<Measurement> subtracted;
+    bool given = false; // subtracted is the correction given, not the terms'
+    // The distance at which the intrinsic decay equals general relativity's
+    // (Bell & Bailes 1996), kpc; set once the masses are known.
+    std::optional<Estimate> kinematicDistance;
+    std::string model;              // English, the Galactic model's sources
+    std::vector<std::string> notes; // English: what was missing or assumed
+};
+
+// The distance the system's file gives, kpc: DIST (or DIST_A), else 1/PX
+// for a positive PX; nothing otherwise.
+std::optional<Measurement> FileDistance(const BinarySystem& system);
+
+// The terms for a system; `given` (s/s), when set, is subtracted in their place.
+KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const KinematicOptions& options,
+                                          const std::optional<Measurement>& given = std::nullopt);
+
+// The distance (kpc) at which observed - Shklovskii - Galactic equals the
+// decay predicted, searched up to 30 kpc; its sigma from the observed and
+// predicted decays, the proper motion and the Galactic constants. Empty, with
+// the reason in `why`, when no distance does it or the astrometry is missing.
+std::optional<Estimate> KinematicDistance(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
+                                          std::string& why);
