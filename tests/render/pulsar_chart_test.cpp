@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -41,6 +42,19 @@ TEST(ChartNumbers, GermanHasADecimalCommaAndBothATrueMinus)
     EXPECT_EQ(NumberText(-1.25L, 2, Language::German), QStringLiteral("−1,25"));
     EXPECT_EQ(NumberText(-1.25L, 2, Language::English), QStringLiteral("−1.25"));
     EXPECT_EQ(NumberText(12345.5L, 1, Language::English), QStringLiteral("12345.5")); // no grouping
+}
+
+// Five significant digits of a value shown without its sigma; what is not a
+// finite number gets a plain count, never one converted from an infinity.
+TEST(ChartNumbers, ValuesWithoutSigmaKeepFiveDigits)
+{
+    EXPECT_EQ(ValueDecimals(0.0042992L), 7);
+    EXPECT_EQ(ValueDecimals(12345.6L), 0);
+    EXPECT_EQ(ValueDecimals(1e-20L), 12);
+    EXPECT_EQ(ValueDecimals(0), 12);
+    EXPECT_EQ(ValueDecimals(1e300L * 1e300L), 4);
+    EXPECT_EQ(ValueDecimals(-std::numeric_limits<long double>::infinity()), 4);
+    EXPECT_EQ(ValueDecimals(std::numeric_limits<long double>::quiet_NaN()), 4);
 }
 
 // Walking the edge of a unit square between points on its sides.
