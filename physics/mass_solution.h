@@ -50,6 +50,20 @@ struct EffectTest {
     bool usedForMasses = false;
 };
 
+// Why no masses were found, for a reader to word in its own language; keys
+// names the pair where the reason concerns one.
+struct SolutionFailure {
+    enum class Kind {
+        UnusableOrbit,   // no positive PB, or an eccentricity not below 1
+        PairNotMeasured, // the pair asked for is not two measured effects
+        TooFewEffects,   // fewer than two measured effects to pair
+        PairDoesNotCross,
+        NoPairCrosses,
+    };
+    Kind kind;
+    std::array<std::string, 2> keys{};
+};
+
 struct MassSolution {
     std::optional<std::array<std::string, 2>> pair; // keys of the constraints that give the masses
     std::optional<SolvedMasses> masses;
@@ -58,6 +72,7 @@ struct MassSolution {
     bool periodDecayCorrected = false; // the PBDOT test had a correction subtracted
     std::vector<std::string> notes;    // English
     std::string error;                 // English; empty when the masses were found
+    std::optional<SolutionFailure> failure; // set with error
 };
 
 // Never throws; odd inputs give an error reason. DDGR systems (MTOT and M2)
