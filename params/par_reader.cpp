@@ -34,7 +34,7 @@ constexpr Placeholder Placeholders[] = {
 constexpr long double LargestMagnitude = 1e30L;
 constexpr long double SmallestMagnitude = 1e-30L;
 
-// Why a number read for key cannot be used, or empty.
+// Why x, named as what, cannot be used; empty when it can.
 std::string magnitudeFault(long double x, const std::string& what)
 {
     const long double size = std::fabs(x);
@@ -120,11 +120,11 @@ std::optional<ParFileError> Reader::readParameter(ParameterId id, const ParLineF
         read.measurement.sigma = *sigma;
     }
 
-    const std::string sigmaWhat = key + ": the uncertainty " + std::string(fields.uncertainty);
-    if (std::string why = magnitudeFault(read.measurement.value, key + " " + std::string(fields.value)); !why.empty())
-        return fault(line, why);
-    if (std::string why = magnitudeFault(read.measurement.sigma, sigmaWhat); !why.empty())
-        return fault(line, why);
+    for (const std::string& why :
+         {magnitudeFault(read.measurement.value, key + " " + std::string(fields.value)),
+          magnitudeFault(read.measurement.sigma, key + ": the uncertainty " + std::string(fields.uncertainty))})
+        if (!why.empty())
+            return fault(line, why);
 
     // Some files write PBDOT and XDOT in units of 1e-12, others absolutely;
     // no rate of this kind comes near 1e-7, so larger numbers are the former.

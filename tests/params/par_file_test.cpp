@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, ParFaultTest, testing::Values(
     // Lines ended by CR alone are counted as lines.
     FaultCase{"PB 0.5\rA1 2.0\rECC 0.1\rOMDOT 4.2 1 x\r", 4, "\"x\""},
     FaultCase{"PB 0.5\rA1 2\0\rECC 0.1\r"sv, 2, "not a text file"},
-    // Magnitudes whose relations overflow: A1^3 / PB^2 alone would pass
-    // every double with either of the first two.
+    // Magnitudes at which the mass relations overflow a double (the mass
+    // function A1^3 / PB^2 with either of the first two), and sigmas so.
     FaultCase{"PB 0.5\nA1 1e300 1 0\nECC 0.1\n", 2, "A1 1e300 is too large"},
     FaultCase{"PB 1e-300\nA1 2.0\nECC 0.1\n", 1, "PB 1e-300 is too small"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 1e-4000\n", 3, "too small"},
