@@ -105,7 +105,7 @@ QString EffectName(ConstraintId id, Language language)
 
 int SigmaDecimals(long double sigma)
 {
-    if (!(sigma > 0) || !std::isfinite(double(sigma)))
+    if (!(double(sigma) > 0) || !std::isfinite(double(sigma)))
         return 4;
     return std::clamp(1 - int(std::floor(std::log10(double(sigma)))), 0, 12);
 }

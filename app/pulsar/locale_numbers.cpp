@@ -22,7 +22,7 @@ std::optional<long double> ParseNumber(const QString& text, const QLocale& local
 
 QString ValueWithSigma(long double value, long double sigma, const QLocale& locale)
 {
-    if (!(sigma > 0) || !std::isfinite(static_cast<double>(sigma)))
+    if (!(static_cast<double>(sigma) > 0) || !std::isfinite(static_cast<double>(sigma)))
         return locale.toString(static_cast<double>(value), 'g', 6);
     const int decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(static_cast<double>(sigma)))), 0, 15);
     return locale.toString(static_cast<double>(value), 'f', decimals) + QStringLiteral(" ± ")
