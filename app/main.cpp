@@ -4,6 +4,7 @@
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_windows.h"
 #include "assets/pictures.h"
+#include "cli/raw_arguments.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << DecodeArgument(argv[i]);
     if (const QStringList files = ParFileArguments(arguments); !files.isEmpty()) {
         if (OpenPulsarFiles(files).isEmpty())
             return 1;

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -49,11 +50,11 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 // --par or --example: any binary pulsar from its timing file.
-int writePulsarOutputs(const ChartRequest& request)
+int writePulsarOutputs(const ChartRequest& request, const ParFile& file)
 {
     std::variant<std::vector<OutputFile>, RunFailure> outputs;
     try {
-        outputs = PulsarOutputs(request);
+        outputs = PulsarOutputs(request, file);
     } catch (const MissingPicture& broken) {
         return fail(ExitCannotWrite, QString::fromStdString(broken.what()));
     }
@@ -88,9 +89,16 @@ int main(int argc, char* argv[])
         return options.exitCode;
     }
     const ChartRequest& request = *options.request;
+    std::optional<ParFile> parFile;
+    if (ReadsPulsar(request)) {
+        auto read = ReadRequestedParFile(request);
+        if (const auto* failure = std::get_if<RunFailure>(&read))
+            return fail(failure->exitCode, DecodeArgument(failure->message));
+        parFile = std::get<ParFile>(std::move(read));
+    }
     // Without a chart a par file needs no Qt.
-    if (ReadsPulsar(request) && request.imagePath.empty())
-        return writePulsarOutputs(request);
+    if (parFile && request.imagePath.empty())
+        return writePulsarOutputs(request, *parFile);
 
     // Qt gets nothing of the command line but the program's name, and never
     // needs a display.
@@ -99,8 +107,8 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
-    if (ReadsPulsar(request))
-        return writePulsarOutputs(request);
+    if (parFile)
+        return writePulsarOutputs(request, *parFile);
 
     // Everything is computed before anything is written.
     const BinaryParameters& values = request.values;

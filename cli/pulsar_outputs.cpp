@@ -14,18 +14,16 @@ constexpr MassRange PointsRange = ClassicMassRange;
 
 } // namespace
 
-std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request)
+std::variant<ParFile, RunFailure> ReadRequestedParFile(const ChartRequest& request)
 {
-    const bool fromStandardInput = request.parPath == "-";
-    const auto read = request.example ? ReadCatalogueEntry(*request.example)
-                                      : ReadParFile(fromStandardInput ? "/dev/stdin" : request.parPath);
-    if (const auto* error = std::get_if<ParFileError>(&read)) {
-        ParFileError named = *error;
-        if (fromStandardInput)
-            named.file = "standard input";
-        return RunFailure{ExitInvalidOptions, Describe(named) + "; nothing written"};
-    }
-    const ParFile& file = std::get<ParFile>(read);
+    auto read = request.example ? ReadCatalogueEntry(*request.example) : ReadNamedParFile(request.parPath);
+    if (const auto* error = std::get_if<ParFileError>(&read))
+        return RunFailure{ExitInvalidOptions, Describe(*error) + "; nothing written"};
+    return std::get<ParFile>(std::move(read));
+}
+
+std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request, const ParFile& file)
+{
     // An example brings the mass ratio its paper took from other observations,
     // unless the command line gives one of its own.
     std::optional<Measurement> massRatio = request.massRatio;

@@ -2,6 +2,7 @@
 
 #include "cli/chart_options.h"
 #include "cli/output_files.h"
+#include "params/par_file.h"
 
 #include <string>
 #include <variant>
@@ -18,4 +19,9 @@ struct RunFailure {
     std::string report = {}; // for standard output all the same: --solve's report when the masses are not found
 };
 
-std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request);
+// The par file --par names ("-": standard input), or why it is refused. Read
+// before Qt starts: Qt's own descriptors would take the place of a closed
+// standard input, and its bytes would be read in place of the file.
+std::variant<ParFile, RunFailure> ReadRequestedParFile(const ChartRequest& request);
+
+std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request, const ParFile& file);

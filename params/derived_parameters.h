@@ -10,7 +10,8 @@
 // eccentricity's spread is then sqrt(sigma1^2 + sigma2^2).
 Measurement EccentricityFromLaplaceLagrange(const Measurement& eps1, const Measurement& eps2);
 
-// SINI = sin(KIN), KIN in degrees; sigma = |cos KIN| sigma_KIN in radians.
+// SINI = sin(KIN), KIN in degrees from 0 to 180 (the reader refuses others);
+// sigma = |cos KIN| sigma_KIN in radians. 0 and 180 give 0 exactly.
 Measurement SiniFromInclination(const Measurement& inclinationDeg);
 
 // SINI = 1 - exp(-SHAPMAX); sigma = exp(-SHAPMAX) sigma_SHAPMAX.

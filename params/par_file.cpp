@@ -5,23 +5,111 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <utility>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// The length of the line at the front of text and of the line break after
+// it: "\n", "\r\n", or a lone "\r" as files from old Macs end their lines.
+std::pair<std::size_t, std::size_t> nextLine(std::string_view text)
+{
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos)
+        return {text.size(), 0};
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return {end, crlf ? 2 : 1};
+}
+
+// Closes a descriptor this file opened.
+class OwnedDescriptor {
+public:
+    explicit OwnedDescriptor(int fd) : fd_(fd) {}
+    OwnedDescriptor(const OwnedDescriptor&) = delete;
+    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+    ~OwnedDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
 };
+
+// Reads at most maxBytes + 1 bytes from fd and parses them; name is the
+// file as messages give it.
+std::variant<ParFile, ParFileError> readFrom(int fd, const std::string& name, std::size_t maxBytes)
+{
+    const auto refuse = [&](std::string reason) { return ParFileError{name, 0, std::move(reason)}; };
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes: not a timing-parameter file";
+
+    // A regular file's size is known before reading; devices and pipes are
+    // read only up to the limit below.
+    struct stat facts {};
+    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && static_cast<std::size_t>(facts.st_size) > maxBytes)
+        return refuse(tooLarge);
+
+    std::string text;
+    char chunk[65536];
+    while (text.size() <= maxBytes) {
+        const std::size_t wanted = std::min(sizeof chunk, maxBytes + 1 - text.size());
+        const ssize_t got = ::read(fd, chunk, wanted);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return refuse(std::strerror(errno));
+        if (got == 0)
+            break;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    if (text.size() > maxBytes)
+        return refuse(tooLarge);
+    return ParseParText(text, name);
+}
+
+// Why a file of this kind is not read as a timing file; empty for a regular file.
+std::string kindRefusal(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return std::strerror(EISDIR);
+    if (S_ISFIFO(mode))
+        return "a named pipe, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device, not a regular file";
+    if (S_ISSOCK(mode))
+        return "a socket, not a regular file";
+    return "not a regular file";
+}
+
+std::variant<ParFile, ParFileError> readStandardInput(std::size_t maxBytes)
+{
+    struct stat facts {};
+    if (::fstat(STDIN_FILENO, &facts) != 0)
+        return ParFileError{StandardInputName, 0,
+                            errno == EBADF ? std::string("closed, so there is nothing to read")
+                                           : std::string(std::strerror(errno))};
+    return readFrom(STDIN_FILENO, StandardInputName, maxBytes);
+}
 
 } // namespace
 
 std::variant<ParFile, ParFileError> ParseParText(std::string_view text, const std::string& fileName)
 {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
+        int line = 1;
+        for (std::string_view before = text.substr(0, nul); !before.empty(); ++line) {
+            const auto [length, lineBreak] = nextLine(before);
+            if (lineBreak == 0)
+                break;
+            before.remove_prefix(length + lineBreak);
+        }
         return ParFileError{fileName, line, "not a text file (it holds a NUL byte)"};
     }
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -32,10 +120,10 @@ std::variant<ParFile, ParFileError> ParseParText(std::string_view text, const st
     int line = 0;
     while (!text.empty()) {
         ++line;
-        const std::size_t end = text.find('\n');
-        if (auto error = reader.readLine(text.substr(0, end), line))
+        const auto [length, lineBreak] = nextLine(text);
+        if (auto error = reader.readLine(text.substr(0, length), line))
             return *error;
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        text.remove_prefix(length + lineBreak);
     }
     return reader.finish();
 }
@@ -54,33 +142,32 @@ std::string Describe(const ParFileError& error)
 
 std::variant<ParFile, ParFileError> ReadParFile(const std::string& path, std::size_t maxBytes)
 {
-    const auto refuse = [&](std::string reason) { return ParFileError{path, 0, std::move(reason)}; };
-    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes: not a timing-parameter file";
+    const OwnedDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return ParFileError{path, 0, std::strerror(errno)};
+    return readFrom(file.get(), path, maxBytes);
+}
 
-    // A regular file's size is known before reading; devices and pipes are
-    // read only up to the limit below.
+std::variant<ParFile, ParFileError> ReadNamedParFile(const std::string& name, std::size_t maxBytes)
+{
+    if (name == "-")
+        return readStandardInput(maxBytes);
+    const auto refuse = [&](std::string reason) { return ParFileError{name, 0, std::move(reason)}; };
+
+    // Refused by its kind before it is opened, so no device sees an open;
+    // then opened without waiting (a pipe's open waits for a writer) and
+    // checked again, in case the name changed hands in between.
     struct stat facts {};
-    if (::stat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && static_cast<std::size_t>(facts.st_size) > maxBytes)
-        return refuse(tooLarge);
-
-    errno = 0;
-    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    if (::stat(name.c_str(), &facts) != 0)
         return refuse(std::strerror(errno));
-
-    std::string text;
-    char chunk[65536];
-    while (text.size() <= maxBytes) {
-        const std::size_t wanted = std::min(sizeof chunk, maxBytes + 1 - text.size());
-        const std::size_t got = std::fread(chunk, 1, wanted, file.get());
-        text.append(chunk, got);
-        if (got < wanted) {
-            if (std::ferror(file.get()))
-                return refuse(std::strerror(errno));
-            break;
-        }
-    }
-    if (text.size() > maxBytes)
-        return refuse(tooLarge);
-    return ParseParText(text, path);
+    if (std::string why = kindRefusal(facts.st_mode); !why.empty())
+        return refuse(std::move(why));
+    const OwnedDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0)
+        return refuse(std::strerror(errno));
+    if (::fstat(file.get(), &facts) != 0)
+        return refuse(std::strerror(errno));
+    if (std::string why = kindRefusal(facts.st_mode); !why.empty())
+        return refuse(std::move(why));
+    return readFrom(file.get(), name, maxBytes);
 }

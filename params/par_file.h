@@ -34,6 +34,16 @@ inline constexpr std::size_t ParFileMaxBytes = 8u << 20;
 // where they have one, the line.
 std::variant<ParFile, ParFileError> ReadParFile(const std::string& path, std::size_t maxBytes = ParFileMaxBytes);
 
+// The timing file a user names, as orbelin-chart --par and the window take
+// it: "-" is standard input, read whatever it is (and refused as "standard
+// input" when it is closed); any other name must be a regular file. A named
+// pipe, a directory or a device is refused before anything waits on it: a
+// pipe with no writer would hang the program.
+std::variant<ParFile, ParFileError> ReadNamedParFile(const std::string& name, std::size_t maxBytes = ParFileMaxBytes);
+
+// How messages name standard input.
+inline constexpr const char* StandardInputName = "standard input";
+
 // The same for text already in memory; fileName is only for the messages.
 std::variant<ParFile, ParFileError> ParseParText(std::string_view text, const std::string& fileName);
 

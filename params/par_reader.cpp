@@ -25,6 +25,26 @@ constexpr Placeholder Placeholders[] = {
     {ParameterId::TotalMass, 0},
 };
 
+// The magnitudes a value or an uncertainty may have, in its parameter's
+// units (0 aside). No timing file comes within many orders of them, and
+// within them every relation of the diagram (the mass function's A1^3 / PB^2,
+// the coefficients' powers of PB, the ratios of the tests) stays finite and
+// nonzero in double precision, the precision the charts are sampled in: a
+// file cannot put an infinity into a label.
+constexpr long double LargestMagnitude = 1e30L;
+constexpr long double SmallestMagnitude = 1e-30L;
+
+// Why x, named as what, cannot be used; empty when it can.
+std::string magnitudeFault(long double x, const std::string& what)
+{
+    const long double size = std::fabs(x);
+    if (size > LargestMagnitude)
+        return what + " is too large: magnitudes up to 1e30 are read, beyond them the mass relations overflow";
+    if (size > 0 && size < SmallestMagnitude)
+        return what + " is too small: magnitudes from 1e-30 are read, below them the mass relations overflow";
+    return {};
+}
+
 std::string formatNumber(long double x)
 {
     // to_chars, unlike printf, keeps "." whatever the process locale.
@@ -113,6 +133,12 @@ std::optional<ParFileError> Reader::readParameter(ParameterId id, const ParLineF
         read.measurement.sigma = *sigma;
     }
 
+    for (const std::string& why :
+         {magnitudeFault(read.measurement.value, key + " " + std::string(fields.value)),
+          magnitudeFault(read.measurement.sigma, key + ": the uncertainty " + std::string(fields.uncertainty))})
+        if (!why.empty())
+            return fault(line, why);
+
     // Some files write PBDOT and XDOT in units of 1e-12, others absolutely;
     // no rate of this kind comes near 1e-7, so larger numbers are the former.
     // Value and uncertainty are told apart on their own.
@@ -160,7 +186,13 @@ std::optional<ParFileError> Reader::derive()
     if (sine && sine->sineFromKin && !inclination)
         return fault(sine->line, sine->key + " KIN, but the file has no KIN line");
     if ((!sine || sine->sineFromKin) && inclination) {
+        // An inclination is an angle from 0 to 180 degrees; read outside that
+        // range, KIN 400 would silently become sin 40 degrees.
+        const long double kin = inclination->measurement.value;
         const int line = sine ? sine->line : inclination->line;
+        if (!(kin >= 0 && kin <= 180))
+            return fault(line, (sine ? sine->key + " KIN: " : std::string()) + inclination->key + " = "
+                                   + formatNumber(kin) + " lies outside 0 to 180 degrees");
         sine = ParameterLine{SiniFromInclination(inclination->measurement), line, "SINI (from KIN)", false};
         notes_.push_back("SINI = sin(KIN), from KIN.");
     }

@@ -149,6 +149,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     const std::optional<Orbit> orbit = OrbitOf(system);
     if (!orbit) {
         s.error = "The orbit is not usable: PB must be a positive number and the eccentricity below 1.";
+        s.failure = SolutionFailure{SolutionFailure::Kind::UnusableOrbit};
         return s;
     }
     std::vector<MeasuredConstraint> loci;
@@ -170,6 +171,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (!a || !b || a == b) {
             s.error = "The masses were asked from " + (*options.massesFrom)[0] + " and " + (*options.massesFrom)[1] +
                       ", which are not two measured effects of this system.";
+            s.failure = SolutionFailure{SolutionFailure::Kind::PairNotMeasured, *options.massesFrom};
             return s;
         }
         pairs.push_back({a, b});
@@ -191,8 +193,10 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             s.error = "Only PBDOT and " + other + " are measured: PBDOT joins a pair only when it is asked for "
                       "(--masses-from PBDOT," + other + "), since the observed decay also holds kinematic "
                       "contributions.";
+            s.failure = SolutionFailure{SolutionFailure::Kind::DecayPairsOnlyOnRequest, {"PBDOT", other}};
         } else {
             s.error = "Fewer than two measured post-Keplerian effects: the masses cannot be found.";
+            s.failure = SolutionFailure{SolutionFailure::Kind::TooFewEffects};
         }
         return s;
     }
@@ -275,6 +279,9 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         s.error = pairs.size() == 1 ? std::string("The loci of ") + pairs[0][0]->constraint->key + " and " +
                                           pairs[0][1]->constraint->key + " do not cross in the range searched."
                                     : "No two measured loci cross in the range searched.";
+        s.failure = pairs.size() == 1 ? SolutionFailure{SolutionFailure::Kind::PairDoesNotCross,
+                                                        {pairs[0][0]->constraint->key, pairs[0][1]->constraint->key}}
+                                      : SolutionFailure{SolutionFailure::Kind::NoPairCrosses};
         return s;
     }
     best->masses.holdsWithinSigma = CrossingHoldsWithinSigma(

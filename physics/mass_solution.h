@@ -55,6 +55,21 @@ struct EffectTest {
     bool usedForMasses = false;
 };
 
+// Why no masses were found, for a reader to word in its own language; keys
+// names the pair where the reason concerns one.
+struct SolutionFailure {
+    enum class Kind {
+        UnusableOrbit,   // no positive PB, or an eccentricity not below 1
+        PairNotMeasured, // the pair asked for is not two measured effects
+        TooFewEffects,   // fewer than two measured effects to pair
+        DecayPairsOnlyOnRequest, // PBDOT and one other: PBDOT pairs only when asked for
+        PairDoesNotCross,
+        NoPairCrosses,
+    };
+    Kind kind;
+    std::array<std::string, 2> keys{};
+};
+
 struct MassSolution {
     std::optional<std::array<std::string, 2>> pair; // keys of the constraints that give the masses
     std::optional<SolvedMasses> masses;
@@ -64,6 +79,7 @@ struct MassSolution {
     KinematicCorrection kinematic;     // the terms of PBDOT, and the kinematic distance
     std::vector<std::string> notes;    // English
     std::string error;                 // English; empty when the masses were found
+    std::optional<SolutionFailure> failure; // set with error
 };
 
 // The corrections every consumer applies to the measured effects: the mass

@@ -105,9 +105,17 @@ QString EffectName(ConstraintId id, Language language)
 
 int SigmaDecimals(long double sigma)
 {
-    if (!(sigma > 0) || !std::isfinite(double(sigma)))
+    if (!(double(sigma) > 0) || !std::isfinite(double(sigma)))
         return 4;
     return std::clamp(1 - int(std::floor(std::log10(double(sigma)))), 0, 12);
+}
+
+int ValueDecimals(long double value)
+{
+    const double size = std::fabs(double(value));
+    if (!std::isfinite(size))
+        return 4;
+    return int(std::clamp(4 - std::floor(std::log10(size + 1e-300)), 0.0, 12.0));
 }
 
 QString NumberText(long double value, int decimals, Language language)
@@ -130,8 +138,7 @@ RichLine MeasuredText(const MeasuredConstraint& effect, Language language)
         const int decimals = SigmaDecimals(sigma);
         line << NumberText(value, decimals, language) + QStringLiteral(" ± ") + NumberText(sigma, decimals, language);
     } else {
-        const int decimals = std::clamp(4 - int(std::floor(std::log10(std::fabs(double(value)) + 1e-300))), 0, 12);
-        line << NumberText(value, decimals, language);
+        line << NumberText(value, ValueDecimals(value), language);
     }
     return line << unitOf(w, language);
 }

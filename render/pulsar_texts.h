@@ -29,3 +29,6 @@ RichLine CompanionAxisTitle(Language language);
 QString NumberText(long double value, int decimals, Language language);
 // Two significant digits of sigma: the decimals to round value and sigma to.
 int SigmaDecimals(long double sigma);
+// Five significant digits of a value shown without its sigma; 4 for a value
+// that is not a finite number, so that no label turns it into a count.
+int ValueDecimals(long double value);

@@ -20,6 +20,16 @@ MassRange ZoomAbout(const MassRange& range, MassPoint at, long double factor)
     return {pMin, pMax, cMin, cMax};
 }
 
+MassRange ShownRange(const MassRange& asked)
+{
+    const auto shown = [](long double min, long double max) {
+        return min < 0 ? std::pair{0.0L, max - min} : std::pair{min, max};
+    };
+    const auto [pMin, pMax] = shown(asked.pulsarMin, asked.pulsarMax);
+    const auto [cMin, cMax] = shown(asked.companionMin, asked.companionMax);
+    return {pMin, pMax, cMin, cMax};
+}
+
 MassRange PanBy(const MassRange& range, long double pulsarShift, long double companionShift)
 {
     return {range.pulsarMin + pulsarShift, range.pulsarMax + pulsarShift, range.companionMin + companionShift,

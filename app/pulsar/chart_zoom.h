@@ -17,6 +17,13 @@ inline constexpr long double WidestSpan = 100;
 // NarrowestSpan and WidestSpan.
 MassRange ZoomAbout(const MassRange& range, MassPoint at, long double factor);
 
+// The range the window shows for a range asked for: no mass below zero is
+// shown, an axis that would reach below it is moved up to start at zero,
+// keeping its span (ZoomAbout keeps that within WidestSpan). Zooming out about
+// a point near the top of the plot, or dragging, would otherwise show
+// negative masses.
+MassRange ShownRange(const MassRange& asked);
+
 // The range moved by the given masses.
 MassRange PanBy(const MassRange& range, long double pulsarShift, long double companionShift);
 

@@ -26,7 +26,7 @@ QString ValueWithSigma(long double value, long double sigma, const QLocale& give
     // half the world, and a German "1.925" as a decimal point.
     QLocale locale = given;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    if (!(sigma > 0) || !std::isfinite(static_cast<double>(sigma)))
+    if (!(static_cast<double>(sigma) > 0) || !std::isfinite(static_cast<double>(sigma)))
         return locale.toString(static_cast<double>(value), 'g', 6);
     const int decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(static_cast<double>(sigma)))), 0, 15);
     return locale.toString(static_cast<double>(value), 'f', decimals) + QStringLiteral(" ± ")

@@ -1,6 +1,7 @@
 #include "app/pulsar/par_opening.h"
 
 #include "app/orbelin_application.h"
+#include "cli/raw_arguments.h"
 
 #include <QFile>
 
@@ -36,7 +37,7 @@ QString ExampleTitle(const PulsarExample& example)
 
 OpenedPulsar OpenParFile(const QString& path)
 {
-    std::variant<ParFile, ParFileError> read = ReadParFile(QFile::encodeName(path).toStdString());
+    std::variant<ParFile, ParFileError> read = ReadNamedParFile(EncodeArgument(path));
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
     return PulsarDocument::Of(std::get<ParFile>(read).system, path);

@@ -17,6 +17,43 @@ QString SymbolOf(const std::string& key)
     return c ? QString::fromUtf8(c->symbol) : QString::fromStdString(key);
 }
 
+// Why there are no masses, in the installed translation; a reason the
+// window has no words for yet is given as the solver put it.
+QString FailureText(const MassSolution& solution)
+{
+    if (!solution.failure)
+        return QString::fromStdString(solution.error);
+    const SolutionFailure& f = *solution.failure;
+    const KeyPair pair{f.keys[0], f.keys[1]};
+    switch (f.kind) {
+    case SolutionFailure::Kind::UnusableOrbit:
+        return QCoreApplication::translate(
+            "PulsarReadout", "Die Bahn ist nicht brauchbar: PB muss eine positive Zahl sein und die Exzentrizität unter 1 liegen.");
+    case SolutionFailure::Kind::PairNotMeasured:
+        //: %1 is a pair of effects by their symbols.
+        return QCoreApplication::translate("PulsarReadout", "%1 sind nicht zwei gemessene Effekte dieses Systems.")
+            .arg(PairText(pair));
+    case SolutionFailure::Kind::TooFewEffects:
+        return QCoreApplication::translate("PulsarReadout",
+                                           "Weniger als zwei gemessene post-Kepler-Effekte: die Massen sind nicht zu finden.");
+    case SolutionFailure::Kind::DecayPairsOnlyOnRequest:
+        //: %1 is a pair of effects by their symbols, the orbital decay first.
+        return QCoreApplication::translate("PulsarReadout",
+                                           "Nur %1 sind gemessen: der Bahnzerfall bildet ein Paar nur, wenn es unter "
+                                           "„Massen aus“ gewählt ist, denn der beobachtete Zerfall enthält auch "
+                                           "Bewegungsterme.")
+            .arg(PairText(pair));
+    case SolutionFailure::Kind::PairDoesNotCross:
+        //: %1 is a pair of effects by their symbols.
+        return QCoreApplication::translate("PulsarReadout", "Die Kurven von %1 schneiden sich im durchsuchten Bereich nicht.")
+            .arg(PairText(pair));
+    case SolutionFailure::Kind::NoPairCrosses:
+        return QCoreApplication::translate("PulsarReadout",
+                                           "Keine zwei gemessenen Kurven schneiden sich im durchsuchten Bereich.");
+    }
+    return QString::fromStdString(solution.error);
+}
+
 } // namespace
 
 QString PairText(const KeyPair& pair)
@@ -43,8 +80,8 @@ QString DeviationText(long double deviation, const QLocale& locale)
 QString SolutionText(const MassSolution& solution, const QLocale& locale)
 {
     if (!solution.masses) {
-        //: %1 is the solver's reason, in English.
-        return QCoreApplication::translate("PulsarReadout", "Keine Massen: %1").arg(QString::fromStdString(solution.error));
+        //: %1 is the reason.
+        return QCoreApplication::translate("PulsarReadout", "Keine Massen: %1").arg(FailureText(solution));
     }
     const SolvedMasses& m = *solution.masses;
     QStringList lines;

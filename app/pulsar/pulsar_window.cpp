@@ -293,7 +293,7 @@ QString PulsarWindow::ReadoutText() const
 
 void PulsarWindow::SetRange(const MassRange& range)
 {
-    view_.range = range;
+    view_.range = ShownRange(range);
     TraceNow();
 }
 

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Keine Massen: %1</source>
-        <extracomment>%1 is the solver&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is the reason.</extracomment>
         <translation>No masses: %1</translation>
     </message>
     <message>
@@ -293,6 +293,28 @@
         <source>Kinematische Entfernung: %1 kpc</source>
         <extracomment>The distance at which the intrinsic decay equals general relativity&apos;s, kiloparsecs.</extracomment>
         <translation>Kinematic distance: %1 kpc</translation>
+    </message>
+    <message>
+        <source>Die Bahn ist nicht brauchbar: PB muss eine positive Zahl sein und die Exzentrizität unter 1 liegen.</source>
+        <translation>the orbit is not usable: PB must be a positive number and the eccentricity below 1.</translation>
+    </message>
+    <message>
+        <source>%1 sind nicht zwei gemessene Effekte dieses Systems.</source>
+        <extracomment>%1 is a pair of effects by their symbols.</extracomment>
+        <translation>%1 are not two measured effects of this system.</translation>
+    </message>
+    <message>
+        <source>Weniger als zwei gemessene post-Kepler-Effekte: die Massen sind nicht zu finden.</source>
+        <translation>fewer than two measured post-Keplerian effects: the masses cannot be found.</translation>
+    </message>
+    <message>
+        <source>Die Kurven von %1 schneiden sich im durchsuchten Bereich nicht.</source>
+        <extracomment>%1 is a pair of effects by their symbols.</extracomment>
+        <translation>the loci of %1 do not cross in the range searched.</translation>
+    </message>
+    <message>
+        <source>Keine zwei gemessenen Kurven schneiden sich im durchsuchten Bereich.</source>
+        <translation>no two measured loci cross in the range searched.</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,13 @@
 #include "app/form1.h"
 #include "app/pulsar/legend_checks.h"
 #include "app/pulsar/locale_numbers.h"
+#include "app/pulsar/chart_zoom.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_chart_widget.h"
 #include "app/pulsar/pulsar_readout.h"
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/pulsar_windows.h"
+#include "cli/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
 #include "render/pulsar_panel.h"
@@ -21,6 +23,7 @@
 #include <QStatusBar>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -29,10 +32,14 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -122,6 +129,10 @@ private slots:
     void zoomToCrossingTracesTheBandsThere();
     void unreadableFileSaysWhy_data();
     void unreadableFileSaysWhy();
+    void nonRegularFilesAreRefusedAtOnce();
+    void fileNamedInAnyBytesOpens();
+    void zoomingOutStaysAtPositiveMasses();
+    void noMassesReasonInTheWindowsLanguage();
     void droppedFilesOpenWindows_data();
     void droppedFilesOpenWindows();
     void classicWindowOpensThePulsarWindow();
@@ -382,6 +393,76 @@ void PulsarWindowTest::unreadableFileSaysWhy()
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains(where) && reports[0].contains(reason), qPrintable(reports[0]));
     QVERIFY(reports[0].contains(Expected("nicht geöffnet", "not be opened")));
+}
+
+void PulsarWindowTest::nonRegularFilesAreRefusedAtOnce()
+{
+    // A named pipe with no writer would hold the window forever.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.par"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.par"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.par")));
+    QVERIFY(OpenPulsarFiles({pipe, folder}).isEmpty());
+    QCOMPARE(reports.size(), 2);
+    QVERIFY2(reports[0].contains(pipe + QStringLiteral(": a named pipe")), qPrintable(reports[0]));
+    QVERIFY2(reports[1].contains(folder + QStringLiteral(": Is a directory")), qPrintable(reports[1]));
+}
+
+void PulsarWindowTest::fileNamedInAnyBytesOpens()
+{
+    // "König.par" in Latin-1: its name is not UTF-8, as the command line hands it over.
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/K\xf6nig.par";
+    std::FILE* file = std::fopen(name.constData(), "wb");
+    QVERIFY(file);
+    std::fputs("PSRJ J0000+0000\nPB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2 1 0.1\nGAMMA 0.001 1 0.0001\n", file);
+    std::fclose(file);
+    const QStringList files = ParFileArguments({DecodeArgument(name.toStdString())});
+    const QList<PulsarWindow*> opened = OpenPulsarFiles(files);
+    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0]->windowTitle().contains(QStringLiteral("J0000+0000")));
+}
+
+void PulsarWindowTest::zoomingOutStaysAtPositiveMasses()
+{
+    auto window = ShownWindow(OpenExample(PulsarExamples()[0]));
+    auto* chart = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"));
+    // 900 notches out about the top right corner, which pulls the lower
+    // ends down; in turns of 100 notches, each traced like one.
+    const QPointF at = chart->Layout().plot.topRight() + QPointF(-1, 1);
+    for (int turn = 0; turn < 9; ++turn) {
+        QWheelEvent wheel(at, chart->mapToGlobal(at), {}, {0, -120 * 100}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chart, &wheel);
+    }
+    const MassRange r = window->View().range;
+    QVERIFY2(r.pulsarMin >= 0 && r.companionMin >= 0,
+             qPrintable(QStringLiteral("%1, %2").arg(double(r.pulsarMin)).arg(double(r.companionMin))));
+    QCOMPARE(double(r.pulsarMax - r.pulsarMin), double(WidestSpan));
+    QCOMPARE(double(r.companionMax - r.companionMin), double(WidestSpan));
+    // Dragged up and right the view stops at zero as well.
+    const QPoint from = chart->Layout().plot.center().toPoint();
+    QTest::mousePress(chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(chart, from + QPoint(200, -200));
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, from + QPoint(200, -200));
+    QCOMPARE(double(window->View().range.pulsarMin), 0.0);
+    QCOMPARE(double(window->View().range.companionMin), 0.0);
+}
+
+void PulsarWindowTest::noMassesReasonInTheWindowsLanguage()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one.par"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("PB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2 1 0.1\n");
+    file.close();
+    auto window = ShownWindow(OpenParFile(path));
+    QCOMPARE(window->ReadoutText(),
+             Expected("Keine Massen: Weniger als zwei gemessene post-Kepler-Effekte: die Massen sind nicht zu finden.",
+                      "No masses: fewer than two measured post-Keplerian effects: the masses cannot be found."));
 }
 
 void PulsarWindowTest::droppedFilesOpenWindows_data()

@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString example(const char* name) { return QStringLiteral(ORBELIN_EXAMPLES_DIR "/") + QLatin1String(name); }
@@ -427,6 +429,62 @@ INSTANTIATE_TEST_SUITE_P(Files, BadParFileTest, testing::Values(
     BadFileCase{"NotText", QByteArray("PB 1\0\x01\x02", 7), "text"},
     BadFileCase{"GivenTwice", "PB 1.0\nA1 1.0\nECC 0.1\nOMDOT 1 1 0.1\nOMDOT 2 1 0.1\n", "bad.par:5"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --par names a regular file, or "-" for standard input: a named pipe with
+// no writer, a directory or a device is refused at once, not waited on.
+struct NotAFileCase {
+    const char* name;
+    const char* reason;
+};
+
+class NotARegularParFileTest : public testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(NotARegularParFileTest, IsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const std::string kind = GetParam().name;
+    QString par = dir.filePath("input.par");
+    if (kind == "NamedPipe")
+        ASSERT_EQ(::mkfifo(QFile::encodeName(par).constData(), 0600), 0);
+    else if (kind == "Directory")
+        ASSERT_TRUE(QDir(dir.path()).mkdir("input.par"));
+    else
+        par = QStringLiteral("/dev/null");
+    QProcess chart;
+    chart.start(QStringLiteral(ORBELIN_CHART), {"--par", par, "--solve"});
+    if (!chart.waitForFinished(20000)) {
+        chart.kill();
+        chart.waitForFinished();
+        FAIL() << "orbelin-chart waits on " << kind;
+    }
+    EXPECT_EQ(chart.exitCode(), 2);
+    const QByteArray err = chart.readAllStandardError();
+    EXPECT_TRUE(err.contains(QFile::encodeName(par) + ": " + GetParam().reason)) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularParFileTest, testing::Values(
+    NotAFileCase{"NamedPipe", "a named pipe, not a regular file"},
+    NotAFileCase{"Directory", "Is a directory"},
+    NotAFileCase{"Device", "a device, not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Standard input is read whatever it is; closed, it is named as the cause,
+// also when a chart's Qt starts before the file is read.
+TEST(ParStandardInput, ReadsAPipeAndNamesAClosedOne)
+{
+    const QString shell = QStringLiteral("/bin/sh");
+    const QString chart = QStringLiteral(ORBELIN_CHART);
+    const ProcessRun piped = RunProgram(shell, {"-c", "printf 'PB 0.5\\rA1 2\\rECC 0.1\\r' | \"$0\" --par - --solve", chart});
+    EXPECT_EQ(piped.exitCode, 4) << piped.err.toStdString(); // read, but one effect gives no masses
+    QTemporaryDir dir;
+    for (const QString& output : {QString(), dir.filePath("c.png")}) {
+        const QString command = output.isEmpty() ? QStringLiteral("exec \"$0\" --par - --solve <&-")
+                                                 : QStringLiteral("exec \"$0\" --par - -o \"$1\" <&-");
+        const ProcessRun closed = RunProgram(shell, {"-c", command, chart, output});
+        EXPECT_EQ(closed.exitCode, 2);
+        EXPECT_TRUE(closed.err.contains("standard input: closed, so there is nothing to read")) << closed.err.toStdString();
+    }
+}
 
 // With --solve alone the classic quantities are numbers, not digits.
 TEST(ClassicSolve, TakesAnyDecimal)

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -101,6 +102,57 @@ TEST(ReadParFileTest, StopsAnEndlessPipeAtTheLimit)
     writer.join();
     std::signal(SIGPIPE, previous);
     EXPECT_NE(error.reason.find("larger than"), std::string::npos) << error.reason;
+}
+
+// A user's par file must be a regular file; each other kind is refused by
+// its name before anything waits on it (a pipe with no writer would block).
+TEST(ReadNamedParFileTest, RefusesEachKindThatIsNotARegularFile)
+{
+    const ScratchFolder folder;
+    const std::string pipe = folder.file("pipe.par"), directory = folder.file("folder.par");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    fs::create_directory(directory);
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "a named pipe, not a regular file"},
+        {directory, std::strerror(EISDIR)},
+        {"/dev/null", "a device, not a regular file"},
+        {folder.file("missing.par"), std::strerror(ENOENT)},
+    };
+    for (const auto& [path, reason] : cases) {
+        auto result = ReadNamedParFile(path);
+        const auto* error = std::get_if<ParFileError>(&result);
+        ASSERT_TRUE(error) << path;
+        EXPECT_EQ(Describe(*error), path + ": " + reason);
+    }
+
+    const std::string regular = folder.file("regular.par");
+    std::ofstream(regular, std::ios::binary) << "PB 0.5\nA1 2.0\nECC 0.1\n";
+    EXPECT_TRUE(std::holds_alternative<ParFile>(ReadNamedParFile(regular)));
+}
+
+// Standard input is "-", whatever it is; a closed one is named as the cause.
+TEST(ReadNamedParFileTest, ReadsStandardInputAndNamesItClosed)
+{
+    const int saved = ::dup(STDIN_FILENO);
+    ASSERT_GE(saved, 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string text = "PB 0.5\nA1 2.0\nECC 0.1\n";
+    ASSERT_EQ(::write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(ends[1]);
+    ::dup2(ends[0], STDIN_FILENO);
+    ::close(ends[0]);
+    const auto piped = ReadNamedParFile("-");
+
+    ::close(STDIN_FILENO);
+    const auto closed = ReadNamedParFile("-");
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
+
+    EXPECT_TRUE(std::holds_alternative<ParFile>(piped));
+    const auto* error = std::get_if<ParFileError>(&closed);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(Describe(*error), "standard input: closed, so there is nothing to read");
 }
 
 struct ExampleValue {

@@ -85,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ParLineValueTest, testing::Values(
     LineCase{"kin 30 1 0.5\nSINI kin", ParameterId::ShapiroShape, 0.5L, 0.00755749735097590771L},
     LineCase{"KIN 30 1 0.5", ParameterId::ShapiroShape, 0.5L, 0.00755749735097590771L},
     LineCase{"SINI 0.9 1 0.01\nKIN 30 1 0.5", ParameterId::ShapiroShape, 0.9L, 0.01L},
+    // sin i = sin(180 - i): an orbit seen face-on from either side has no
+    // Shapiro shape, exactly; sigma = sigma_KIN in radians there.
+    LineCase{"KIN 150 1 0.5", ParameterId::ShapiroShape, 0.5L, 0.00755749735097590771L},
+    LineCase{"KIN 180 1 2", ParameterId::ShapiroShape, 0, 0.0349065850398865915384L},
+    LineCase{"SINI KIN\nKIN 0 1 1", ParameterId::ShapiroShape, 0, 0.0174532925199432957692L},
     LineCase{"SHAPMAX 2 1 0.1", ParameterId::ShapiroShape, 0.86466471676338730811L, 0.01353352832366126919L},
     LineCase{"H3 2E-7 1 1E-8\nH4 1E-7 1 2E-8", ParameterId::OrthometricRatio, 0.5L, 0.10307764064044151734L},
     LineCase{"STIG 0.4 1 0.1\nH3 2E-7 1 1E-8\nH4 1E-7 1 2E-8", ParameterId::OrthometricRatio, 0.4L, 0.1L}));
@@ -183,6 +188,15 @@ TEST(ParFileTest, KeepsTheMassesAndOutputsOfADdgrFile)
     EXPECT_TRUE(anyNoteMentions(file, "DDGR"));
 }
 
+// Files from old Macs end their lines with a lone CR; a file may mix all three.
+TEST(ParFileTest, ReadsLinesEndedByCrAlone)
+{
+    const ParFile file = parse("PSRJ J0737-3039A\rPB 0.5\rA1 2.0\r\nECC 0.1\nOMDOT 4.2 1 0.1\r");
+    EXPECT_EQ(file.system.pulsarName, "J0737-3039A");
+    expectClose(file.system[ParameterId::OrbitalPeriod]->value, 0.5L, "PB");
+    expectClose(file.system[ParameterId::PeriastronAdvance]->sigma, 0.1L, "OMDOT's sigma");
+}
+
 TEST(ParFileTest, AcceptsCrlfAByteOrderMarkAndNoFinalNewline)
 {
     const ParFile file = parse("\xEF\xBB\xBFPSRJ J0737-3039A\r\nPB 0.5\r\nA1 2.0\r\nECC 0.1");
@@ -234,6 +248,19 @@ INSTANTIATE_TEST_SUITE_P(Faults, ParFaultTest, testing::Values(
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nSINI -0.1 1 0.1\n", 4, "SINI"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nSINI KIN\nKIN 200 1 1\n", 4, "SINI"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nSINI KIN\n", 4, "KIN"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nKIN 400 1 1\n", 4, "KIN = 400 lies outside 0 to 180"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nKIN -30 1 1\n", 4, "KIN = -30 lies outside 0 to 180"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nSINI KIN\nKIN 400 1 1\n", 4, "KIN = 400 lies outside 0 to 180"},
+    // Lines ended by CR alone are counted as lines.
+    FaultCase{"PB 0.5\rA1 2.0\rECC 0.1\rOMDOT 4.2 1 x\r", 4, "\"x\""},
+    FaultCase{"PB 0.5\rA1 2\0\rECC 0.1\r"sv, 2, "not a text file"},
+    // Magnitudes at which the mass relations overflow a double (the mass
+    // function A1^3 / PB^2 with either of the first two), and sigmas so.
+    FaultCase{"PB 0.5\nA1 1e300 1 0\nECC 0.1\n", 2, "A1 1e300 is too large"},
+    FaultCase{"PB 1e-300\nA1 2.0\nECC 0.1\n", 1, "PB 1e-300 is too small"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 1e-4000\n", 3, "too small"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2 1 1e31\n", 4, "uncertainty 1e31 is too large"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nGAMMA 4e-3 1 1e-40\n", 4, "uncertainty 1e-40 is too small"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nE 0.1\n", 4, "twice"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2\nomdot 4.2\n", 5, "twice"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nXDOT 1E-14\nA1DOT 1E-14\n", 5, "twice"}));

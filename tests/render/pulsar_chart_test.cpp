@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -43,6 +44,24 @@ TEST(ChartNumbers, GermanHasADecimalCommaAndBothATrueMinus)
     EXPECT_EQ(NumberText(-1.25L, 2, Language::German), QStringLiteral("−1,25"));
     EXPECT_EQ(NumberText(-1.25L, 2, Language::English), QStringLiteral("−1.25"));
     EXPECT_EQ(NumberText(12345.5L, 1, Language::English), QStringLiteral("12345.5")); // no grouping
+}
+
+// Five significant digits of a value shown without its sigma, two of a
+// sigma; what is not a finite number gets a plain count, never one converted
+// from an infinity.
+TEST(ChartNumbers, DecimalsNeverComeFromAnInfinity)
+{
+    EXPECT_EQ(ValueDecimals(0.0042992L), 7);
+    EXPECT_EQ(ValueDecimals(12345.6L), 0);
+    EXPECT_EQ(ValueDecimals(1e-20L), 12);
+    EXPECT_EQ(ValueDecimals(0), 12);
+    EXPECT_EQ(ValueDecimals(1e300L * 1e300L), 4);
+    EXPECT_EQ(ValueDecimals(-std::numeric_limits<long double>::infinity()), 4);
+    EXPECT_EQ(ValueDecimals(std::numeric_limits<long double>::quiet_NaN()), 4);
+    // A sigma that a double holds only as 0, or as infinity, neither.
+    EXPECT_EQ(SigmaDecimals(0.00013L), 5);
+    EXPECT_EQ(SigmaDecimals(1e-4000L), 4);
+    EXPECT_EQ(SigmaDecimals(1e4000L), 4);
 }
 
 // Walking the edge of a unit square between points on its sides.
