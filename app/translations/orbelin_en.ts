@@ -316,6 +316,11 @@
         <source>Keine zwei gemessenen Kurven schneiden sich im durchsuchten Bereich.</source>
         <translation>no two measured loci cross in the range searched.</translation>
     </message>
+    <message>
+        <source>Nur %1 sind gemessen: der Bahnzerfall bildet ein Paar nur, wenn es unter „Massen aus“ gewählt ist, denn der beobachtete Zerfall enthält auch Bewegungsterme.</source>
+        <extracomment>%1 is a pair of effects by their symbols, the orbital decay first.</extracomment>
+        <translation>only %1 are measured: the orbital decay joins a pair only when it is chosen under “Masses from”, since the observed decay also holds terms of the pulsar&apos;s motion.</translation>
+    </message>
 </context>
 <context>
     <name>PulsarWindow</name>
