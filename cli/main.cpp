@@ -57,10 +57,15 @@ int writePulsarOutputs(const ChartRequest& request)
     } catch (const MissingPicture& broken) {
         return fail(ExitCannotWrite, QString::fromStdString(broken.what()));
     }
-    if (const auto* failure = std::get_if<RunFailure>(&outputs))
+    if (const auto* failure = std::get_if<RunFailure>(&outputs)) {
+        // A script reading the JSON report gets it, with its error, all the same.
+        if (!failure->report.empty())
+            if (const auto error = WriteOutputs({{"-", failure->report}}))
+                fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
         return fail(failure->exitCode, DecodeArgument(failure->message));
+    }
     if (const auto error = WriteOutputs(std::get<std::vector<OutputFile>>(outputs)))
-        return fail(ExitCannotWrite, DecodeArgument(*error));
+        return fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
     return ExitDone;
 }
 
@@ -136,6 +141,6 @@ int main(int argc, char* argv[])
     }
 
     if (const auto error = WriteOutputs(outputs))
-        return fail(ExitCannotWrite, DecodeArgument(*error));
+        return fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
     return ExitDone;
 }

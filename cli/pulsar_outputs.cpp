@@ -21,7 +21,7 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
         ParFileError named = *error;
         if (fromStandardInput)
             named.file = "standard input";
-        return RunFailure{ExitInvalidOptions, Describe(named) + "; nothing written"};
+        return RunFailure{ExitInvalidOptions, Describe(named) + "; nothing written", {}};
     }
     const ParFile& file = std::get<ParFile>(read);
     const EffectCorrections corrections{request.massRatio, request.pbdotCorrection};
@@ -46,12 +46,13 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
         const ImageRequest image{request.imageFormat, request.imageSide, false, request.language, {}};
         outputs.push_back({request.imagePath, PulsarChartFile(image, chart, view)});
         if (outputs.back().contents.empty())
-            return RunFailure{ExitCannotWrite, "cannot encode the chart as " + NameOf(image.format).toUpper().toStdString()};
+            return RunFailure{ExitCannotWrite, "cannot encode the chart as " + NameOf(image.format).toUpper().toStdString(), {}};
     }
     if (request.solve) {
         const MassSolution solution = SolveMasses(file.system, options);
         if (!solution.masses)
-            return RunFailure{ExitNoCrossing, solution.error + " Nothing written."};
+            return RunFailure{ExitNoCrossing, solution.error + (request.json ? " No file written." : " Nothing written."),
+                              request.json ? ParReportJson(file, solution) : std::string()};
         outputs.push_back({"-", request.json ? ParReportJson(file, solution) : ParReportText(file, solution)});
     }
     return outputs;

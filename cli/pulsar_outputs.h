@@ -15,6 +15,7 @@
 struct RunFailure {
     int exitCode;
     std::string message; // one line, without the program's name
+    std::string report;  // printed on standard output all the same (--json); empty for none
 };
 
 std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request);
