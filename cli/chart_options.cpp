@@ -1,6 +1,6 @@
 #include "cli/chart_options.h"
 
-#include "cli/output_files.h"
+#include "files/output_files.h"
 #include "cli/raw_arguments.h"
 #include "params/quantity_text.h"
 #include "physics/constraints.h"

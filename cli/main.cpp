@@ -5,12 +5,13 @@
 #include "assets/pictures.h"
 #include "cli/chart_image.h"
 #include "cli/chart_options.h"
-#include "cli/output_files.h"
+#include "files/output_files.h"
 #include "cli/points_csv.h"
 #include "cli/pulsar_outputs.h"
 #include "cli/raw_arguments.h"
-#include "cli/run_temporaries.h"
+#include "files/run_temporaries.h"
 #include "cli/solve_report.h"
+#include "params/visible_text.h"
 #include "physics/floating_point_fault.h"
 #include "physics/mass_readout.h"
 #include "physics/traced_chart.h"
@@ -33,9 +34,18 @@ bool print(std::FILE* stream, const QString& message)
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
 }
 
+// Messages quote par files, paths and option values: their control
+// characters are shown, not obeyed by the terminal.
+void complain(const QString& message)
+{
+    const std::string bytes = VisibleText(EncodeArgument(message)) + '\n';
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+    std::fflush(stderr);
+}
+
 int fail(int exitCode, const QString& message)
 {
-    print(stderr, QStringLiteral("orbelin-chart: ") + message);
+    complain(QStringLiteral("orbelin-chart: ") + message);
     return exitCode;
 }
 
@@ -86,7 +96,7 @@ int main(int argc, char* argv[])
             return fail(ExitCannotWrite, QStringLiteral("cannot write standard output: %1")
                                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
         if (options.exitCode != ExitDone)
-            print(stderr, options.message.trimmed());
+            complain(options.message.trimmed());
         return options.exitCode;
     }
     const ChartRequest& request = *options.request;

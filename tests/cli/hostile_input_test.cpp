@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,67 @@ TEST(Interruptions, SignalsRemoveTheRunsTemporaries)
         EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"chart.png", "curves"}));
         EXPECT_EQ(ContentsOf(dir.filePath("chart.png")), "old chart\n");
     }
+}
+
+// A downloaded par file or a title may hold anything: in an SVG every text
+// is escaped (a chart that still reads as XML, with no element the text
+// made), and on a terminal its control characters are shown, not obeyed.
+struct HostileTextCase {
+    const char* name;
+    QByteArray pulsar;  // the par file's PSRJ
+    QStringList extra;  // more options
+    QByteArray mustNot; // what the SVG must not contain
+};
+
+const QByteArray TwoEffectsBody = "PB 0.322997448918\nA1 2.341776\nECC 0.6171340\n"
+                                  "OMDOT 4.226585 1 0.000004\nGAMMA 0.004307 1 0.000004\n";
+
+class HostileTextTest : public testing::TestWithParam<HostileTextCase> {};
+
+TEST_P(HostileTextTest, SvgStaysWellFormedXml)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("evil.par"), "PSRJ " + GetParam().pulsar + "\n" + TwoEffectsBody);
+    const ProcessRun run = RunChart(QStringList{"--par", "evil.par", "-o", "a.svg"} + GetParam().extra, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray svg = ContentsOf(dir.filePath("a.svg"));
+    QXmlStreamReader xml(svg);
+    int elements = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("script"))
+            ++elements;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(elements, 0);
+    EXPECT_FALSE(svg.contains(GetParam().mustNot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, testing::Values(
+    HostileTextCase{"ScriptInTheName", "J0000<script>alert(1)</script>", {}, "<script"},
+    HostileTextCase{"AmpersandInTheTitle", "J1915+1606", {"--title", "Hulse & Taylor's \"pulsar\" <1974>"}, "& "},
+    HostileTextCase{"QuotesInTheName", "J0000'\"&x", {}, "'\"&x"},
+    HostileTextCase{"EscapeSequenceInTheName", "J0000\x1b[2J", {}, "\x1b"},
+    HostileTextCase{"ControlCharactersInTheTitle", "J1915+1606", {"--title", QString::fromLatin1("a\x01b\x7f")},
+                    "\x01"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+bool holdsNoEscape(const QByteArray& bytes) { return !bytes.contains('\x1b') && !bytes.contains('\x07'); }
+
+TEST(HostileText, TerminalShowsControlCharactersEscaped)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("evil.par"), "PSRJ J0000\x1b[2J\x07\nBINARY DD\x1b]0;owned\x07\n" + TwoEffectsBody);
+    const ProcessRun solved = RunChart({"--par", "evil.par", "--solve"}, dir.path());
+    ASSERT_EQ(solved.exitCode, 0) << solved.err.toStdString();
+    EXPECT_TRUE(holdsNoEscape(solved.out)) << solved.out.toStdString();
+    EXPECT_TRUE(solved.out.startsWith("PSR J0000\\x1b[2J\\x07, binary model DD\\x1b]0;owned\\x07\n"))
+        << solved.out.toStdString();
+
+    // Refused: the message quotes the file's name and its line.
+    WriteFile(dir.filePath("bad\x1b[2J.par"), "PB 1.0\nA1 1.0\nECC 1.5\x1b[31m\nOMDOT 1 1 0.1\n");
+    const ProcessRun refused = RunChart({"--par", "bad\x1b[2J.par", "--solve"}, dir.path());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(holdsNoEscape(refused.err)) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("bad\\x1b[2J.par:3")) << refused.err.toStdString();
 }
 
 TEST(StandardStreams, HelpAndVersionReportAFullDisk)

@@ -5,8 +5,8 @@
 #include "folder_contents.h"
 #include "process_run.h"
 
-#include "cli/output_files.h"
-#include "cli/run_temporaries.h"
+#include "files/output_files.h"
+#include "files/run_temporaries.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "cli/run_temporaries.h"
+#include "files/run_temporaries.h"
 
 #include <array>
 #include <csignal>

@@ -1,7 +1,7 @@
-#include "cli/output_files.h"
+#include "files/output_files.h"
 
-#include "cli/output_paths.h"
-#include "cli/run_temporaries.h"
+#include "files/output_paths.h"
+#include "files/run_temporaries.h"
 
 #include <cerrno>
 #include <cstring>
