@@ -1,6 +1,6 @@
 #include "cli/chart_options.h"
 
-#include "cli/output_files.h"
+#include "files/output_files.h"
 #include "cli/raw_arguments.h"
 #include "params/quantity_text.h"
 #include "physics/constraints.h"
@@ -381,25 +381,34 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
     return std::nullopt;
 }
 
+// At least a millionth of a solar mass across: the tick labels' decimals end there.
+constexpr long double NarrowestRange = 1e-6L;
+
+struct RangeReading {
+    std::optional<MassRange> range;
+    bool tooNarrow = false; // well formed, but a minimum is too close below its maximum
+};
+
 // "M1MIN:M1MAX,M2MIN:M2MAX", each a non-negative decimal.
-std::optional<MassRange> parseRange(const QString& text)
+RangeReading parseRange(const QString& text)
 {
     static const QRegularExpression Shape(QStringLiteral("\\A([^:,]+):([^:,]+),([^:,]+):([^:,]+)\\z"));
     const QRegularExpressionMatch match = Shape.match(text);
     if (!match.hasMatch())
-        return std::nullopt;
+        return {};
     long double v[4];
     for (int i = 0; i < 4; ++i) {
         const std::optional<long double> parsed = ParseNonNegativeDecimal(EncodeArgument(match.captured(i + 1)));
         // Beyond a hundred solar masses no binary pulsar has a locus to show.
         if (!parsed || *parsed > 100)
-            return std::nullopt;
+            return {};
         v[i] = *parsed;
     }
-    // At least a millionth of a solar mass across: the tick labels' decimals end there.
-    if (!(v[1] - v[0] >= 1e-6L) || !(v[3] - v[2] >= 1e-6L))
-        return std::nullopt;
-    return MassRange{v[0], v[1], v[2], v[3]};
+    if (!(v[1] > v[0]) || !(v[3] > v[2]))
+        return {};
+    if (!(v[1] - v[0] >= NarrowestRange) || !(v[3] - v[2] >= NarrowestRange))
+        return {std::nullopt, true};
+    return {MassRange{v[0], v[1], v[2], v[3]}};
 }
 
 // --list-examples: a line for each entry, in English as every text here.
@@ -538,7 +547,12 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         if (parser.isSet(*option) && !anyPulsar)
             return invalid(QStringLiteral("--%1 goes with --par or --example").arg(option->names().back()));
     if (parser.isSet(options.range)) {
-        request.range = parseRange(parser.value(options.range));
+        const RangeReading reading = parseRange(parser.value(options.range));
+        request.range = reading.range;
+        if (reading.tooNarrow)
+            return invalid(QStringLiteral("--range must span at least 0.000001 solar masses in each mass, where the "
+                                          "tick labels' decimals end; \"%1\" is narrower")
+                               .arg(parser.value(options.range)));
         if (!request.range)
             return invalid(QStringLiteral("--range must be M1MIN:M1MAX,M2MIN:M2MAX in solar masses, each from 0 to "
                                           "100 and each minimum below its maximum, such as 1.2:1.5,1.1:1.4; not "
@@ -582,5 +596,12 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                 return invalid(QStringLiteral("%1 and %2 name the same file \"%3\"; give each its own")
                                    .arg(QLatin1String(outputs[a].what), QLatin1String(outputs[b].what),
                                         DecodeArgument(outputs[b].path)));
+    // Nor may an output replace the par file it is made from.
+    if (anyPulsar)
+        for (const Output& output : outputs)
+            if (OutputReplacesInput(output.path, request.parPath))
+                return invalid(QStringLiteral("%1 and --par name the same file \"%2\"; the output would replace the "
+                                              "file it is read from")
+                                   .arg(QLatin1String(output.what), DecodeArgument(output.path)));
     return {request, {}, ExitDone};
 }

@@ -5,12 +5,13 @@
 #include "assets/pictures.h"
 #include "cli/chart_image.h"
 #include "cli/chart_options.h"
-#include "cli/output_files.h"
+#include "files/output_files.h"
 #include "cli/points_csv.h"
 #include "cli/pulsar_outputs.h"
 #include "cli/raw_arguments.h"
-#include "cli/run_temporaries.h"
+#include "files/run_temporaries.h"
 #include "cli/solve_report.h"
+#include "params/visible_text.h"
 #include "physics/floating_point_fault.h"
 #include "physics/mass_readout.h"
 #include "physics/traced_chart.h"
@@ -34,9 +35,18 @@ bool print(std::FILE* stream, const QString& message)
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
 }
 
+// Messages quote par files, paths and option values: their control
+// characters are shown, not obeyed by the terminal.
+void complain(const QString& message)
+{
+    const std::string bytes = VisibleText(EncodeArgument(message)) + '\n';
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+    std::fflush(stderr);
+}
+
 int fail(int exitCode, const QString& message)
 {
-    print(stderr, QStringLiteral("orbelin-chart: ") + message);
+    complain(QStringLiteral("orbelin-chart: ") + message);
     return exitCode;
 }
 
@@ -59,12 +69,14 @@ int writePulsarOutputs(const ChartRequest& request, const ParFile& file)
         return fail(ExitCannotWrite, QString::fromStdString(broken.what()));
     }
     if (const auto* failure = std::get_if<RunFailure>(&outputs)) {
+        // A script reading the JSON report gets it, with its error, all the same.
         if (!failure->report.empty())
-            WriteOutputs({{"-", failure->report}});
+            if (const auto error = WriteOutputs({{"-", failure->report}}))
+                fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
         return fail(failure->exitCode, DecodeArgument(failure->message));
     }
     if (const auto error = WriteOutputs(std::get<std::vector<OutputFile>>(outputs)))
-        return fail(ExitCannotWrite, DecodeArgument(*error));
+        return fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
     return ExitDone;
 }
 
@@ -85,7 +97,7 @@ int main(int argc, char* argv[])
             return fail(ExitCannotWrite, QStringLiteral("cannot write standard output: %1")
                                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
         if (options.exitCode != ExitDone)
-            print(stderr, options.message.trimmed());
+            complain(options.message.trimmed());
         return options.exitCode;
     }
     const ChartRequest& request = *options.request;
@@ -147,6 +159,6 @@ int main(int argc, char* argv[])
     }
 
     if (const auto error = WriteOutputs(outputs))
-        return fail(ExitCannotWrite, DecodeArgument(*error));
+        return fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
     return ExitDone;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/kinematic_report.h"
 #include "cli/report_numbers.h"
+#include "params/visible_text.h"
 #include "physics/constraints.h"
 #include "physics/pk_effects.h"
 #include "physics/test_deviation.h"
@@ -164,7 +165,9 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
         for (const std::string& note : notes)
             text += "  - " + note + '\n';
     }
-    return text;
+    // The name, the model and the notes come from the par file; a terminal
+    // shows their control characters instead of obeying them.
+    return VisibleText(text);
 }
 
 std::string ParReportJson(const ParFile& file, const MassSolution& solution, const std::string& source)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/chart_options.h"
-#include "cli/output_files.h"
+#include "files/output_files.h"
 #include "params/par_file.h"
 
 #include <string>

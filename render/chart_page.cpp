@@ -1,6 +1,7 @@
 #include "render/chart_page.h"
 
 #include "assets/fonts.h"
+#include "params/visible_text.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -63,6 +64,23 @@ void sizeInPixels(QByteArray& svg, const char* attribute, int pixels)
 
 } // namespace
 
+QString XmlEscaped(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': escaped += QLatin1String("&amp;"); break;
+        case '<': escaped += QLatin1String("&lt;"); break;
+        case '>': escaped += QLatin1String("&gt;"); break;
+        case '"': escaped += QLatin1String("&quot;"); break;
+        case '\'': escaped += QLatin1String("&apos;"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 QByteArray PageSvg(const ChartPage& page)
 {
     const QSize size = page.size.toSize();
@@ -73,8 +91,10 @@ QByteArray PageSvg(const ChartPage& page)
     generator.setResolution(PixelsPerInch);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(page.title);
-    generator.setDescription(page.description);
+    // The generator writes the title and description as they are; they may
+    // hold anything a par file or the command line gives.
+    generator.setTitle(XmlEscaped(page.title));
+    generator.setDescription(XmlEscaped(page.description));
     if (!paintPage(generator, page))
         return {};
     sizeInPixels(svg, "width", size.width());
@@ -82,7 +102,10 @@ QByteArray PageSvg(const ChartPage& page)
     // Where Liberation Sans is not installed, its metric twins set the text
     // in the same widths, so the index of M still follows the M.
     const QByteArray named = "font-family=\"" + SansFamily.toUtf8() + "\"";
-    return svg.replace(named, "font-family=\"" + SansFamily.toUtf8() + ", Arial, Helvetica, sans-serif\"");
+    svg.replace(named, "font-family=\"" + SansFamily.toUtf8() + ", Arial, Helvetica, sans-serif\"");
+    // XML forbids control characters even as references: every text drawn
+    // shows them as their visible escapes instead.
+    return QByteArray::fromStdString(VisibleText(svg.toStdString()));
 }
 
 QByteArray PagePdf(const ChartPage& page)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/output_files.h"
 #include "render/pulsar_chart.h"
 
 #include <QByteArray>
@@ -32,3 +33,12 @@ QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const
 // The file's bytes in its format; empty when it cannot be drawn.
 QByteArray ChartFile(ChartFormat format, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
                      qreal pixelRatio);
+
+// The name a chosen file is written under: as chosen where its extension
+// names a format, else with the extension of the dialog's filter ("*.svg").
+QString ExportPathFor(const QString& chosen, const QString& filter);
+
+// Writes the chart file as orbelin-chart writes its outputs: a temporary
+// beside it, then renamed over it, so a failure leaves the old file whole.
+// Nothing on success, else why not, in the window's language.
+std::optional<QString> WriteChartFile(const QString& path, const QByteArray& bytes);

@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -332,10 +332,14 @@ bool PulsarWindow::ExportTo(const QString& path)
     const QByteArray bytes = format ? ChartFile(*format, traced(*format), view_, QSizeF(chartWidget_->size()),
                                                 chartWidget_->devicePixelRatioF())
                                     : QByteArray();
-    QFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        //: %1 is the file's path.
-        ReportMessage(tr("Das Diagramm konnte nicht als %1 gespeichert werden.").arg(path));
+    const std::optional<QString> why
+        = bytes.isEmpty()
+              //: Why a chart could not be exported: its name asks for no format the window writes.
+              ? std::optional(tr("Die Endung nennt kein Format, das sich schreiben lässt (PNG, SVG oder PDF)."))
+              : WriteChartFile(path, bytes);
+    if (why) {
+        //: %1 is the file's path, %2 the reason.
+        ReportMessage(tr("Das Diagramm konnte nicht als %1 gespeichert werden: %2").arg(path, *why));
         return false;
     }
     return true;
@@ -346,16 +350,21 @@ void PulsarWindow::ChooseExportFile()
     QString filter;
     const QString proposed = QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
                                  .filePath(ProposedChartName(document_.system.pulsarName));
-    QString path = QFileDialog::getSaveFileName(this, tr("Diagramm exportieren"), proposed,
-                                                //: The export dialog's filters; keep the patterns.
-                                                tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), &filter);
-    if (path.isEmpty())
+    // The dialog would ask about the name as typed; the extension is added
+    // first, and the question is asked about the file actually written.
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Diagramm exportieren"), proposed,
+                                                        //: The export dialog's filters; keep the patterns.
+                                                        tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"),
+                                                        &filter, QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
         return;
-    if (!ChartFormatFor(path)) {
-        // No known extension: the one of the chosen filter.
-        const qsizetype star = filter.indexOf(QLatin1String("*."));
-        path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
-    }
+    const QString path = ExportPathFor(chosen, filter);
+    if (QFileInfo::exists(path)
+        && QMessageBox::question(this, tr("Diagramm exportieren"),
+                                 //: %1 is the file's path.
+                                 tr("%1 gibt es schon. Soll das Diagramm sie ersetzen?").arg(path))
+               != QMessageBox::Yes)
+        return;
     if (ExportTo(path))
         lastExportFolder_ = QFileInfo(path).absolutePath();
 }

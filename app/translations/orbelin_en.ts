@@ -29,6 +29,24 @@
     </message>
 </context>
 <context>
+    <name>ChartExport</name>
+    <message>
+        <source>Der Ordner %1 nimmt keine neue Datei auf, die sie ersetzen könnte (%2).</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>The folder %1 takes no new file to replace it with (%2).</translation>
+    </message>
+    <message>
+        <source>Die alte Datei lässt sich nicht zur Sicherheit aufheben (%1).</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>The old file cannot be kept to restore it on failure (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei gehört einem anderen Benutzer, und im Ordner %1 (Sticky-Bit) darf nur er sie ersetzen.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>The file belongs to another user, and in the folder %1 (sticky bit) only they may replace it.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Orbelin</source>
@@ -432,11 +450,6 @@
         <translation>Automatic (most precise pair)</translation>
     </message>
     <message>
-        <source>Das Diagramm konnte nicht als %1 gespeichert werden.</source>
-        <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>The chart could not be saved as %1.</translation>
-    </message>
-    <message>
         <source>Diagramm exportieren</source>
         <translation>Export chart</translation>
     </message>
@@ -453,6 +466,21 @@
         <source>Ṗb wie &amp;beobachtet vergleichen (ohne Bewegungsterme)</source>
         <extracomment>Off by default: the orbital decay is compared less its Shklovskii and Galactic terms.</extracomment>
         <translation>Compare Ṗb as &amp;observed (without the motion terms)</translation>
+    </message>
+    <message>
+        <source>Die Endung nennt kein Format, das sich schreiben lässt (PNG, SVG oder PDF).</source>
+        <extracomment>Why a chart could not be exported: its name asks for no format the window writes.</extracomment>
+        <translation>The extension names no format that can be written (PNG, SVG or PDF).</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht als %1 gespeichert werden: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>The chart could not be saved as %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 gibt es schon. Soll das Diagramm sie ersetzen?</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 already exists. Should the chart replace it?</translation>
     </message>
 </context>
 <context>

@@ -18,27 +18,34 @@
 #include "render/pulsar_panel.h"
 #include "widget_test_main.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QStatusBar>
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -138,6 +145,8 @@ private slots:
     void classicWindowOpensThePulsarWindow();
     void exportsEachFormat_data();
     void exportsEachFormat();
+    void failedExportKeepsTheOldFileAndSaysWhy();
+    void exportAsksAboutTheFileItWrites();
     void copiesTheChartAsShown();
     void filesKeepTheBandsTheScreenLeavesOut();
     void tabOrderFollowsTheScreen();
@@ -564,6 +573,101 @@ void PulsarWindowTest::exportsEachFormat()
 
     QVERIFY(!window->ExportTo(dir.filePath(QStringLiteral("chart.txt"))));
     QCOMPARE(reports.size(), 1);
+}
+
+// The export is written as orbelin-chart writes: beside the old file, then
+// renamed over it. Here a file size limit stops the write half-way.
+void PulsarWindowTest::failedExportKeepsTheOldFileAndSaysWhy()
+{
+    auto window = MadeUpWindow();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.png"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old chart\n") == 10);
+    old.close();
+
+    rlimit limit;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool written = window->ExportTo(path);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old chart\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("old.png")});
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains(path) && reports[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(reports[0]));
+}
+
+// Answers the export dialog with a name, and the question that may follow
+// with the given button; the question's text is kept.
+struct ExportDialogAnswers {
+    QString name;
+    QMessageBox::StandardButton answer;
+    QStringList questions;
+};
+
+static void ExportThroughTheDialog(PulsarWindow& window, ExportDialogAnswers& answers)
+{
+    QTimer answering;
+    bool named = false;
+    QObject::connect(&answering, &QTimer::timeout, [&answers, &named] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !named) {
+            named = true;
+            // Typed, as a user types it.
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            edit->setText(answers.name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (dialog) {
+            dialog->reject(); // back after a "no": the name was answered once
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answers.questions << box->text();
+            box->button(answers.answer)->click();
+        }
+    });
+    answering.start(20);
+    // The menu's entry, as Ctrl+E reaches it.
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E))
+            action->trigger();
+    QVERIFY(named);
+}
+
+// Typed without its extension, the name is asked about as the file it
+// becomes: "notes" is "notes.png", and "notes" itself is never touched.
+void PulsarWindowTest::exportAsksAboutTheFileItWrites()
+{
+    auto window = MadeUpWindow();
+    QTemporaryDir dir;
+    for (const char* name : {"notes", "notes.png"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(name) > 0);
+    }
+    const auto contents = [&dir](const char* name) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    ExportDialogAnswers keep{dir.filePath(QStringLiteral("notes")), QMessageBox::No, {}};
+    ExportThroughTheDialog(*window, keep);
+    QCOMPARE(keep.questions.size(), 1);
+    QVERIFY2(keep.questions[0].contains(dir.filePath(QStringLiteral("notes.png"))), qPrintable(keep.questions[0]));
+    QCOMPARE(contents("notes.png"), QByteArray("notes.png"));
+
+    ExportDialogAnswers replace{dir.filePath(QStringLiteral("notes")), QMessageBox::Yes, {}};
+    ExportThroughTheDialog(*window, replace);
+    QCOMPARE(replace.questions.size(), 1);
+    QVERIFY(contents("notes.png").startsWith("\x89PNG"));
+    QCOMPARE(contents("notes"), QByteArray("notes"));
+    QVERIFY(reports.isEmpty());
 }
 
 void PulsarWindowTest::copiesTheChartAsShown()

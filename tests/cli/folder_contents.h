@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 
@@ -16,6 +18,14 @@ inline QByteArray ContentsOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a file's bytes; a file that cannot be written fails the test.
+inline void WriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(contents), contents.size());
 }
 
 // The names in a folder as the bytes the file system holds, hidden ones too.

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -24,19 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
-// Runs a shell command line with orbelin-chart as $0, in folder.
-ProcessRun runShell(const QString& commandLine, const QString& folder)
-{
-    return RunProgram(QStringLiteral("/bin/sh"), {"-c", commandLine, QStringLiteral(ORBELIN_CHART)}, folder);
-}
 
 bool isPrintableText(const QByteArray& bytes)
 {
@@ -119,13 +107,13 @@ TEST(OutputPaths, StandardOutputIsKnownByItsFile)
 {
     QTemporaryDir dir;
     for (const char* spelling : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
-        const ProcessRun run = runShell(QStringLiteral("\"$0\" --solve -o %1 > out").arg(QLatin1String(spelling)), dir.path());
+        const ProcessRun run = RunShell(QStringLiteral("\"$0\" --solve -o %1 > out").arg(QLatin1String(spelling)), dir.path());
         EXPECT_EQ(run.exitCode, 2) << spelling;
         EXPECT_TRUE(run.err.contains("the same file")) << run.err.toStdString();
     }
     // Alone, it is standard output: the PNG lands in the redirected file,
     // which is not replaced by one of its own.
-    const ProcessRun run = runShell(QStringLiteral("\"$0\" -o /dev/stdout > out && \"$0\" -o - > expected"), dir.path());
+    const ProcessRun run = RunShell(QStringLiteral("\"$0\" -o /dev/stdout > out && \"$0\" -o - > expected"), dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(ContentsOf(dir.filePath("out")), ContentsOf(dir.filePath("expected")));
     EXPECT_TRUE(ContentsOf(dir.filePath("out")).startsWith("\x89PNG"));
@@ -185,8 +173,8 @@ TEST(OutputTransaction, FailedRenamePutsBackEveryEarlierFile)
     ASSERT_NE(::mkdtemp(folder.data()), nullptr);
     ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
     const QString dir = QString::fromUtf8(folder);
-    writeFile(dir + "/shared.png", "root's chart\n");
-    writeFile(dir + "/mine.csv", "notes\n");
+    WriteFile(dir + "/shared.png", "root's chart\n");
+    WriteFile(dir + "/mine.csv", "notes\n");
     ASSERT_EQ(::chown(QFile::encodeName(dir + "/mine.csv").constData(), 65534, 65534), 0);
 
     const ProcessRun run = RunProgram(
@@ -202,52 +190,130 @@ TEST(OutputTransaction, FailedRenamePutsBackEveryEarlierFile)
     QDir(dir).removeRecursively();
 }
 
-// Writing into a pipe that closes: a message and exit 1, no hidden file.
-// The curves (about 100 kB) outgrow the pipe, so the write meets the closed
-// end every time.
+// Writing into a pipe that closes: a message and exit 1, no hidden file, and
+// the chart already there is kept. The curves (about 100 kB) outgrow the
+// pipe, so the write meets the closed end every time.
 TEST(Interruptions, ClosedPipeLeavesNoTemporaryFile)
 {
     QTemporaryDir dir;
+    WriteFile(dir.filePath("chart.png"), "old chart\n");
     for (int run = 0; run < 5; ++run) {
-        const ProcessRun r = runShell(
+        const ProcessRun r = RunShell(
             QStringLiteral("{ \"$0\" --points - -o chart.png 2> err; echo $? > code; } | head -c 1 > /dev/null"),
             dir.path());
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(ContentsOf(dir.filePath("code")), "1\n");
         EXPECT_TRUE(ContentsOf(dir.filePath("err")).contains("standard output: Broken pipe"))
             << ContentsOf(dir.filePath("err")).toStdString();
-        // The chart file goes into place before standard output is written.
+        // Standard output is written before the chart goes into place.
         EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"chart.png", "code", "err"}));
+        EXPECT_EQ(ContentsOf(dir.filePath("chart.png")), "old chart\n");
     }
 }
 
-// Interrupted while a FIFO waits for its reader: the temporaries of the files
-// already written beside it go, and the exit says which signal ended it.
+bool holdsHiddenFile(const QString& folder)
+{
+    for (const std::string& name : NamesIn(folder))
+        if (name.starts_with(".orbelin-"))
+            return true;
+    return false;
+}
+
+// Ended by a signal while a FIFO waits for its reader: the temporaries of the
+// files written beside it go, the old chart stays, and the exit says which
+// signal ended it and that no file was replaced. Every signal that would end
+// the program cleans up as INT, TERM and HUP do.
 TEST(Interruptions, SignalsRemoveTheRunsTemporaries)
 {
-    for (const auto& [signal, exitCode] : {std::pair{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}}) {
+    for (const auto& [signal, exitCode] : {std::pair{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}, {SIGUSR1, 138},
+                                           {SIGUSR2, 140}, {SIGALRM, 142}}) {
         QTemporaryDir dir;
+        WriteFile(dir.filePath("chart.png"), "old chart\n");
         const QByteArray fifo = QFile::encodeName(dir.filePath("curves"));
         ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
         QProcess process;
         process.setWorkingDirectory(dir.path());
         process.start(QStringLiteral(ORBELIN_CHART), {"--points", "curves", "-o", "chart.png"});
         ASSERT_TRUE(process.waitForStarted());
-        // Wait until the chart is in place and the run blocks on the FIFO.
-        for (int i = 0; i < 600 && !QFile::exists(dir.filePath("chart.png")); ++i)
+        // Wait until the new chart waits beside the old one and the run
+        // blocks on the FIFO.
+        for (int i = 0; i < 600 && !holdsHiddenFile(dir.path()); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ::kill(static_cast<pid_t>(process.processId()), signal);
         const ProcessRun run = Finish(process);
-        EXPECT_EQ(run.exitCode, exitCode);
-        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_EQ(run.exitCode, exitCode) << signal;
+        EXPECT_TRUE(run.err.contains("no file was replaced")) << run.err.toStdString();
         EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"chart.png", "curves"}));
+        EXPECT_EQ(ContentsOf(dir.filePath("chart.png")), "old chart\n");
     }
+}
+
+// A downloaded par file or a title may hold anything: in an SVG every text
+// is escaped (a chart that still reads as XML, with no element the text
+// made), and on a terminal its control characters are shown, not obeyed.
+struct HostileTextCase {
+    const char* name;
+    QByteArray pulsar;  // the par file's PSRJ
+    QStringList extra;  // more options
+    QByteArray mustNot; // what the SVG must not contain
+};
+
+const QByteArray TwoEffectsBody = "PB 0.322997448918\nA1 2.341776\nECC 0.6171340\n"
+                                  "OMDOT 4.226585 1 0.000004\nGAMMA 0.004307 1 0.000004\n";
+
+class HostileTextTest : public testing::TestWithParam<HostileTextCase> {};
+
+TEST_P(HostileTextTest, SvgStaysWellFormedXml)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("evil.par"), "PSRJ " + GetParam().pulsar + "\n" + TwoEffectsBody);
+    const ProcessRun run = RunChart(QStringList{"--par", "evil.par", "-o", "a.svg"} + GetParam().extra, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray svg = ContentsOf(dir.filePath("a.svg"));
+    QXmlStreamReader xml(svg);
+    int elements = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("script"))
+            ++elements;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(elements, 0);
+    EXPECT_FALSE(svg.contains(GetParam().mustNot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, testing::Values(
+    HostileTextCase{"ScriptInTheName", "J0000<script>alert(1)</script>", {}, "<script"},
+    HostileTextCase{"AmpersandInTheTitle", "J1915+1606", {"--title", "Hulse & Taylor's \"pulsar\" <1974>"}, "& "},
+    HostileTextCase{"QuotesInTheName", "J0000'\"&x", {}, "'\"&x"},
+    HostileTextCase{"EscapeSequenceInTheName", "J0000\x1b[2J", {}, "\x1b"},
+    HostileTextCase{"ControlCharactersInTheTitle", "J1915+1606", {"--title", QString::fromLatin1("a\x01b\x7f")},
+                    "\x01"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+bool holdsNoEscape(const QByteArray& bytes) { return !bytes.contains('\x1b') && !bytes.contains('\x07'); }
+
+TEST(HostileText, TerminalShowsControlCharactersEscaped)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("evil.par"), "PSRJ J0000\x1b[2J\x07\nBINARY DD\x1b]0;owned\x07\n" + TwoEffectsBody);
+    const ProcessRun solved = RunChart({"--par", "evil.par", "--solve"}, dir.path());
+    ASSERT_EQ(solved.exitCode, 0) << solved.err.toStdString();
+    EXPECT_TRUE(holdsNoEscape(solved.out)) << solved.out.toStdString();
+    EXPECT_TRUE(solved.out.startsWith("PSR J0000\\x1b[2J\\x07, binary model DD\\x1b]0;owned\\x07\n"))
+        << solved.out.toStdString();
+
+    // Refused: the message quotes the file's name and its line.
+    WriteFile(dir.filePath("bad\x1b[2J.par"), "PB 1.0\nA1 1.0\nECC 1.5\x1b[31m\nOMDOT 1 1 0.1\n");
+    const ProcessRun refused = RunChart({"--par", "bad\x1b[2J.par", "--solve"}, dir.path());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(holdsNoEscape(refused.err)) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("bad\\x1b[2J.par:3")) << refused.err.toStdString();
 }
 
 TEST(StandardStreams, HelpAndVersionReportAFullDisk)
 {
     for (const char* option : {"--help", "--version"}) {
-        const ProcessRun run = runShell(QStringLiteral("\"$0\" %1 > /dev/full").arg(QLatin1String(option)), {});
+        const ProcessRun run = RunShell(QStringLiteral("\"$0\" %1 > /dev/full").arg(QLatin1String(option)), {});
         EXPECT_EQ(run.exitCode, 1) << option;
         EXPECT_TRUE(run.err.contains("No space left")) << run.err.toStdString();
     }
@@ -266,7 +332,7 @@ TEST(ReproducibleFiles, PdfBytesDependOnlyOnTheInput)
     }
     EXPECT_EQ(variants.size(), 1u);
 
-    const ProcessRun dated = runShell(QStringLiteral("SOURCE_DATE_EPOCH=1700000000 \"$0\" --format pdf -o -"), {});
+    const ProcessRun dated = RunShell(QStringLiteral("SOURCE_DATE_EPOCH=1700000000 \"$0\" --format pdf -o -"), {});
     ASSERT_EQ(dated.exitCode, 0);
     EXPECT_TRUE(dated.out.contains("/CreationDate (D:20231114221320")) << "2023-11-14 22:13:20 UTC";
 }

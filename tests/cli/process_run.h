@@ -45,3 +45,9 @@ inline ProcessRun RunChart(const QStringList& arguments, const QString& workingD
 {
     return RunProgram(QStringLiteral(ORBELIN_CHART), arguments, workingDirectory);
 }
+
+// Runs a shell command line with orbelin-chart as $0, in folder.
+inline ProcessRun RunShell(const QString& commandLine, const QString& folder)
+{
+    return RunProgram(QStringLiteral("/bin/sh"), {"-c", commandLine, QStringLiteral(ORBELIN_CHART)}, folder);
+}

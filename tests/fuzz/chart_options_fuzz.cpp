@@ -3,7 +3,7 @@
 // kernel hands them over. Nothing may crash, hang, leak or misbehave; no
 // file is written, since parsing never writes.
 #include "cli/chart_options.h"
-#include "cli/output_paths.h"
+#include "files/output_paths.h"
 #include "cli/raw_arguments.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cli/run_temporaries.h"
+#include "files/run_temporaries.h"
 
 #include <array>
 #include <csignal>
@@ -19,13 +19,28 @@ struct Slot {
     volatile sig_atomic_t used;
 };
 std::array<Slot, Capacity> registered{};
+volatile sig_atomic_t outputsWritten = 0;
+
+// The signals whose default action ends the program, and how the run says
+// it was ended. SIGPIPE and SIGXFSZ are ignored instead: the write that
+// meets them fails, and the run reports that.
+struct Ending {
+    int signal;
+    const char* words;
+};
+constexpr Ending Endings[] = {
+    {SIGINT, "interrupted"},       {SIGTERM, "terminated"},       {SIGHUP, "hung up"},
+    {SIGQUIT, "quit"},             {SIGUSR1, "ended by SIGUSR1"}, {SIGUSR2, "ended by SIGUSR2"},
+    {SIGALRM, "ended by SIGALRM"}, {SIGVTALRM, "ended by SIGVTALRM"}, {SIGPROF, "ended by SIGPROF"},
+    {SIGXCPU, "out of CPU time"},  {SIGPWR, "ended by SIGPWR"},
+};
 
 sigset_t interrupts()
 {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&set, signal);
+    for (const Ending& ending : Endings)
+        sigaddset(&set, ending.signal);
     return set;
 }
 
@@ -41,9 +56,13 @@ extern "C" void onInterrupt(int signal)
     for (Slot& slot : registered)
         if (slot.used)
             ::unlink(slot.path);
-    say(signal == SIGINT    ? "orbelin-chart: interrupted\n"
-        : signal == SIGTERM ? "orbelin-chart: terminated\n"
-                            : "orbelin-chart: hung up\n");
+    say("orbelin-chart: ");
+    for (const Ending& ending : Endings)
+        if (ending.signal == signal)
+            say(ending.words);
+    // The renames run whole while signals wait: the outputs are either all
+    // in place or all as they were.
+    say(outputsWritten ? " after every output was written\n" : "; no file was replaced\n");
     ::_exit(128 + signal);
 }
 
@@ -55,9 +74,15 @@ void RemoveTemporariesWhenInterrupted()
     action.sa_handler = onInterrupt;
     // Further interrupts wait while the handler removes the files.
     action.sa_mask = interrupts();
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
+    for (const Ending& ending : Endings)
+        ::sigaction(ending.signal, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void MarkOutputsWritten()
+{
+    outputsWritten = 1;
 }
 
 bool RegisterTemporary(const std::string& path)

@@ -1,4 +1,4 @@
-#include "cli/output_paths.h"
+#include "files/output_paths.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,7 +1,7 @@
-#include "cli/output_files.h"
+#include "files/output_files.h"
 
-#include "cli/output_paths.h"
-#include "cli/run_temporaries.h"
+#include "files/output_paths.h"
+#include "files/run_temporaries.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,9 +12,10 @@
 
 namespace {
 
-std::string failure(const std::string& path, int error)
+OutputFailure failure(const std::string& path, int error, OutputFailure::Cause cause = OutputFailure::Writing,
+                      const std::string& folder = {})
 {
-    return "cannot write " + path + ": " + std::strerror(error);
+    return {cause, path, folder, error};
 }
 
 bool writeAll(int fd, const std::string& contents)
@@ -75,6 +76,7 @@ struct Replacement {
     HiddenFile fresh;
     HiddenFile old;
     bool hadOld = false;
+    mode_t mode = 0; // the old file's
     bool inPlace = false;
 };
 
@@ -106,14 +108,36 @@ int createHidden(const std::string& target, HiddenFile& file, Make make)
     return -1;
 }
 
-std::optional<std::string> writeFresh(Replacement& r)
+// Refuses, before anything is written or linked, a file that cannot be
+// replaced: in a folder with the sticky bit only the owner of a file or of
+// the folder may rename over it or remove it, so a new file could not go in
+// and the old one kept beside it could not be removed again.
+std::optional<OutputFailure> checkReplaceable(Replacement& r)
 {
     struct stat existing;
     r.hadOld = ::stat(r.target.c_str(), &existing) == 0;
-    const mode_t mode = r.hadOld ? (existing.st_mode & 07777) : newFileMode();
+    if (!r.hadOld)
+        return std::nullopt;
+    r.mode = existing.st_mode & 07777;
+    const std::string folder = FolderOf(r.target);
+    struct stat st;
+    const uid_t user = ::geteuid();
+    if (::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) && user != 0 && existing.st_uid != user
+        && st.st_uid != user)
+        return failure(r.output->path, EPERM, OutputFailure::OwnedByAnother, folder);
+    return std::nullopt;
+}
+
+std::optional<OutputFailure> writeFresh(Replacement& r)
+{
+    const mode_t mode = r.hadOld ? r.mode : newFileMode();
     const int fd = createHidden(r.target, r.fresh, [](const std::string& name) {
         return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     });
+    // An existing file whose folder takes no new file (such as /proc's)
+    // cannot be replaced, though it is there to be named.
+    if (fd < 0 && r.hadOld)
+        return failure(r.output->path, errno, OutputFailure::CreatingBeside, FolderOf(r.target));
     if (fd < 0)
         return failure(r.output->path, errno);
     if (const int error = finish(fd, r.output->contents, mode))
@@ -123,7 +147,7 @@ std::optional<std::string> writeFresh(Replacement& r)
 
 // Keeps the old file under a hidden name: a hard link where the file system
 // allows one, else a copy.
-std::optional<std::string> keepOld(Replacement& r)
+std::optional<OutputFailure> keepOld(Replacement& r)
 {
     if (!r.hadOld)
         return std::nullopt;
@@ -152,13 +176,13 @@ std::optional<std::string> keepOld(Replacement& r)
     if (in >= 0)
         ::close(in);
     if (!read)
-        return "cannot keep the old " + r.output->path + " to restore it on failure: " + std::strerror(readError);
+        return failure(r.output->path, readError, OutputFailure::KeepingOld);
     const int out = createHidden(target, r.old, [](const std::string& name) {
         return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     });
     const int error = out < 0 ? errno : finish(out, contents, st.st_mode & 07777);
     if (error != 0)
-        return "cannot keep the old " + r.output->path + " to restore it on failure: " + std::strerror(error);
+        return failure(r.output->path, error, OutputFailure::KeepingOld);
     return std::nullopt;
 }
 
@@ -188,33 +212,31 @@ void removeHidden(std::vector<Replacement>& replacements)
     }
 }
 
-// Moves every new file into place, or none.
-std::optional<std::string> commit(std::vector<Replacement>& replacements)
+// Moves every new file into place, or none. A signal that comes meanwhile
+// waits, and then finds the outputs either all written or all as they were.
+std::optional<OutputFailure> commit(std::vector<Replacement>& replacements)
 {
     const InterruptsDeferred wait;
     for (Replacement& r : replacements) {
-        std::optional<std::string> error = keepOld(r);
-        if (!error && ::rename(r.fresh.path.c_str(), r.target.c_str()) != 0)
-            error = failure(r.output->path, errno);
-        if (error) {
+        if (::rename(r.fresh.path.c_str(), r.target.c_str()) != 0) {
+            const int error = errno;
             rollBack(replacements);
             removeHidden(replacements);
-            return error;
+            return failure(r.output->path, error);
         }
         ForgetTemporary(r.fresh.path);
         r.fresh.exists = false;
         r.inPlace = true;
     }
+    MarkOutputsWritten();
     removeHidden(replacements);
     return std::nullopt;
 }
 
-std::optional<std::string> writeDirectly(const OutputFile& output, const OutputPlace& place)
+std::optional<OutputFailure> writeDirectly(const OutputFile& output, const OutputPlace& place)
 {
     if (place.kind == OutputPlace::StandardOutput)
-        return writeAll(STDOUT_FILENO, output.contents)
-                   ? std::nullopt
-                   : std::optional(failure(output.path == "-" ? "standard output" : output.path, errno));
+        return writeAll(STDOUT_FILENO, output.contents) ? std::nullopt : std::optional(failure(output.path, errno));
     const int fd = ::open(place.target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return failure(output.path, errno);
@@ -227,7 +249,7 @@ std::optional<std::string> writeDirectly(const OutputFile& output, const OutputP
 
 } // namespace
 
-std::optional<std::string> WriteOutputs(const std::vector<OutputFile>& outputs)
+std::optional<OutputFailure> WriteOutputs(const std::vector<OutputFile>& outputs)
 {
     std::vector<Replacement> replacements;
     std::vector<std::pair<const OutputFile*, OutputPlace>> direct;
@@ -236,25 +258,65 @@ std::optional<std::string> WriteOutputs(const std::vector<OutputFile>& outputs)
         if (place.kind == OutputPlace::Unreachable)
             return failure(output.path, place.error);
         if (place.kind == OutputPlace::RegularFile)
-            replacements.push_back({&output, place.target, {}, {}, false, false});
+            replacements.push_back({&output, place.target, {}, {}});
         else
             direct.emplace_back(&output, place);
     }
+    for (Replacement& r : replacements)
+        if (auto error = checkReplaceable(r))
+            return error;
+    // The old files are kept before any stream is written, so that nothing
+    // can fail between the streams and the renames but the renames.
     for (Replacement& r : replacements) {
-        if (auto error = writeFresh(r)) {
+        std::optional<OutputFailure> error = writeFresh(r);
+        if (!error)
+            error = keepOld(r);
+        if (error) {
             removeHidden(replacements);
             return error;
         }
     }
-    if (auto error = commit(replacements))
-        return error;
-    for (const auto& [output, place] : direct)
-        if (auto error = writeDirectly(*output, place))
+    for (const auto& [output, place] : direct) {
+        if (auto error = writeDirectly(*output, place)) {
+            removeHidden(replacements);
             return error;
-    return std::nullopt;
+        }
+    }
+    return commit(replacements);
+}
+
+std::string MessageOf(const OutputFailure& failure)
+{
+    const std::string path = failure.path == "-" ? "standard output" : failure.path;
+    const std::string reason = std::strerror(failure.error);
+    switch (failure.cause) {
+    case OutputFailure::Writing:
+        break;
+    case OutputFailure::CreatingBeside:
+        return "cannot write " + path + ": its folder " + failure.folder
+               + " takes no new file to replace it with (" + reason + ")";
+    case OutputFailure::KeepingOld:
+        return "cannot keep the old " + path + " to restore it on failure: " + reason;
+    case OutputFailure::OwnedByAnother:
+        return "cannot replace " + path + ": it belongs to another user, and in its folder " + failure.folder
+               + " (sticky bit) only they may replace it";
+    }
+    return "cannot write " + path + ": " + reason;
 }
 
 bool SameOutput(const std::string& a, const std::string& b)
 {
     return a == b || IdentityOf(a) == IdentityOf(b);
+}
+
+bool OutputReplacesInput(const std::string& output, const std::string& input)
+{
+    struct stat in;
+    if (input == "-" ? ::fstat(STDIN_FILENO, &in) != 0 : ::stat(input.c_str(), &in) != 0)
+        return false;
+    // A terminal or a pipe read and written is no file to lose.
+    if (!S_ISREG(in.st_mode))
+        return false;
+    const OutputIdentity out = IdentityOf(output);
+    return out.path.empty() && out.device == in.st_dev && out.inode == in.st_ino;
 }
