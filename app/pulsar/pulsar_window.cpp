@@ -10,6 +10,8 @@
 #include "app/pulsar/pulsar_chart_widget.h"
 #include "app/pulsar/pulsar_readout.h"
 #include "app/pulsar/pulsar_windows.h"
+#include "app/pulsar/readout_export.h"
+#include "app/pulsar/save_paths.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "render/pulsar_range.h"
@@ -20,13 +22,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -198,6 +198,8 @@ void PulsarWindow::BuildMenus()
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     QAction* copy = file->addAction(tr("In die &Zwischenablage"), this, &PulsarWindow::CopyToClipboard);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QAction* saveReport = file->addAction(tr("&Auswertung speichern…"), this, &PulsarWindow::ChooseReportFile);
+    saveReport->setShortcut(QKeySequence::Save);
     file->addSeparator();
     QAction* close = file->addAction(tr("&Schließen"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
@@ -336,7 +338,7 @@ bool PulsarWindow::ExportTo(const QString& path)
         = bytes.isEmpty()
               //: Why a chart could not be exported: its name asks for no format the window writes.
               ? std::optional(tr("Die Endung nennt kein Format, das sich schreiben lässt (PNG, SVG oder PDF)."))
-              : WriteChartFile(path, bytes);
+              : WriteSavedFile(path, bytes);
     if (why) {
         //: %1 is the file's path, %2 the reason.
         ReportMessage(tr("Das Diagramm konnte nicht als %1 gespeichert werden: %2").arg(path, *why));
@@ -345,28 +347,49 @@ bool PulsarWindow::ExportTo(const QString& path)
     return true;
 }
 
+QString PulsarWindow::ProposedPath(const QString& name) const
+{
+    return QDir(lastSaveFolder_.isEmpty() ? QDir::homePath() : lastSaveFolder_).filePath(name);
+}
+
 void PulsarWindow::ChooseExportFile()
 {
-    QString filter;
-    const QString proposed = QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
-                                 .filePath(ProposedChartName(document_.system.pulsarName));
-    // The dialog would ask about the name as typed; the extension is added
-    // first, and the question is asked about the file actually written.
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Diagramm exportieren"), proposed,
-                                                        //: The export dialog's filters; keep the patterns.
-                                                        tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"),
-                                                        &filter, QFileDialog::DontConfirmOverwrite);
-    if (chosen.isEmpty())
-        return;
-    const QString path = ExportPathFor(chosen, filter);
-    if (QFileInfo::exists(path)
-        && QMessageBox::question(this, tr("Diagramm exportieren"),
-                                 //: %1 is the file's path.
-                                 tr("%1 gibt es schon. Soll das Diagramm sie ersetzen?").arg(path))
-               != QMessageBox::Yes)
-        return;
-    if (ExportTo(path))
-        lastExportFolder_ = QFileInfo(path).absolutePath();
+    const QString path = ChooseSavePath(this, tr("Diagramm exportieren"),
+                                        ProposedPath(ProposedChartName(document_.system.pulsarName)),
+                                        //: The export dialog's filters; keep the patterns.
+                                        tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), ExportPathFor,
+                                        //: %1 is the file's path.
+                                        tr("%1 gibt es schon. Soll das Diagramm sie ersetzen?"));
+    if (!path.isEmpty() && ExportTo(path))
+        lastSaveFolder_ = QFileInfo(path).absolutePath();
+}
+
+bool PulsarWindow::SaveReport(const QString& path)
+{
+    const std::optional<ReportFormat> format = ReportFormatFor(path);
+    const std::optional<QString> why
+        = !format
+              //: Why a report could not be saved: its name asks for no format the window writes.
+              ? std::optional(tr("Die Endung nennt kein Format, das sich schreiben lässt (TXT oder JSON)."))
+              : WriteSavedFile(path, QByteArray::fromStdString(ReportOf(document_, *format)));
+    if (why) {
+        //: %1 is the file's path, %2 the reason.
+        ReportMessage(tr("Die Auswertung konnte nicht als %1 gespeichert werden: %2").arg(path, *why));
+        return false;
+    }
+    return true;
+}
+
+void PulsarWindow::ChooseReportFile()
+{
+    const QString path = ChooseSavePath(this, tr("Auswertung speichern"),
+                                        ProposedPath(ProposedFileName(document_.system.pulsarName, QStringLiteral("txt"))),
+                                        //: The report dialog's filters; keep the patterns.
+                                        tr("Text (*.txt);;JSON (*.json)"), ReportPathFor,
+                                        //: %1 is the file's path.
+                                        tr("%1 gibt es schon. Soll die Auswertung sie ersetzen?"));
+    if (!path.isEmpty() && SaveReport(path))
+        lastSaveFolder_ = QFileInfo(path).absolutePath();
 }
 
 void PulsarWindow::CopyToClipboard()
