@@ -12,6 +12,7 @@
 #include "app/pulsar/pulsar_windows.h"
 #include "app/pulsar/readout_export.h"
 #include "app/pulsar/save_paths.h"
+#include "app/pulsar/symbol_readout.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "render/pulsar_range.h"
@@ -27,7 +28,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -103,14 +103,13 @@ QWidget* PulsarWindow::BuildSidePanel()
 
     // Read-only text rather than a label, so the numbers can be selected
     // and copied from the keyboard too.
-    readout_ = new QPlainTextEdit(panel);
+    readout_ = new SymbolReadout(panel);
     readout_->setObjectName(QStringLiteral("readout"));
     readout_->setAccessibleName(tr("Ergebnis"));
-    readout_->setReadOnly(true);
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     readout_->setTabChangesFocus(true);
     readout_->setMinimumWidth(320);
-    readout_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    readout_->setLineWrapMode(QTextEdit::WidgetWidth);
     column->addWidget(readout_);
 
     auto* zoomRow = new QHBoxLayout;
@@ -243,7 +242,7 @@ void PulsarWindow::Retrace()
 {
     solution_ = SolveMasses(document_.system, document_.Options());
     const QString text = SolutionText(solution_, locale());
-    readout_->setPlainText(text);
+    readout_->SetText(text);
     readout_->setAccessibleDescription(text);
     // Tall enough for every line: the tests a pulsar offers vary in number.
     const int lines = std::max(6, int(text.count(QLatin1Char('\n'))) + 1);
@@ -290,7 +289,7 @@ void PulsarWindow::RefreshPairs()
 
 QString PulsarWindow::ReadoutText() const
 {
-    return readout_->toPlainText();
+    return readout_->Text();
 }
 
 void PulsarWindow::SetRange(const MassRange& range)
@@ -402,7 +401,7 @@ void PulsarWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange && model_) {
         model_->SetLocale(locale());
-        readout_->setPlainText(SolutionText(solution_, locale()));
+        readout_->SetText(SolutionText(solution_, locale()));
     }
     QMainWindow::changeEvent(event);
 }

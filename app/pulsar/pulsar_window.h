@@ -8,10 +8,10 @@
 class LegendChecks;
 class ParameterTableModel;
 class PulsarChartWidget;
+class SymbolReadout;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -76,7 +76,7 @@ private:
     PulsarChartWidget* chartWidget_ = nullptr;
     QComboBox* pairBox_ = nullptr;
     QAction* compareAsObserved_ = nullptr; // PBDOT without its Shklovskii and Galactic terms
-    QPlainTextEdit* readout_ = nullptr;
+    SymbolReadout* readout_ = nullptr;
     QPushButton* crossingButton_ = nullptr;
     QPushButton* homeButton_ = nullptr;
     LegendChecks* legend_ = nullptr;

@@ -1,20 +1,25 @@
-// The pulsar window's saved report: the very text and JSON orbelin-chart
-// --solve prints for the same file and the same choices, following the
-// window's edits, written only where the user agreed to it.
+// The pulsar window's readout taken out of it: the saved report, the very
+// text and JSON orbelin-chart --solve prints for the same file and the same
+// choices, following the window's edits, written only where the user agreed
+// to it; and the copied readout, plain text though its symbols are set as
+// the chart sets them.
 #include "app/error_report.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
+#include "app/pulsar/symbol_readout.h"
 #include "open_pulsar_windows.h"
 #include "widget_test_main.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -101,6 +106,7 @@ private slots:
     void savedReportFollowsAnEdit();
     void dialogAsksAboutTheFileItWrites();
     void refusedReportSaysWhy();
+    void readoutSetsSymbolsAndCopiesThemAsText();
 };
 
 void ReadoutExportTest::savedReportIsTheCommandLinesReport_data()
@@ -228,6 +234,30 @@ void ReadoutExportTest::refusedReportSaysWhy()
     }
     QVERIFY2(reports[0].contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(reports[0]));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
+// The Double Pulsar's readout names ω̇ (the pair) and Ṗb (a test and its
+// kinematic terms): each is a picture in the widget, and Unicode again when
+// the whole readout is copied.
+void ReadoutExportTest::readoutSetsSymbolsAndCopiesThemAsText()
+{
+    auto window = WindowOf(OpenExample(Example("J0737-3039A")));
+    auto* readout = window->findChild<SymbolReadout*>(QStringLiteral("readout"));
+    QVERIFY(readout);
+    QStringList pictures;
+    for (QTextBlock block = readout->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures << it.fragment().charFormat().toImageFormat().name();
+    QVERIFY2(pictures.contains(QStringLiteral("symbol:OMDOT")) && pictures.contains(QStringLiteral("symbol:PBDOT")),
+             qPrintable(pictures.join(QLatin1Char(' '))));
+    QVERIFY(!readout->toPlainText().contains(QStringLiteral("ω̇")));
+
+    const QString text = window->ReadoutText();
+    QVERIFY(text.contains(QStringLiteral("ω̇")) && text.contains(QStringLiteral("Ṗb")));
+    readout->selectAll();
+    readout->copy();
+    QCOMPARE(QApplication::clipboard()->text(), text);
 }
 
 ORBELIN_WIDGET_TEST_MAIN(ReadoutExportTest)
