@@ -12,6 +12,7 @@
 #include "app/pulsar/pulsar_windows.h"
 #include "app/pulsar/readout_export.h"
 #include "app/pulsar/save_paths.h"
+#include "app/pulsar/symbol_combo_box.h"
 #include "app/pulsar/symbol_readout.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
@@ -91,7 +92,7 @@ QWidget* PulsarWindow::BuildSidePanel()
     auto* column = new QVBoxLayout(panel);
 
     auto* pairLabel = new QLabel(tr("&Massen aus:"), panel);
-    pairBox_ = new QComboBox(panel);
+    pairBox_ = new SymbolComboBox(panel);
     pairBox_->setObjectName(QStringLiteral("pair"));
     pairBox_->setAccessibleName(tr("Massen aus"));
     pairLabel->setBuddy(pairBox_);

@@ -1,5 +1,6 @@
 #include "app/pulsar/symbol_readout.h"
 
+#include "app/pulsar/set_symbols.h"
 #include "assets/fonts.h"
 #include "physics/constraints.h"
 #include "render/pulsar_texts.h"
@@ -18,11 +19,6 @@ namespace {
 
 // Sharp on a screen scaled up to three times, as the legend's swatches.
 constexpr qreal PictureRatio = 3;
-
-bool NeedsSetting(const RichLine& symbol)
-{
-    return std::any_of(symbol.begin(), symbol.end(), [](const TextRun& r) { return r.kind != TextRun::Plain; });
-}
 
 QString ResourceOf(const Constraint& c) { return QStringLiteral("symbol:") + QLatin1String(c.key); }
 

@@ -6,6 +6,7 @@
 #include "app/error_report.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
+#include "app/pulsar/set_symbols.h"
 #include "app/pulsar/symbol_readout.h"
 #include "open_pulsar_windows.h"
 #include "widget_test_main.h"
@@ -26,6 +27,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+
+Q_DECLARE_METATYPE(RichLine)
 
 namespace {
 
@@ -107,6 +110,8 @@ private slots:
     void dialogAsksAboutTheFileItWrites();
     void refusedReportSaysWhy();
     void readoutSetsSymbolsAndCopiesThemAsText();
+    void pairTextSetsItsSymbols_data();
+    void pairTextSetsItsSymbols();
 };
 
 void ReadoutExportTest::savedReportIsTheCommandLinesReport_data()
@@ -258,6 +263,29 @@ void ReadoutExportTest::readoutSetsSymbolsAndCopiesThemAsText()
     readout->selectAll();
     readout->copy();
     QCOMPARE(QApplication::clipboard()->text(), text);
+}
+
+// The "Masses from" box paints its plain items with the chart's runs.
+void ReadoutExportTest::pairTextSetsItsSymbols_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<RichLine>("expected");
+    const TextRun dot{TextRun::DotAbove, {}};
+    RichLine advanceAndDecay, amplitudeLast, nothingToSet;
+    advanceAndDecay << QStringLiteral("ω") << dot << QStringLiteral(" und ") << QStringLiteral("P") << dot
+                    << TextRun{TextRun::Index, QStringLiteral("b")};
+    amplitudeLast << QStringLiteral("ς and ") << QStringLiteral("h") << TextRun{TextRun::Index, QStringLiteral("3")};
+    nothingToSet << QStringLiteral("γ und s");
+    QTest::newRow("advance and decay") << QStringLiteral("ω̇ und Ṗb") << advanceAndDecay;
+    QTest::newRow("amplitude last") << QStringLiteral("ς and h3") << amplitudeLast;
+    QTest::newRow("nothing to set") << QStringLiteral("γ und s") << nothingToSet;
+}
+
+void ReadoutExportTest::pairTextSetsItsSymbols()
+{
+    QFETCH(QString, text);
+    QFETCH(RichLine, expected);
+    QCOMPARE(WithSymbolsSet(text), expected);
 }
 
 ORBELIN_WIDGET_TEST_MAIN(ReadoutExportTest)
