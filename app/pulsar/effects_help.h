@@ -6,13 +6,24 @@
 #include <QDialog>
 #include <QUrl>
 
-class QTextBrowser;
+#include <QTextBrowser>
 
 // The page that explains every effect of the pulsar window: what it is, its
 // formula, why its locus has its shape and who measured it; one page per
 // language, with an anchor per effect so the legend can open it there.
 QUrl EffectsHelpPage(Language language);
 QString EffectAnchor(ConstraintId id);
+
+// The page's browser. The bundled faces cannot place a combining dot over
+// the omega, so the page names ω̇ as "symbol:omdot" (in the words) and
+// "symbol:omdot-heading" (in a heading), and the browser paints it as the
+// chart's legend does.
+class EffectsHelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override;
+};
 
 class EffectsHelpDialog : public QDialog {
     Q_OBJECT
@@ -24,7 +35,7 @@ public:
     QTextBrowser* Browser() const { return browser_; }
 
 private:
-    QTextBrowser* browser_;
+    EffectsHelpBrowser* browser_;
 };
 
 // The window's one help dialog, in the program's language, made on first

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QMenuBar>
 #include <QRawFont>
 #include <QScrollBar>
@@ -103,6 +104,16 @@ void EffectsHelpTest::everyGlyphIsInTheBundledFaces()
     for (QTextBlock block = dialog.Browser()->document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isImageFormat()) {
+                // A symbol painted as the legend paints it, as tall as the words.
+                const QUrl name(fragment.charFormat().toImageFormat().name());
+                const QImage picture = dialog.Browser()->loadResource(QTextDocument::ImageResource, name).value<QImage>();
+                QVERIFY2(!picture.isNull(), qPrintable(name.toString()));
+                const QFontMetrics words(fragment.charFormat().font());
+                QVERIFY2(std::abs(picture.height() / picture.devicePixelRatio() - words.ascent()) <= 2,
+                         qPrintable(name.toString()));
+                continue;
+            }
             const QFont font = fragment.charFormat().font();
             QVERIFY2(bundled.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
             const QRawFont face = QRawFont::fromFont(font);
