@@ -228,15 +228,31 @@ std::optional<Estimate> KinematicDistance(const BinarySystem& system, const Gala
               + " kpc brings the intrinsic decay to general relativity's: the kinematic distance does not exist";
         return std::nullopt;
     }
+    // False position with the Illinois step: the excess is smooth in d (a
+    // straight line plus the slowly bending Galactic terms), so it closes in on
+    // the root in a handful of evaluations where halving would take forty.
+    long double fHigh = excess(high);
+    long double d = (low + high) / 2;
+    int side = 0;
     for (int i = 0; i < 64 && high - low > 1e-12L * high; ++i) {
-        const long double mid = (low + high) / 2;
-        const long double fMid = excess(mid);
-        if ((fMid <= 0) == (fLow <= 0))
-            low = mid, fLow = fMid;
-        else
-            high = mid;
+        d = fHigh != fLow ? high - fHigh * (high - low) / (fHigh - fLow) : (low + high) / 2;
+        if (!(d > low && d < high))
+            d = (low + high) / 2;
+        const long double fD = excess(d);
+        if (fD == 0)
+            break;
+        if ((fD <= 0) == (fLow <= 0)) {
+            low = d, fLow = fD;
+            if (side == -1)
+                fHigh /= 2;
+            side = -1;
+        } else {
+            high = d, fHigh = fD;
+            if (side == 1)
+                fLow /= 2;
+            side = 1;
+        }
     }
-    const long double d = (low + high) / 2;
     // sigma_d = sigma of the excess / |d excess / dd|, the excess's sigma from
     // the observed and predicted decays and the terms' other inputs.
     const long double h = d * 1e-6L;

@@ -1,11 +1,13 @@
 #include "app/pulsar/legend_checks.h"
 
 #include "app/orbelin_application.h"
+#include "app/pulsar/effects_help.h"
 #include "assets/fonts.h"
 #include "render/pulsar_panel.h"
 #include "render/pulsar_texts.h"
 #include "render/rich_text.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPainter>
@@ -68,6 +70,7 @@ void LegendChecks::SetEffects(const std::vector<MeasuredConstraint>& effects,
         for (QCheckBox* box : boxes_)
             delete box;
         boxes_.clear();
+        anchors_.clear();
         keys_ = keys;
         for (const MeasuredConstraint& e : effects) {
             const Constraint& c = *e.constraint;
@@ -77,8 +80,18 @@ void LegendChecks::SetEffects(const std::vector<MeasuredConstraint>& effects,
             box->setIconSize(SwatchSize);
             //: The accessible name of a legend checkbox: %1 names the effect.
             box->setAccessibleName(tr("%1 zeigen").arg(EffectName(c)));
+            // The explanation where the effect is named: a right click, or F1
+            // while the box has the focus; the box keeps its click and its key.
+            //: A legend checkbox's context menu: %1 names the effect.
+            auto* explain = new QAction(tr("%1 erklärt…").arg(EffectName(c)), box);
+            const QString anchor = EffectAnchor(c.id);
+            connect(explain, &QAction::triggered, this, [this, anchor] { emit helpRequested(anchor); });
+            box->addAction(explain);
+            box->setContextMenuPolicy(Qt::ActionsContextMenu);
+            box->setToolTip(tr("Rechtsklick oder F1: der Effekt erklärt"));
             layout_->addWidget(box);
             boxes_.push_back(box);
+            anchors_.push_back(anchor);
             connect(box, &QCheckBox::toggled, this, [this] { emit hiddenKeysChanged(HiddenKeys()); });
         }
     }
@@ -86,6 +99,14 @@ void LegendChecks::SetEffects(const std::vector<MeasuredConstraint>& effects,
         const QSignalBlocker quiet(boxes_[i]);
         boxes_[i]->setChecked(std::find(hiddenKeys.begin(), hiddenKeys.end(), keys_[i]) == hiddenKeys.end());
     }
+}
+
+QString LegendChecks::HelpAnchorOf(const QWidget* widget) const
+{
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i] == widget)
+            return anchors_[i];
+    return {};
 }
 
 std::vector<std::string> LegendChecks::HiddenKeys() const

@@ -5,6 +5,7 @@
 #include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/chart_export.h"
 #include "app/pulsar/chart_zoom.h"
+#include "app/pulsar/effects_help.h"
 #include "app/pulsar/legend_checks.h"
 #include "app/pulsar/parameter_table_model.h"
 #include "app/pulsar/pulsar_chart_widget.h"
@@ -143,6 +144,7 @@ QWidget* PulsarWindow::BuildSidePanel()
         view_.bands = on;
         TraceNow();
     });
+    connect(legend_, &LegendChecks::helpRequested, this, [this](const QString& anchor) { ShowEffectsHelp(this, anchor); });
     legendColumn->addWidget(legend_);
     legendColumn->addWidget(bandsBox_);
     column->addWidget(legendBox);
@@ -222,6 +224,13 @@ void PulsarWindow::BuildMenus()
         document_.compareAsObserved = on;
         Retrace();
     });
+
+    // F1 on a legend entry opens the page at its effect, elsewhere at the top.
+    QMenu* help = menuBar()->addMenu(tr("&Hilfe"));
+    QAction* effects = help->addAction(tr("Die &Effekte erklärt"), this, [this] {
+        ShowEffectsHelp(this, legend_->HelpAnchorOf(QApplication::focusWidget()));
+    });
+    effects->setShortcut(QKeySequence::HelpContents);
 }
 
 // The order the eye reads the window: the chart, then the side panel from

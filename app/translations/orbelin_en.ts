@@ -47,6 +47,18 @@
     </message>
 </context>
 <context>
+    <name>EffectsHelpDialog</name>
+    <message>
+        <source>Die Effekte erklärt – Orbelin</source>
+        <extracomment>The caption of the page that explains the effects.</extracomment>
+        <translation>The effects explained – Orbelin</translation>
+    </message>
+    <message>
+        <source>Die Effekte erklärt</source>
+        <translation>The effects explained</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Orbelin</source>
@@ -112,6 +124,15 @@
         <source>%1 (ausgeschlossen)</source>
         <extracomment>The mass function&apos;s checkbox: %1 is its name.</extracomment>
         <translation>%1 (excluded)</translation>
+    </message>
+    <message>
+        <source>%1 erklärt…</source>
+        <extracomment>A legend checkbox&apos;s context menu: %1 names the effect.</extracomment>
+        <translation>%1 explained…</translation>
+    </message>
+    <message>
+        <source>Rechtsklick oder F1: der Effekt erklärt</source>
+        <translation>Right click or F1: the effect explained</translation>
     </message>
 </context>
 <context>
@@ -509,6 +530,14 @@
         <source>%1 gibt es schon. Soll die Auswertung sie ersetzen?</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1 already exists. Should the report replace it?</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Die &amp;Effekte erklärt</source>
+        <translation>The &amp;effects explained</translation>
     </message>
 </context>
 <context>
