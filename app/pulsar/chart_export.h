@@ -1,6 +1,5 @@
 #pragma once
 
-#include "files/output_files.h"
 #include "render/pulsar_chart.h"
 
 #include <QByteArray>
@@ -8,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 // The pulsar chart as it shows, as files and for the clipboard: the same
@@ -38,7 +38,3 @@ QByteArray ChartFile(ChartFormat format, const PulsarChart& chart, const PulsarC
 // names a format, else with the extension of the dialog's filter ("*.svg").
 QString ExportPathFor(const QString& chosen, const QString& filter);
 
-// Writes the chart file as orbelin-chart writes its outputs: a temporary
-// beside it, then renamed over it, so a failure leaves the old file whole.
-// Nothing on success, else why not, in the window's language.
-std::optional<QString> WriteChartFile(const QString& path, const QByteArray& bytes);

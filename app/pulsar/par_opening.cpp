@@ -40,7 +40,10 @@ OpenedPulsar OpenParFile(const QString& path)
     std::variant<ParFile, ParFileError> read = ReadNamedParFile(EncodeArgument(path));
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
-    return PulsarDocument::Of(std::get<ParFile>(read).system, path);
+    const ParFile& file = std::get<ParFile>(read);
+    PulsarDocument document = PulsarDocument::Of(file.system, path);
+    document.fileNotes = file.notes;
+    return document;
 }
 
 OpenedPulsar OpenExample(const PulsarExample& example)
@@ -51,7 +54,11 @@ OpenedPulsar OpenExample(const PulsarExample& example)
     std::optional<Measurement> massRatio;
     if (example.massRatio)
         massRatio = example.massRatio->measurement;
-    return PulsarDocument::Of(std::get<ParFile>(read).system, example.resource, massRatio);
+    const ParFile& file = std::get<ParFile>(read);
+    PulsarDocument document = PulsarDocument::Of(file.system, example.resource, massRatio);
+    document.fileNotes = file.notes;
+    document.paper = example.source.toStdString();
+    return document;
 }
 
 QString ErrorText(const ParFileError& error)

@@ -28,6 +28,11 @@ struct PulsarDocument {
     std::optional<Measurement> openedDistance;
     std::optional<Measurement> distance;
     bool compareAsObserved = false; // PBDOT without its Shklovskii and Galactic terms
+    // What the saved report says beside the values, as orbelin-chart says it:
+    // the reader's notes on the file (values derived, units rescaled) and,
+    // for an example, the paper its values come from.
+    std::vector<std::string> fileNotes;
+    std::string paper;
 
     static PulsarDocument Of(const BinarySystem& system, const QString& source,
                              const std::optional<Measurement>& massRatio = std::nullopt);

@@ -11,6 +11,10 @@
 #include "app/pulsar/pulsar_chart_widget.h"
 #include "app/pulsar/pulsar_readout.h"
 #include "app/pulsar/pulsar_windows.h"
+#include "app/pulsar/readout_export.h"
+#include "app/pulsar/save_paths.h"
+#include "app/pulsar/symbol_combo_box.h"
+#include "app/pulsar/symbol_readout.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "render/pulsar_range.h"
@@ -21,14 +25,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -92,7 +93,7 @@ QWidget* PulsarWindow::BuildSidePanel()
     auto* column = new QVBoxLayout(panel);
 
     auto* pairLabel = new QLabel(tr("&Massen aus:"), panel);
-    pairBox_ = new QComboBox(panel);
+    pairBox_ = new SymbolComboBox(panel);
     pairBox_->setObjectName(QStringLiteral("pair"));
     pairBox_->setAccessibleName(tr("Massen aus"));
     pairLabel->setBuddy(pairBox_);
@@ -104,14 +105,13 @@ QWidget* PulsarWindow::BuildSidePanel()
 
     // Read-only text rather than a label, so the numbers can be selected
     // and copied from the keyboard too.
-    readout_ = new QPlainTextEdit(panel);
+    readout_ = new SymbolReadout(panel);
     readout_->setObjectName(QStringLiteral("readout"));
     readout_->setAccessibleName(tr("Ergebnis"));
-    readout_->setReadOnly(true);
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     readout_->setTabChangesFocus(true);
     readout_->setMinimumWidth(320);
-    readout_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    readout_->setLineWrapMode(QTextEdit::WidgetWidth);
     column->addWidget(readout_);
 
     auto* zoomRow = new QHBoxLayout;
@@ -200,6 +200,8 @@ void PulsarWindow::BuildMenus()
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     QAction* copy = file->addAction(tr("In die &Zwischenablage"), this, &PulsarWindow::CopyToClipboard);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QAction* saveReport = file->addAction(tr("&Auswertung speichern…"), this, &PulsarWindow::ChooseReportFile);
+    saveReport->setShortcut(QKeySequence::Save);
     file->addSeparator();
     QAction* close = file->addAction(tr("&Schließen"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
@@ -250,7 +252,7 @@ void PulsarWindow::Retrace()
 {
     solution_ = SolveMasses(document_.system, document_.Options());
     const QString text = SolutionText(solution_, locale());
-    readout_->setPlainText(text);
+    readout_->SetText(text);
     readout_->setAccessibleDescription(text);
     // Tall enough for every line: the tests a pulsar offers vary in number.
     const int lines = std::max(6, int(text.count(QLatin1Char('\n'))) + 1);
@@ -297,7 +299,7 @@ void PulsarWindow::RefreshPairs()
 
 QString PulsarWindow::ReadoutText() const
 {
-    return readout_->toPlainText();
+    return readout_->Text();
 }
 
 void PulsarWindow::SetRange(const MassRange& range)
@@ -345,7 +347,7 @@ bool PulsarWindow::ExportTo(const QString& path)
         = bytes.isEmpty()
               //: Why a chart could not be exported: its name asks for no format the window writes.
               ? std::optional(tr("Die Endung nennt kein Format, das sich schreiben lässt (PNG, SVG oder PDF)."))
-              : WriteChartFile(path, bytes);
+              : WriteSavedFile(path, bytes);
     if (why) {
         //: %1 is the file's path, %2 the reason.
         ReportMessage(tr("Das Diagramm konnte nicht als %1 gespeichert werden: %2").arg(path, *why));
@@ -354,28 +356,49 @@ bool PulsarWindow::ExportTo(const QString& path)
     return true;
 }
 
+QString PulsarWindow::ProposedPath(const QString& name) const
+{
+    return QDir(lastSaveFolder_.isEmpty() ? QDir::homePath() : lastSaveFolder_).filePath(name);
+}
+
 void PulsarWindow::ChooseExportFile()
 {
-    QString filter;
-    const QString proposed = QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
-                                 .filePath(ProposedChartName(document_.system.pulsarName));
-    // The dialog would ask about the name as typed; the extension is added
-    // first, and the question is asked about the file actually written.
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Diagramm exportieren"), proposed,
-                                                        //: The export dialog's filters; keep the patterns.
-                                                        tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"),
-                                                        &filter, QFileDialog::DontConfirmOverwrite);
-    if (chosen.isEmpty())
-        return;
-    const QString path = ExportPathFor(chosen, filter);
-    if (QFileInfo::exists(path)
-        && QMessageBox::question(this, tr("Diagramm exportieren"),
-                                 //: %1 is the file's path.
-                                 tr("%1 gibt es schon. Soll das Diagramm sie ersetzen?").arg(path))
-               != QMessageBox::Yes)
-        return;
-    if (ExportTo(path))
-        lastExportFolder_ = QFileInfo(path).absolutePath();
+    const QString path = ChooseSavePath(this, tr("Diagramm exportieren"),
+                                        ProposedPath(ProposedChartName(document_.system.pulsarName)),
+                                        //: The export dialog's filters; keep the patterns.
+                                        tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), ExportPathFor,
+                                        //: %1 is the file's path.
+                                        tr("%1 gibt es schon. Soll das Diagramm sie ersetzen?"));
+    if (!path.isEmpty() && ExportTo(path))
+        lastSaveFolder_ = QFileInfo(path).absolutePath();
+}
+
+bool PulsarWindow::SaveReport(const QString& path)
+{
+    const std::optional<ReportFormat> format = ReportFormatFor(path);
+    const std::optional<QString> why
+        = !format
+              //: Why a report could not be saved: its name asks for no format the window writes.
+              ? std::optional(tr("Die Endung nennt kein Format, das sich schreiben lässt (TXT oder JSON)."))
+              : WriteSavedFile(path, QByteArray::fromStdString(ReportOf(document_, *format)));
+    if (why) {
+        //: %1 is the file's path, %2 the reason.
+        ReportMessage(tr("Die Auswertung konnte nicht als %1 gespeichert werden: %2").arg(path, *why));
+        return false;
+    }
+    return true;
+}
+
+void PulsarWindow::ChooseReportFile()
+{
+    const QString path = ChooseSavePath(this, tr("Auswertung speichern"),
+                                        ProposedPath(ProposedFileName(document_.system.pulsarName, QStringLiteral("txt"))),
+                                        //: The report dialog's filters; keep the patterns.
+                                        tr("Text (*.txt);;JSON (*.json)"), ReportPathFor,
+                                        //: %1 is the file's path.
+                                        tr("%1 gibt es schon. Soll die Auswertung sie ersetzen?"));
+    if (!path.isEmpty() && SaveReport(path))
+        lastSaveFolder_ = QFileInfo(path).absolutePath();
 }
 
 void PulsarWindow::CopyToClipboard()
@@ -388,7 +411,7 @@ void PulsarWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange && model_) {
         model_->SetLocale(locale());
-        readout_->setPlainText(SolutionText(solution_, locale()));
+        readout_->SetText(SolutionText(solution_, locale()));
     }
     QMainWindow::changeEvent(event);
 }

@@ -8,10 +8,10 @@
 class LegendChecks;
 class ParameterTableModel;
 class PulsarChartWidget;
+class SymbolReadout;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -46,6 +46,10 @@ public:
     // for; reports and returns false when it cannot.
     bool ExportTo(const QString& path);
     void CopyToClipboard();
+    // Writes the report orbelin-chart --solve writes for these values and
+    // choices: as text, or JSON for a name ending in ".json"; reports and
+    // returns false when it cannot.
+    bool SaveReport(const QString& path);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -58,6 +62,8 @@ private:
     void TraceNow();
     void RefreshPairs();
     void ChooseExportFile();
+    void ChooseReportFile();
+    QString ProposedPath(const QString& name) const;
 
     PulsarDocument document_;
     PulsarChartView view_;
@@ -65,12 +71,12 @@ private:
     PulsarChart chart_;
     bool tracePending_ = false;
     std::vector<KeyPair> pairs_;
-    QString lastExportFolder_; // where the last export went; the home folder before one
+    QString lastSaveFolder_; // where the last export or report went; the home folder before one
 
     PulsarChartWidget* chartWidget_ = nullptr;
     QComboBox* pairBox_ = nullptr;
     QAction* compareAsObserved_ = nullptr; // PBDOT without its Shklovskii and Galactic terms
-    QPlainTextEdit* readout_ = nullptr;
+    SymbolReadout* readout_ = nullptr;
     QPushButton* crossingButton_ = nullptr;
     QPushButton* homeButton_ = nullptr;
     LegendChecks* legend_ = nullptr;

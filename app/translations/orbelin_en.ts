@@ -504,6 +504,34 @@
         <translation>%1 already exists. Should the chart replace it?</translation>
     </message>
     <message>
+        <source>&amp;Auswertung speichern…</source>
+        <translation>Save &amp;report…</translation>
+    </message>
+    <message>
+        <source>Die Endung nennt kein Format, das sich schreiben lässt (TXT oder JSON).</source>
+        <extracomment>Why a report could not be saved: its name asks for no format the window writes.</extracomment>
+        <translation>The extension names no format that can be written (TXT or JSON).</translation>
+    </message>
+    <message>
+        <source>Die Auswertung konnte nicht als %1 gespeichert werden: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>The report could not be saved as %1: %2</translation>
+    </message>
+    <message>
+        <source>Auswertung speichern</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Text (*.txt);;JSON (*.json)</source>
+        <extracomment>The report dialog&apos;s filters; keep the patterns.</extracomment>
+        <translation>Text (*.txt);;JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>%1 gibt es schon. Soll die Auswertung sie ersetzen?</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>%1 already exists. Should the report replace it?</translation>
+    </message>
+    <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
