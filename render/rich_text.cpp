@@ -1,6 +1,7 @@
 #include "render/rich_text.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 
 #include <iterator>
 
@@ -121,4 +122,18 @@ void PaintRich(QPainter& painter, const QFont& font, const RichLine& line, QPoin
             painter.drawText(p, run.text);
         }
     });
+}
+
+QImage RichPicture(const QFont& font, const RichLine& line, QSize size, QPointF origin, qreal pixelRatio,
+                   const QColor& colour)
+{
+    QImage picture((QSizeF(size) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(colour);
+    PaintRich(painter, font, line, origin);
+    return picture;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 
@@ -27,3 +29,9 @@ qreal RichWidth(const QFont& font, const RichLine& line);
 
 // Paints the line with its baseline starting at origin, in the painter's pen colour.
 void PaintRich(QPainter& painter, const QFont& font, const RichLine& line, QPointF origin);
+
+// The line alone as a transparent picture of the given size (device-independent
+// units) at the given pixel ratio, its baseline starting at origin: for widgets
+// whose own text layout cannot set a symbol as the chart does.
+QImage RichPicture(const QFont& font, const RichLine& line, QSize size, QPointF origin, qreal pixelRatio,
+                   const QColor& colour);

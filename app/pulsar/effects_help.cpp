@@ -7,8 +7,6 @@
 
 #include <QDialogButtonBox>
 #include <QFontInfo>
-#include <QImage>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -61,16 +59,8 @@ QVariant EffectsHelpBrowser::loadResource(int type, const QUrl& name)
     const QFontMetricsF metrics(font);
     // At the screen's own ratio: the page sets a picture of a higher one
     // smaller than its words.
-    const qreal ratio = devicePixelRatioF();
-    QImage picture(QSizeF(RichWidth(font, symbol), metrics.ascent()).toSize() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(palette().color(QPalette::Text));
-    PaintRich(painter, font, symbol, QPointF(0, metrics.ascent()));
-    return picture;
+    return RichPicture(font, symbol, QSizeF(RichWidth(font, symbol), metrics.ascent()).toSize(),
+                       QPointF(0, metrics.ascent()), devicePixelRatioF(), palette().color(QPalette::Text));
 }
 
 EffectsHelpDialog::EffectsHelpDialog(Language language, QWidget* parent) : QDialog(parent), browser_(new EffectsHelpBrowser(this))

@@ -7,7 +7,6 @@
 #include "render/rich_text.h"
 
 #include <QMimeData>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -40,15 +39,7 @@ SymbolPicture PictureOf(const RichLine& symbol, const QFont& textFont)
     const qreal below = 2 * metrics.descent();
     const int height = int(std::ceil(std::max(2 * metrics.ascent() - halfX, 2 * below + halfX)));
     const QSize size(int(std::ceil(RichWidth(font, symbol))) + 1, height);
-    QImage image(size * PictureRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(PictureRatio);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
-    PaintRich(p, font, symbol, QPointF(0, (height + halfX) / 2));
-    return {image, size};
+    return {RichPicture(font, symbol, size, QPointF(0, (height + halfX) / 2), PictureRatio, Qt::black), size};
 }
 
 } // namespace
