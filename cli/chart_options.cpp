@@ -109,6 +109,11 @@ struct Options {
                              QStringLiteral("With --par and -o: the chart's title (default: the pulsar's name; "
                                             "\"\" for none)."),
                              QStringLiteral("text")};
+    QCommandLineOption hide{
+        QStringLiteral("hide"),
+        QStringLiteral("With --par and -o: leave out these effects' loci and legend lines, as par keys (OMDOT, GAMMA, "
+                       "PBDOT, M2, SINI, H3, STIG, R), or mass-function for the region where sin i would exceed 1."),
+        QStringLiteral("key,...")};
     QCommandLineOption solve{
         QStringLiteral("solve"),
         QStringLiteral("Print the masses where the advance line meets the time-dilation curve, the second "
@@ -200,8 +205,8 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 if (parser.values(option).size() > 1)
                     return &option;
-        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &par,
-                                                 &example, &massRatio,
+        for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &hide,
+                                                 &par, &example, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma, &distance, &distanceSigma,
                                                  &galacticConstants, &verticalLaw})
@@ -218,7 +223,7 @@ struct Options {
                 parser.addOption(option);
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
-              &title, &solve, &json, &par, &example, &listExamples, &massRatio,
+              &title, &hide, &solve, &json, &par, &example, &listExamples, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
               &distance, &distanceSigma, &galacticConstants, &verticalLaw, &version})
             parser.addOption(*option);
@@ -540,10 +545,10 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     request.markCrossing = parser.isSet(options.markCrossing);
     request.inset = parser.isSet(options.inset);
     for (const QCommandLineOption* option : {&options.legend, &options.markCrossing, &options.inset, &options.view,
-                                             &options.range, &options.title})
+                                             &options.range, &options.title, &options.hide})
         if (parser.isSet(*option) && request.imagePath.empty())
             return invalid(QStringLiteral("--%1 needs -o <file>").arg(option->names().back()));
-    for (const QCommandLineOption* option : {&options.view, &options.range, &options.title})
+    for (const QCommandLineOption* option : {&options.view, &options.range, &options.title, &options.hide})
         if (parser.isSet(*option) && !anyPulsar)
             return invalid(QStringLiteral("--%1 goes with --par or --example").arg(option->names().back()));
     if (parser.isSet(options.range)) {
@@ -569,6 +574,18 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     }
     if (parser.isSet(options.title))
         request.title = parser.value(options.title);
+    if (parser.isSet(options.hide))
+        for (const QString& key : parser.value(options.hide).split(QLatin1Char(','))) {
+            // Par keys in any case, as --masses-from takes them; the region by its own name.
+            const Constraint* constraint = ConstraintWithRowKey(key.toStdString());
+            if (!constraint)
+                constraint = ConstraintWithRowKey(key.toUpper().toStdString());
+            if (!constraint)
+                return invalid(QStringLiteral("--hide: \"%1\" is not an effect; give par keys such as OMDOT,GAMMA "
+                                              "(also PBDOT, M2, SINI, H3, STIG, R) or mass-function")
+                                   .arg(key));
+            request.hiddenKeys.emplace_back(constraint->rowKey);
+        }
     if (anyPulsar && request.plotOnly)
         return invalid(QStringLiteral("--plot-only is for the classic chart; a --par chart needs its legend"));
     // The classic bitmap keeps its pixels; an inset needs the room of a drawn chart.

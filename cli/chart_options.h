@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a run of orbelin-chart ends.
 enum ExitCode {
@@ -57,6 +58,7 @@ struct ChartRequest {
     std::optional<MassRange> range;         // --range; else the pulsar's own
     bool crossingView = false;              // --view crossing: the masses' 3 sigma, with bands
     std::optional<QString> title;           // --title; else the pulsar's name
+    std::vector<std::string> hiddenKeys;    // --hide: row keys of the loci left out
 };
 
 // Whether the run is about any binary pulsar (--par or --example) rather

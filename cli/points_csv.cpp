@@ -51,7 +51,7 @@ std::string LociCsv(const std::vector<PulsarLocus>& loci)
     std::string out = "constraint,branch,index,m1,m2\n";
     for (const PulsarLocus& locus : loci) {
         const Constraint& constraint = *locus.effect.constraint;
-        const std::string name = constraint.kind == ConstraintKind::ExcludedRegion ? "mass-function" : constraint.key;
+        const std::string name = constraint.rowKey;
         for (std::size_t b = 0; b < locus.branches.size(); ++b) {
             const std::vector<MassPoint>& points = locus.branches[b].points;
             for (std::size_t i = 0; i < points.size(); ++i) {

@@ -15,6 +15,6 @@ struct PulsarLocus;
 
 // The loci of a pulsar's measured effects as CSV: a header
 // "constraint,branch,index,m1,m2", then one row per point, each locus under
-// its par key ("mass-function" for the edge of the excluded region), its
+// its row key ("mass-function" for the edge of the excluded region), its
 // branches numbered from 0 in the tracer's order.
 std::string LociCsv(const std::vector<PulsarLocus>& loci);

@@ -2,9 +2,8 @@
 
 #include "cli/par_report.h"
 #include "cli/points_csv.h"
-#include "physics/pulsar_loci.h"
+#include "physics/pulsar_diagram.h"
 #include "render/pulsar_chart.h"
-#include "render/pulsar_range.h"
 
 namespace {
 
@@ -35,33 +34,34 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     options.massRatio = massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
     options.kinematic = request.kinematic;
-    const EffectCorrections corrections = CorrectionsOf(file.system, options);
+    // Solved once: the points, the chart and the report read the same diagram.
+    PulsarDiagram diagram = SolvePulsarDiagram(file.system, options);
+    const MassSolution& solution = diagram.solution;
 
     std::vector<OutputFile> outputs;
     if (!request.pointsPath.empty())
-        outputs.push_back({request.pointsPath, LociCsv(TracePulsarLoci(file.system, corrections, PointsRange, false,
-                                                                       555, 0, LocusPrecision::Full))});
+        outputs.push_back({request.pointsPath, LociCsv(TracePulsarLoci(file.system, diagram.corrections, PointsRange,
+                                                                       false, 555, 0, LocusPrecision::Full))});
     if (!request.imagePath.empty()) {
         PulsarChartView view;
-        const MassSolution solution = SolveMasses(file.system, options);
-        const std::optional<MassRange> crossing = request.crossingView ? CrossingRange(solution) : std::nullopt;
+        const std::optional<MassRange> crossing = request.crossingView ? diagram.crossingRange : std::nullopt;
         if (request.crossingView && !crossing)
             return RunFailure{ExitNoCrossing, "--view crossing: " + solution.error + " Nothing written."};
-        view.range = crossing ? *crossing : request.range ? *request.range : DefaultPulsarRange(file.system, solution);
+        view.range = crossing ? *crossing : request.range ? *request.range : diagram.defaultRange;
         // The crossing view is for the bands: they show which tests agree.
         view.bands = request.bands || request.crossingView;
         view.inset = request.inset;
         view.title = request.title ? *request.title : PulsarTitle(file.system);
         view.language = request.language;
-        const PulsarChart chart = TracePulsarChart(file.system, options, view);
+        view.hiddenKeys = request.hiddenKeys;
+        TracePulsarDiagram(diagram, TracingFor(view));
         const ImageRequest image{request.imageFormat, request.imageSide, false, request.language, {}};
-        outputs.push_back({request.imagePath, PulsarChartFile(image, chart, view)});
+        outputs.push_back({request.imagePath, PulsarChartFile(image, diagram, view)});
         if (outputs.back().contents.empty())
             return RunFailure{ExitCannotWrite, "cannot encode the chart as " + NameOf(image.format).toUpper().toStdString(), {}};
     }
     if (request.solve) {
         const std::string source = request.example ? request.example->source.toStdString() : std::string();
-        const MassSolution solution = SolveMasses(file.system, options);
         std::string report =
             request.json ? ParReportJson(file, solution, source) : ParReportText(file, solution, source);
         // The kinematic terms need no masses: the report goes out without them.

@@ -1,5 +1,6 @@
 #include "physics/constraints.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -60,6 +61,19 @@ const Constraint* ConstraintWithKey(const char* key)
         if (*constraint.key != '\0' && std::strcmp(constraint.key, key) == 0)
             return &constraint;
     return nullptr;
+}
+
+const Constraint* ConstraintWithRowKey(std::string_view rowKey)
+{
+    for (const Constraint& constraint : Constraints)
+        if (rowKey == constraint.rowKey)
+            return &constraint;
+    return nullptr;
+}
+
+bool IsHiddenBy(const std::vector<std::string>& hiddenKeys, const Constraint& constraint)
+{
+    return std::find(hiddenKeys.begin(), hiddenKeys.end(), constraint.rowKey) != hiddenKeys.end();
 }
 
 std::vector<MeasuredConstraint> MeasuredEffects(const BinarySystem& system, const EffectCorrections& corrections)

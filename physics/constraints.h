@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The constraints a binary pulsar puts on its two masses, one row each: what a
@@ -44,6 +46,10 @@ struct Constraint {
     // from the orbit.
     std::optional<ParameterId> parameter;
     const char* key;    // "OMDOT", ...; "R" for the mass ratio, "" for the mass function
+    // The name the row goes by wherever loci are chosen or listed (a view's
+    // hidden loci, the legend's checkboxes, orbelin-chart's --hide, a points
+    // file): its key, and "mass-function" for the mass function.
+    const char* rowKey;
     const char* symbol; // legend symbol, UTF-8
     const char* effect; // English name of the effect
     std::span<const ParameterId> needs; // orbit parameters the prediction uses
@@ -70,31 +76,31 @@ inline constexpr std::uint32_t Blue = 0x0072B2, Vermillion = 0xD55E00, BluishGre
 
 // Indexed by ConstraintId. Adding a constraint is one row.
 inline constexpr std::array<Constraint, 9> Constraints = {{
-    {ConstraintId::PeriastronAdvance, ParameterId::PeriastronAdvance, "OMDOT", "ω̇", "periastron advance",
+    {ConstraintId::PeriastronAdvance, ParameterId::PeriastronAdvance, "OMDOT", "OMDOT", "ω̇", "periastron advance",
      constraint_needs::Eccentric, constraint_colours::Blue, ConstraintKind::Locus, PeriastronAdvanceDegPerYear,
      in_double::PeriastronAdvanceDegPerYear},
-    {ConstraintId::TimeDilation, ParameterId::TimeDilation, "GAMMA", "γ", "time dilation",
+    {ConstraintId::TimeDilation, ParameterId::TimeDilation, "GAMMA", "GAMMA", "γ", "time dilation",
      constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, TimeDilationSeconds,
      in_double::TimeDilationSeconds},
-    {ConstraintId::OrbitalPeriodDecay, ParameterId::OrbitalPeriodDecay, "PBDOT", "Ṗb", "orbital decay",
+    {ConstraintId::OrbitalPeriodDecay, ParameterId::OrbitalPeriodDecay, "PBDOT", "PBDOT", "Ṗb", "orbital decay",
      constraint_needs::Eccentric, constraint_colours::BluishGreen, ConstraintKind::Locus, OrbitalPeriodDecay,
      in_double::OrbitalPeriodDecay},
-    {ConstraintId::ShapiroRange, ParameterId::CompanionMass, "M2", "r", "Shapiro range", {},
+    {ConstraintId::ShapiroRange, ParameterId::CompanionMass, "M2", "M2", "r", "Shapiro range", {},
      constraint_colours::Orange, ConstraintKind::Locus, ShapiroRangeCompanionMass,
      in_double::ShapiroRangeCompanionMass},
-    {ConstraintId::ShapiroShape, ParameterId::ShapiroShape, "SINI", "s", "Shapiro shape", constraint_needs::Projected,
+    {ConstraintId::ShapiroShape, ParameterId::ShapiroShape, "SINI", "SINI", "s", "Shapiro shape", constraint_needs::Projected,
      constraint_colours::ReddishPurple, ConstraintKind::Locus, ShapiroShape,
      in_double::ShapiroShape},
-    {ConstraintId::OrthometricAmplitude, ParameterId::OrthometricAmplitude, "H3", "h3", "orthometric amplitude",
+    {ConstraintId::OrthometricAmplitude, ParameterId::OrthometricAmplitude, "H3", "H3", "h3", "orthometric amplitude",
      constraint_needs::Projected, constraint_colours::SkyBlue, ConstraintKind::Locus, OrthometricAmplitudeSeconds,
      in_double::OrthometricAmplitudeSeconds},
-    {ConstraintId::OrthometricRatio, ParameterId::OrthometricRatio, "STIG", "ς", "orthometric ratio",
+    {ConstraintId::OrthometricRatio, ParameterId::OrthometricRatio, "STIG", "STIG", "ς", "orthometric ratio",
      constraint_needs::Projected, constraint_colours::Yellow, ConstraintKind::Locus, OrthometricRatio,
      in_double::OrthometricRatio},
-    {ConstraintId::MassRatio, std::nullopt, "R", "R", "mass ratio", {}, constraint_colours::Wine,
+    {ConstraintId::MassRatio, std::nullopt, "R", "R", "R", "mass ratio", {}, constraint_colours::Wine,
      ConstraintKind::Locus, MassRatio,
      in_double::MassRatio},
-    {ConstraintId::MassFunction, std::nullopt, "", "f", "mass function", constraint_needs::Projected,
+    {ConstraintId::MassFunction, std::nullopt, "", "mass-function", "f", "mass function", constraint_needs::Projected,
      constraint_colours::Grey, ConstraintKind::ExcludedRegion, EdgeOnMassFunctionMsun,
      in_double::EdgeOnMassFunctionMsun},
 }};
@@ -127,6 +133,13 @@ std::vector<MeasuredConstraint> MeasuredConstraints(const BinarySystem& system,
 
 // The constraint whose key is given ("OMDOT", "R", ...), or null.
 const Constraint* ConstraintWithKey(const char* key);
+
+// The constraint whose row key is given ("OMDOT", "R", "mass-function"), or null.
+const Constraint* ConstraintWithRowKey(std::string_view rowKey);
+
+// Whether a list of row keys hides the constraint's locus (or region): the
+// one rule for the window's legend, its chart and orbelin-chart's --hide.
+bool IsHiddenBy(const std::vector<std::string>& hiddenKeys, const Constraint& constraint);
 
 // The effects a system measures, as its loci are drawn and its masses solved:
 // the mass ratio when it is given, and the observed PBDOT less its Galactic

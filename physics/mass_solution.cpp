@@ -142,10 +142,10 @@ MassSolution solveStated(const BinarySystem& system, const Orbit& orbit, const s
     return s;
 }
 
-MassSolution solve(const BinarySystem& system, const MassSolutionOptions& options)
+MassSolution solve(const BinarySystem& system, const MassSolutionOptions& options, const KinematicCorrection& kinematic)
 {
     MassSolution s;
-    s.kinematic = KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection);
+    s.kinematic = kinematic;
     const std::optional<Orbit> orbit = OrbitOf(system);
     if (!orbit) {
         s.error = "The orbit is not usable: PB must be a positive number and the eccentricity below 1.";
@@ -336,7 +336,15 @@ EffectCorrections CorrectionsOf(const BinarySystem& system, const MassSolutionOp
 
 MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options)
 {
-    MassSolution s = solve(system, options);
+    return SolveMasses(system, options, KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection));
+}
+
+MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options,
+                         const KinematicCorrection& kinematic)
+{
+    if (options.solveCount)
+        ++*options.solveCount;
+    MassSolution s = solve(system, options, kinematic);
     addKinematicDistance(s, system, options.kinematic.model);
     s.notes.insert(s.notes.end(), s.kinematic.notes.begin(), s.kinematic.notes.end());
     ClearFloatingPointFlags();

@@ -30,6 +30,9 @@ struct MassSolutionOptions {
     KinematicOptions kinematic;
     // Where crossings are looked for, solar masses.
     MassRange searchRange{0, 5, 0, 5};
+    // When set, counts the solves: a seam for tests that a run or an edit
+    // solves once.
+    int* solveCount = nullptr;
 };
 
 // The masses at one crossing (or as a DDGR model states them), solar masses.
@@ -90,3 +93,8 @@ EffectCorrections CorrectionsOf(const BinarySystem& system, const MassSolutionOp
 // report the masses they state, m_P = MTOT - M2, and the effects these predict.
 // Leaves no floating-point flag raised.
 MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options = {});
+// The same with the kinematic terms already worked out by
+// KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection),
+// for a caller that needs them for the loci too.
+MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options,
+                         const KinematicCorrection& kinematic);

@@ -1,6 +1,8 @@
 #include "physics/pulsar_loci.h"
 
+#include "physics/difference_quotient.h"
 #include "physics/floating_point_fault.h"
+#include "physics/locus_fills.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +13,6 @@ bool BandHiddenUnderLocus(const Constraint& constraint, const Orbit& orbit, long
     if (!(halfWidth > 0) || branches.empty())
         return false;
     const long double spanP = range.pulsarMax - range.pulsarMin, spanC = range.companionMax - range.companionMin;
-    // Derivatives by central differences, a millionth of the range across.
-    const long double hP = spanP * 1e-6L, hC = spanC * 1e-6L;
     // Some forty points along each branch, its ends among them: a band's
     // width changes slowly along its locus, and the margin of two covers
     // what lies between them.
@@ -23,10 +23,9 @@ bool BandHiddenUnderLocus(const Constraint& constraint, const Orbit& orbit, long
         for (std::size_t k = 0; hidden && k < branch.points.size() + stride - 1; k += stride) {
             const std::size_t i = std::min(k, branch.points.size() - 1);
             const MassPoint& p = branch.points[i];
-            const long double dP = (constraint.predict(orbit, p.m1 + hP, p.m2) - constraint.predict(orbit, p.m1 - hP, p.m2)) / 2;
-            const long double dC = (constraint.predict(orbit, p.m1, p.m2 + hC) - constraint.predict(orbit, p.m1, p.m2 - hC)) / 2;
+            const auto [dP, dC] = GradientOf(constraint.predict, orbit, p.m1, p.m2);
             // The change of the prediction across the whole range, per axis.
-            const long double gradient = std::hypot(dP, dC) * 1e6L;
+            const long double gradient = std::hypot(dP * spanP, dC * spanC);
             if (!(gradient > 0) || !(sigma / gradient < halfWidth / 2))
                 hidden = false;
         }
@@ -44,12 +43,17 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
     if (!orbit)
         return loci;
     for (const MeasuredConstraint& effect : MeasuredEffects(system, corrections)) {
-        PulsarLocus locus{
-            effect, TraceLocus(*effect.constraint, *orbit, effect.measurement.value, range, samples, precision), {}};
-        if (withBands && effect.constraint->kind == ConstraintKind::Locus
+        PulsarLocus locus;
+        locus.effect = effect;
+        locus.branches = TraceLocus(*effect.constraint, *orbit, effect.measurement.value, range, samples, precision);
+        const bool region = effect.constraint->kind == ConstraintKind::ExcludedRegion;
+        if (withBands && !region
             && !BandHiddenUnderLocus(*effect.constraint, *orbit, effect.measurement.sigma, locus.branches, range,
                                      hiddenBandWidth))
             locus.band = TraceBand(*effect.constraint, *orbit, effect.measurement, range, samples);
+        locus.bandCoversRange = BandCoversRange(effect, range, orbit);
+        locus.fill = region ? ExcludedFill(effect, locus.branches, range, *orbit)
+                            : BandFill(effect, locus.band, range, *orbit);
         loci.push_back(std::move(locus));
     }
     return loci;

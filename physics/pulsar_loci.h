@@ -2,6 +2,7 @@
 
 #include "params/binary_system.h"
 #include "physics/constraints.h"
+#include "physics/locus_fills.h"
 #include "physics/locus_tracer.h"
 #include "physics/mass_range.h"
 
@@ -16,6 +17,11 @@ struct PulsarLocus {
     MeasuredConstraint effect;
     std::vector<LocusBranch> branches;
     LocusBand band; // empty unless asked for and the effect has a sigma
+    // What its picture tints, as closed outlines over the range: the
+    // excluded region for the mass function, the 1-sigma band for a locus
+    // (see ExcludedFill and BandFill).
+    std::vector<std::vector<MassPoint>> fill;
+    bool bandCoversRange = false; // every mass of the range lies within 1 sigma
 };
 
 // Empty when the system has no usable orbit (no PB, or e outside [0, 1)).

@@ -2,6 +2,7 @@
 
 #include "params/classic_system.h"
 #include "params/quantity.h"
+#include "physics/classic_diagram.h"
 #include "physics/curves.h"
 #include "physics/mass_readout.h"
 #include "render/chart_geometry.h"
@@ -10,7 +11,6 @@
 #include "render/pulsar_inset.h"
 #include "render/pulsar_legend.h"
 #include "render/pulsar_metrics.h"
-#include "render/pulsar_range.h"
 #include "render/pulsar_texts.h"
 
 #include <cmath>
@@ -65,35 +65,16 @@ std::vector<LegendEntry> legendOf(const ClassicExtras& extras, const std::option
     return entries;
 }
 
-// The classic system as the pulsar chart traces it, for the inset: every
-// value a measurement (with a vanishing sigma where none is given, so that
-// its curve is drawn), the decay less its galactic part as the green curve
-// has it, the masses where the advance line meets the time-dilation curve.
-// The inset's masses come from the sigmas given alone.
-PulsarChart insetChart(const ClassicExtras& extras, PulsarChartView& view)
+// The view of the classic system's pulsar chart, for its inset.
+PulsarChartView insetView(const ClassicExtras& extras)
 {
-    BinaryParameters sigmas = extras.sigmas;
-    for (const QuantityId q : {QuantityId::OrbitalPeriod, QuantityId::Eccentricity, QuantityId::PeriastronAdvance,
-                               QuantityId::TimeDilation, QuantityId::PeriodDecay}) {
-        long double& sigma = ValueOf(sigmas, q);
-        if (!(sigma > 0))
-            sigma = std::max(1e-30L, std::fabs(ValueOf(extras.values, q)) * 1e-15L);
-    }
-    MassSolutionOptions options;
-    options.massesFrom = std::array<std::string, 2>{"OMDOT", "GAMMA"};
-    options.pbdotCorrection = Measurement{-GalacticCorrection * 1e-12L, 0};
+    PulsarChartView view;
     view.range = ClassicMassRange;
     view.bands = extras.bands;
-    view.inset = false;
-    view.hiddenKeys = {"mass-function"};
-    view.language = extras.language;
-    const BinarySystem drawn = ClassicSystem(extras.values, sigmas);
-    PulsarChart chart = TracePulsarChart(drawn, options, view, 200);
     view.inset = true;
-    chart.insetRange = CrossingRange(SolveMasses(ClassicSystem(extras.values, extras.sigmas), options));
-    if (chart.insetRange)
-        chart.insetLoci = TracePulsarLoci(drawn, chart.corrections, *chart.insetRange, true, 200);
-    return chart;
+    view.hiddenKeys = {ConstraintOf(ConstraintId::MassFunction).rowKey};
+    view.language = extras.language;
+    return view;
 }
 
 } // namespace
@@ -117,8 +98,8 @@ void PaintClassicExtras(QPainter& painter, const ClassicExtras& extras)
         taken.push_back(box);
     }
     if (extras.inset) {
-        PulsarChartView view;
-        const PulsarChart chart = insetChart(extras, view);
+        const PulsarChartView view = insetView(extras);
+        const PulsarChart chart = ClassicPulsarDiagram(extras.values, extras.sigmas, extras.bands, 200);
         if (chart.insetRange) {
             const ColourMap colours = classicColours();
             const QRectF box = InsetBox(chart, view, layout, taken);

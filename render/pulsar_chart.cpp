@@ -6,7 +6,6 @@
 #include "render/pulsar_legend.h"
 #include "render/pulsar_metrics.h"
 #include "render/pulsar_panel.h"
-#include "render/pulsar_range.h"
 #include "render/pulsar_texts.h"
 
 #include <QFontMetricsF>
@@ -49,10 +48,9 @@ void paintAxisTitles(QPainter& painter, const PulsarChartLayout& layout, Languag
 void labelExcluded(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view,
                    const PulsarChartLayout& layout)
 {
-    const std::optional<Orbit> orbit = OrbitOf(chart.system);
     for (const PulsarLocus& locus : chart.loci) {
         const Constraint& c = *locus.effect.constraint;
-        if (c.kind != ConstraintKind::ExcludedRegion || IsHidden(view, c) || !orbit)
+        if (c.kind != ConstraintKind::ExcludedRegion || IsHiddenBy(view.hiddenKeys, c))
             continue;
         const qreal u = layout.unit;
         const QFont font = sans(LegendPixels * u, QFont::Bold);
@@ -60,7 +58,7 @@ void labelExcluded(QPainter& painter, const PulsarChart& chart, const PulsarChar
         const QSizeF size(QFontMetricsF(font).horizontalAdvance(text), QFontMetricsF(font).capHeight());
         const QPointF baseline(layout.plot.right() - 10 * u - size.width(), layout.plot.bottom() - 10 * u);
         const MassPoint corner = layout.toMasses(baseline - QPointF(4 * u, size.height() + 4 * u));
-        if (!(c.predict(*orbit, corner.m1, corner.m2) < locus.effect.measurement.value))
+        if (!FillContains(locus.fill, corner))
             continue;
         painter.setFont(font);
         painter.setPen(QColor(80, 80, 80));
@@ -84,26 +82,22 @@ QString PulsarTitle(const BinarySystem& system)
     return system.pulsarName.empty() ? QString() : QStringLiteral("PSR ") + QString::fromStdString(system.pulsarName);
 }
 
-PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
-                             const PulsarChartView& view, int samples, BandDetail detail)
+DiagramTracing TracingFor(const PulsarChartView& view, int samples, BandDetail detail)
 {
     // Half a line's width, as a fraction of its plot's side.
     const bool visibleOnly = detail == BandDetail::Visible;
-    const long double mainHidden = visibleOnly ? LocusPen / 2 / PlotSide : 0;
-    const long double insetHidden = visibleOnly ? InsetLocusPen / 2 / InsetPlotSide : 0;
-    PulsarChart chart;
-    chart.system = system;
-    chart.corrections = CorrectionsOf(system, options);
-    chart.solution = SolveMasses(system, options);
-    chart.range = view.range;
-    chart.loci = TracePulsarLoci(system, chart.corrections, view.range, view.bands, samples, mainHidden);
-    if (view.inset) {
-        // The crossing view always shows the bands: they are what it is for.
-        chart.insetRange = CrossingRange(chart.solution);
-        if (chart.insetRange)
-            chart.insetLoci = TracePulsarLoci(system, chart.corrections, *chart.insetRange, true, samples, insetHidden);
-    }
-    return chart;
+    return {view.range,
+            view.bands,
+            view.inset,
+            samples,
+            visibleOnly ? LocusPen / 2 / PlotSide : 0,
+            visibleOnly ? InsetLocusPen / 2 / InsetPlotSide : 0};
+}
+
+PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
+                             const PulsarChartView& view, int samples, BandDetail detail)
+{
+    return BuildPulsarDiagram(system, options, TracingFor(view, samples, detail));
 }
 
 void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,

@@ -4,7 +4,7 @@
 #include "params/binary_system.h"
 #include "physics/mass_range.h"
 #include "physics/mass_solution.h"
-#include "physics/pulsar_loci.h"
+#include "physics/pulsar_diagram.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -29,32 +29,19 @@ struct PulsarChartView {
     bool inset = false;                  // a magnified panel around the crossing
     bool legend = true;                  // the effects, their values and the masses
     bool markCrossing = true;            // a mark at the masses
-    std::vector<std::string> hiddenKeys; // loci not drawn, by par key ("R"; "mass-function" for the region)
+    std::vector<std::string> hiddenKeys; // loci not drawn, by row key ("OMDOT", "R", "mass-function")
     QString title;                       // above the plot; empty for none
     Language language = Language::German;
 };
 
 // Everything one chart needs, computed before anything is painted.
-struct PulsarChart {
-    BinarySystem system;
-    EffectCorrections corrections;
-    MassSolution solution;
-    MassRange range;                    // the range the loci were traced over
-    std::vector<PulsarLocus> loci;      // with their bands when the view asks for them
-    std::optional<MassRange> insetRange; // the magnified masses, when an inset is asked for
-    std::vector<PulsarLocus> insetLoci;
-};
+using PulsarChart = PulsarDiagram;
 
 // The pulsar's name as the title shows it: "PSR J0737-3039A".
 QString PulsarTitle(const BinarySystem& system);
 
-// A square range with round ticks that holds the crossing and enough of the
-// loci around it to show how they meet: 0 to 3 solar masses for a double
-// neutron star, less where the companion is a light white dwarf.
-MassRange DefaultPulsarRange(const BinarySystem& system, const MassSolution& solution);
-
-// Solves the masses and traces every locus over view.range (and the inset's
-// range when view.inset), samples points across each range.
+// What a view asks the diagram to trace: every locus over view.range (and
+// the crossing's range when view.inset), samples points across each range.
 // On a screen a band thinner than its locus's line lies hidden under it
 // and may be left out; a file keeps every band, for a viewer may magnify it.
 enum class BandDetail { Every, Visible };
@@ -64,6 +51,9 @@ inline constexpr int PulsarChartSamples = 555;
 // solved on the cells' edges; the straight pieces between them stray from
 // a curve of radius R pixels by 9/(8R) pixels, a tenth of one at R = 10.
 int ScreenSamples(qreal plotPixels);
+DiagramTracing TracingFor(const PulsarChartView& view, int samples = PulsarChartSamples,
+                          BandDetail detail = BandDetail::Every);
+// The diagram solved and traced for the view.
 PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
                              const PulsarChartView& view, int samples = PulsarChartSamples,
                              BandDetail detail = BandDetail::Every);

@@ -31,7 +31,7 @@ QRectF EmptiestCorner(const QSizeF& box, qreal gap, const PulsarChartLayout& lay
     }
     double scores[std::size(corners)] = {};
     for (const PulsarLocus& locus : chart.loci) {
-        if (IsHidden(view, *locus.effect.constraint))
+        if (IsHiddenBy(view.hiddenKeys, *locus.effect.constraint))
             continue;
         // Covering the edge of the excluded region matters less than a locus.
         const double weight = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion ? 0.3 : 1;

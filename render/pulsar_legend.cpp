@@ -82,11 +82,10 @@ RichLine DeviationWords(long double deviation, Language language)
 std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view)
 {
     const Language language = view.language;
-    const std::optional<Orbit> orbit = OrbitOf(chart.system);
     std::vector<LegendEntry> entries;
     for (const PulsarLocus& locus : chart.loci) {
         const Constraint& c = *locus.effect.constraint;
-        if (IsHidden(view, c))
+        if (IsHiddenBy(view.hiddenKeys, c))
             continue;
         const bool region = c.kind == ConstraintKind::ExcludedRegion;
         LegendEntry name{region ? LegendEntry::Region : LegendEntry::Line, ColourOf(c), {}, false, false};
@@ -99,7 +98,7 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
         // decay dominated by the pulsar's motion, say, lies far off. A band
         // that fills the view, or whose edges cross it, is drawn: not outside.
         const char* where = nullptr;
-        if (locus.branches.empty() && BandCoversRange(locus.effect, chart.range, orbit))
+        if (locus.branches.empty() && locus.bandCoversRange)
             where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band füllt das Bild");
         else if (locus.branches.empty() && locus.band.lower.empty() && locus.band.upper.empty())
             where = QT_TRANSLATE_NOOP("PulsarChart", "außerhalb des Bildes");

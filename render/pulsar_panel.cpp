@@ -1,7 +1,6 @@
 #include "render/pulsar_panel.h"
 
 #include "assets/fonts.h"
-#include "render/boundary_polygon.h"
 #include "render/draw_curve.h"
 #include "render/pulsar_metrics.h"
 #include "render/pulsar_range.h"
@@ -73,96 +72,22 @@ QColor colourIn(const PanelStyle& style, const Constraint& c)
     return ColourOf(c);
 }
 
-bool inBand(const MeasuredConstraint& effect, const Orbit& orbit, MassPoint p)
+void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus)
 {
-    const Measurement& m = effect.measurement;
-    const long double value = effect.constraint->predict(orbit, p.m1, p.m2);
-    return value >= m.value - m.sigma && value <= m.value + m.sigma;
-}
-
-std::vector<MassPoint> wholeRange(const MassRange& r)
-{
-    return {{r.pulsarMin, r.companionMin}, {r.pulsarMax, r.companionMin}, {r.pulsarMax, r.companionMax},
-            {r.pulsarMin, r.companionMax}};
-}
-
-void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus,
-                   const PulsarChart& chart)
-{
+    if (locus.fill.empty())
+        return;
     const QColor grey = ColourOf(*locus.effect.constraint);
     const auto overWhite = [](int c) { return 255 - (255 - c) * ExcludedAlpha / 255; };
     const QColor tint(overWhite(grey.red()), overWhite(grey.green()), overWhite(grey.blue()));
-    std::vector<MassPoint> region = RegionBelow(locus.branches, layout.range);
-    if (region.empty()) {
-        // No edge within the range: all of it lies on one side.
-        const std::optional<Orbit> orbit = OrbitOf(chart.system);
-        const MassRange& r = layout.range;
-        const MassPoint centre{(r.pulsarMin + r.pulsarMax) / 2, (r.companionMin + r.companionMax) / 2};
-        if (!orbit || !(locus.effect.constraint->predict(*orbit, centre.m1, centre.m2) < locus.effect.measurement.value))
-            return;
-        region = wholeRange(r);
-    }
-    FillPolygons(painter, {devicePolygon(layout, region)}, tint, Qt::OddEvenFill);
+    FillPolygons(painter, {devicePolygon(layout, locus.fill.front())}, tint, Qt::OddEvenFill);
 }
 
-MassPoint centroidOf(const std::vector<MassPoint>& outline)
-{
-    long double area = 0, x = 0, y = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const MassPoint& a = outline[i];
-        const MassPoint& b = outline[(i + 1) % outline.size()];
-        const long double cross = a.m1 * b.m2 - b.m1 * a.m2;
-        area += cross;
-        x += (a.m1 + b.m1) * cross;
-        y += (a.m2 + b.m2) * cross;
-    }
-    return area == 0 ? outline.front() : MassPoint{x / (3 * area), y / (3 * area)};
-}
-
-// The band's outlines in the range. Where one of its edges lies outside
-// the range, as in an inset that magnifies a band's width, the band fills
-// the side of the edge within it whose masses predict a value within sigma
-// of the measured one. A band that covers all the range tints all of it:
-// a test whose locus passes outside the crossing view may still agree
-// within its sigma, and the tint is what shows that.
-std::vector<std::vector<MassPoint>> bandRegions(const PulsarLocus& locus, const MassRange& range,
-                                                const std::optional<Orbit>& orbit)
-{
-    std::vector<std::vector<MassPoint>> outlines = BandOutlines(locus.band, range);
-    const LocusBand& band = locus.band;
-    const Measurement& m = locus.effect.measurement;
-    if (!orbit || !m.IsMeasured() || locus.effect.constraint->kind != ConstraintKind::Locus)
-        return outlines;
-    if (band.lower.empty() && band.upper.empty()) {
-        if (BandCoversRange(locus.effect, range, orbit))
-            outlines.push_back(wholeRange(range));
-        return outlines;
-    }
-    if (band.lower.empty() == band.upper.empty())
-        return outlines;
-    for (const LocusBranch& edge : band.lower.empty() ? band.upper : band.lower) {
-        if (edge.closed || edge.points.size() < 2)
-            continue;
-        for (const bool counterClockwise : {true, false}) {
-            std::vector<MassPoint> side = edge.points;
-            for (const MassPoint& c : EdgeWalk(range, edge.points.back(), edge.points.front(), counterClockwise))
-                side.push_back(c);
-            if (inBand(locus.effect, *orbit, centroidOf(side))) {
-                outlines.push_back(std::move(side));
-                break;
-            }
-        }
-    }
-    return outlines;
-}
-
-void paintBand(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus,
-               const std::optional<Orbit>& orbit, const QColor& colour)
+void paintBand(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, const QColor& colour)
 {
     QColor tint = colour;
     tint.setAlpha(BandAlpha);
     std::vector<QPolygonF> outlines;
-    for (const std::vector<MassPoint>& outline : bandRegions(locus, layout.range, orbit))
+    for (const std::vector<MassPoint>& outline : locus.fill)
         outlines.push_back(devicePolygon(layout, outline));
     FillPolygons(painter, outlines, tint, Qt::WindingFill);
 }
@@ -241,30 +166,9 @@ void paintTicks(QPainter& painter, const PulsarChartLayout& layout, const Ticks&
 
 } // namespace
 
-bool BandCoversRange(const MeasuredConstraint& effect, const MassRange& r, const std::optional<Orbit>& orbit)
-{
-    if (!orbit || !effect.measurement.IsMeasured() || effect.constraint->kind != ConstraintKind::Locus)
-        return false;
-    const MassPoint centre{(r.pulsarMin + r.pulsarMax) / 2, (r.companionMin + r.companionMax) / 2};
-    for (const MassPoint& p : wholeRange(r))
-        if (!inBand(effect, *orbit, p))
-            return false;
-    return inBand(effect, *orbit, centre);
-}
-
 QColor ColourOf(const Constraint& constraint)
 {
     return QColor::fromRgb(static_cast<QRgb>(constraint.colour));
-}
-
-std::string HidingKey(const Constraint& constraint)
-{
-    return constraint.kind == ConstraintKind::ExcludedRegion ? "mass-function" : constraint.key;
-}
-
-bool IsHidden(const PulsarChartView& view, const Constraint& c)
-{
-    return std::find(view.hiddenKeys.begin(), view.hiddenKeys.end(), HidingKey(c)) != view.hiddenKeys.end();
 }
 
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
@@ -276,22 +180,21 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
     painter.save();
     painter.fillRect(layout.plot, Qt::white);
     for (const PulsarLocus& locus : loci)
-        if (!IsHidden(view, *locus.effect.constraint)
+        if (!IsHiddenBy(view.hiddenKeys, *locus.effect.constraint)
             && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
-            paintExcluded(painter, layout, locus, chart);
+            paintExcluded(painter, layout, locus);
     paintGrid(painter, layout, stepX, stepY);
     // The excluded region's edge first, the bands and loci above it: where a
     // locus runs along the edge (s near 1), the locus shows.
     for (const PulsarLocus& locus : loci)
-        if (!IsHidden(view, *locus.effect.constraint) && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
+        if (!IsHiddenBy(view.hiddenKeys, *locus.effect.constraint) && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
             paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
-    const std::optional<Orbit> orbit = OrbitOf(chart.system);
     for (const PulsarLocus& locus : loci)
-        if ((view.bands || style.alwaysBands) && !IsHidden(view, *locus.effect.constraint)
+        if ((view.bands || style.alwaysBands) && !IsHiddenBy(view.hiddenKeys, *locus.effect.constraint)
             && locus.effect.constraint->kind == ConstraintKind::Locus)
-            paintBand(painter, layout, locus, orbit, colourIn(style, *locus.effect.constraint));
+            paintBand(painter, layout, locus, colourIn(style, *locus.effect.constraint));
     for (const PulsarLocus& locus : loci)
-        if (!IsHidden(view, *locus.effect.constraint) && locus.effect.constraint->kind == ConstraintKind::Locus)
+        if (!IsHiddenBy(view.hiddenKeys, *locus.effect.constraint) && locus.effect.constraint->kind == ConstraintKind::Locus)
             paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
     if (view.markCrossing && chart.solution.masses)
         paintCrossing(painter, layout, *chart.solution.masses, style.errorBars);

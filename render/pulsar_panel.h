@@ -29,16 +29,4 @@ struct PanelStyle {
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);
 
-// The key a view hides a constraint by: its par key, and "mass-function"
-// for the excluded region.
-std::string HidingKey(const Constraint& constraint);
-
-// Whether the view hides the locus (the mass function by "mass-function").
-bool IsHidden(const PulsarChartView& view, const Constraint& constraint);
-
 QColor ColourOf(const Constraint& constraint);
-
-// Whether every mass of the range lies within the effect's 1-sigma band
-// (judged at its corners and centre): the band then fills the plot, though
-// its locus may pass outside.
-bool BandCoversRange(const MeasuredConstraint& effect, const MassRange& range, const std::optional<Orbit>& orbit);

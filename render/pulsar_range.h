@@ -1,7 +1,7 @@
 #pragma once
 
 #include "physics/mass_range.h"
-#include "render/pulsar_chart.h"
+#include "physics/pulsar_ranges.h"
 
 #include <vector>
 
@@ -15,14 +15,3 @@ struct Ticks {
     int decimals = 0;
 };
 Ticks TicksIn(long double low, long double high, long double step);
-
-// The crossing view, shared by the inset, the window's zoom to the crossing
-// and orbelin-chart's --view crossing: CrossingSigmas of each mass's own
-// sigma either side of it (the 3-sigma region, and a margin to see the
-// bands leave it), so that the bands of the loci that give the masses fill
-// it and a test that agrees within its sigma passes through it; never below
-// 0. Masses without sigmas (stated by a DDGR model, or a classic chart
-// without uncertainties) get a twentieth of their size. Nothing without
-// masses.
-inline constexpr long double CrossingSigmas = 3.5;
-std::optional<MassRange> CrossingRange(const MassSolution& solution);

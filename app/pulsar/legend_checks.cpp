@@ -65,7 +65,7 @@ void LegendChecks::SetEffects(const std::vector<MeasuredConstraint>& effects,
 {
     std::vector<std::string> keys;
     for (const MeasuredConstraint& e : effects)
-        keys.push_back(HidingKey(*e.constraint));
+        keys.emplace_back(e.constraint->rowKey);
     if (keys != keys_) {
         for (QCheckBox* box : boxes_)
             delete box;
@@ -75,7 +75,7 @@ void LegendChecks::SetEffects(const std::vector<MeasuredConstraint>& effects,
         for (const MeasuredConstraint& e : effects) {
             const Constraint& c = *e.constraint;
             auto* box = new QCheckBox(EffectName(c), this);
-            box->setObjectName(QStringLiteral("legend-%1").arg(QString::fromStdString(HidingKey(c))));
+            box->setObjectName(QStringLiteral("legend-%1").arg(QLatin1String(c.rowKey)));
             box->setIcon(Swatch(c));
             box->setIconSize(SwatchSize);
             //: The accessible name of a legend checkbox: %1 names the effect.
@@ -97,7 +97,7 @@ void LegendChecks::SetEffects(const std::vector<MeasuredConstraint>& effects,
     }
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const QSignalBlocker quiet(boxes_[i]);
-        boxes_[i]->setChecked(std::find(hiddenKeys.begin(), hiddenKeys.end(), keys_[i]) == hiddenKeys.end());
+        boxes_[i]->setChecked(!IsHiddenBy(hiddenKeys, *ConstraintWithRowKey(keys_[i])));
     }
 }
 

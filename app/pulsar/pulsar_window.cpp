@@ -50,7 +50,6 @@ PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
     view_.title = name.isEmpty() ? QString() : QStringLiteral("PSR %1").arg(name);
     view_.language = ApplicationLanguage();
     view_.bands = true;
-    view_.range = DefaultPulsarRange(document_.system, SolveMasses(document_.system, document_.Options()));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     chartWidget_ = new PulsarChartWidget(splitter);
@@ -70,6 +69,7 @@ PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
     AcceptParFileDrops(this);
 
     Retrace();
+    view_.range = solved_.defaultRange;
     TraceNow();
     resize(1200, 800);
     splitter->setSizes({680, 520});
@@ -250,8 +250,8 @@ void PulsarWindow::SetTabOrder()
 // many edits came in meanwhile.
 void PulsarWindow::Retrace()
 {
-    solution_ = SolveMasses(document_.system, document_.Options());
-    const QString text = SolutionText(solution_, locale());
+    solved_ = SolvePulsarDiagram(document_.system, document_.Options());
+    const QString text = SolutionText(solved_.solution, locale());
     readout_->SetText(text);
     readout_->setAccessibleDescription(text);
     // Tall enough for every line: the tests a pulsar offers vary in number.
@@ -271,8 +271,8 @@ void PulsarWindow::TraceNow()
 {
     tracePending_ = false;
     const qreal plotPixels = chartWidget_->Layout().plot.width() * chartWidget_->devicePixelRatioF();
-    chart_ = TracePulsarChart(document_.system, document_.Options(), view_, ScreenSamples(plotPixels),
-                              BandDetail::Visible);
+    chart_ = solved_;
+    TracePulsarDiagram(chart_, TracingFor(view_, ScreenSamples(plotPixels), BandDetail::Visible));
     chartWidget_->Show(&chart_, view_);
 }
 
@@ -310,12 +310,12 @@ void PulsarWindow::SetRange(const MassRange& range)
 
 void PulsarWindow::ShowDefaultRange()
 {
-    SetRange(DefaultPulsarRange(document_.system, solution_));
+    SetRange(solved_.defaultRange);
 }
 
 void PulsarWindow::ZoomToCrossing()
 {
-    if (const std::optional<MassRange> frame = CrossingRange(solution_))
+    if (const std::optional<MassRange> frame = solved_.crossingRange)
         SetRange(*frame);
 }
 
@@ -338,7 +338,11 @@ bool PulsarWindow::ExportTo(const QString& path)
     // A picture as shown; a vector file with every band, also those the
     // screen leaves out under their loci, for a viewer may magnify it.
     const auto traced = [this](ChartFormat f) {
-        return f == ChartFormat::Png ? chart_ : TracePulsarChart(document_.system, document_.Options(), view_);
+        if (f == ChartFormat::Png)
+            return chart_;
+        PulsarChart everyBand = solved_;
+        TracePulsarDiagram(everyBand, TracingFor(view_));
+        return everyBand;
     };
     const QByteArray bytes = format ? ChartFile(*format, traced(*format), view_, QSizeF(chartWidget_->size()),
                                                 chartWidget_->devicePixelRatioF())
@@ -380,7 +384,7 @@ bool PulsarWindow::SaveReport(const QString& path)
         = !format
               //: Why a report could not be saved: its name asks for no format the window writes.
               ? std::optional(tr("Die Endung nennt kein Format, das sich schreiben lässt (TXT oder JSON)."))
-              : WriteSavedFile(path, QByteArray::fromStdString(ReportOf(document_, *format)));
+              : WriteSavedFile(path, QByteArray::fromStdString(ReportOf(document_, solved_.solution, *format)));
     if (why) {
         //: %1 is the file's path, %2 the reason.
         ReportMessage(tr("Die Auswertung konnte nicht als %1 gespeichert werden: %2").arg(path, *why));
@@ -411,7 +415,7 @@ void PulsarWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange && model_) {
         model_->SetLocale(locale());
-        readout_->SetText(SolutionText(solution_, locale()));
+        readout_->SetText(SolutionText(solved_.solution, locale()));
     }
     QMainWindow::changeEvent(event);
 }

@@ -27,7 +27,7 @@ public:
 
     const PulsarDocument& Document() const { return document_; }
     // The masses of the values as they are now.
-    const MassSolution& Solution() const { return solution_; }
+    const MassSolution& Solution() const { return solved_.solution; }
     // The chart last traced: after an edit, once the events waiting then
     // have been handled.
     const PulsarChart& Chart() const { return chart_; }
@@ -67,8 +67,8 @@ private:
 
     PulsarDocument document_;
     PulsarChartView view_;
-    MassSolution solution_;
-    PulsarChart chart_;
+    PulsarDiagram solved_; // the values as they are now, solved; nothing traced
+    PulsarChart chart_;    // solved_ traced for the view
     bool tracePending_ = false;
     std::vector<KeyPair> pairs_;
     QString lastSaveFolder_; // where the last export or report went; the home folder before one

@@ -22,8 +22,12 @@ QString ReportPathFor(const QString& chosen, const QString& filter)
 
 std::string ReportOf(const PulsarDocument& document, ReportFormat format)
 {
+    return ReportOf(document, SolveMasses(document.system, document.Options()), format);
+}
+
+std::string ReportOf(const PulsarDocument& document, const MassSolution& solution, ReportFormat format)
+{
     const ParFile file{document.system, document.fileNotes};
-    const MassSolution solution = SolveMasses(document.system, document.Options());
     return format == ReportFormat::Json ? ParReportJson(file, solution, document.paper)
                                         : ParReportText(file, solution, document.paper);
 }

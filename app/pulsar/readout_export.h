@@ -22,3 +22,5 @@ std::optional<ReportFormat> ReportFormatFor(const QString& fileName);
 QString ReportPathFor(const QString& chosen, const QString& filter);
 
 std::string ReportOf(const PulsarDocument& document, ReportFormat format);
+// The same for the document's values solved already.
+std::string ReportOf(const PulsarDocument& document, const MassSolution& solution, ReportFormat format);

@@ -96,8 +96,22 @@ INSTANTIATE_TEST_SUITE_P(ChartExtras, ParseChartOptionsTest, testing::Values(
     OptionsCase{"ViewWithoutOutput", {"--par", "p.par", "--view", "crossing", "--solve"}, 2, "--view needs -o"},
     OptionsCase{"ViewUnknown", {"--par", "p.par", "--view", "closer", "-o", "c.svg"}, 2, "--view must be crossing or whole"},
     OptionsCase{"ViewCrossingAndRange", {"--par", "p.par", "--view", "crossing", "--range", "0:3,0:3", "-o", "c.svg"}, 2,
-                "give one"}),
+                "give one"},
+    OptionsCase{"HideInTheClassicChart", {"--hide", "GAMMA", "-o", "c.svg"}, 2, "--hide goes with --par"},
+    OptionsCase{"HideWithoutOutput", {"--par", "p.par", "--hide", "GAMMA", "--solve"}, 2, "--hide needs -o"},
+    OptionsCase{"HideUnknown", {"--par", "p.par", "--hide", "GAMMA,FOO", "-o", "c.svg"}, 2, "\"FOO\" is not an effect"},
+    OptionsCase{"HideTheParKeyOfNothing", {"--par", "p.par", "--hide", "", "-o", "c.svg"}, 2, "\"\" is not an effect"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --hide names loci as the window's legend does: par keys in any case, the
+// excluded region as mass-function.
+TEST(ParseChartOptions, HidesByTheRowKeys)
+{
+    const ParsedOptions parsed = ParseChartOptions({"orbelin-chart", "--par", "p.par", "--hide",
+                                                    "gamma,mass-function,R", "-o", "c.svg"});
+    ASSERT_TRUE(parsed.request.has_value()) << parsed.message.toStdString();
+    EXPECT_EQ(parsed.request->hiddenKeys, (std::vector<std::string>{"GAMMA", "mass-function", "R"}));
+}
 
 TEST(ParseChartOptions, ReadsTheRangeAndTheParChartsOptions)
 {

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -453,6 +454,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --title replaces the pulsar's name, and the default range of a double
 // neutron star is the classic 0 to 3 on both axes (ticks 0 to 3 labelled).
+// --hide leaves out the loci named, and their legend lines: the Shapiro
+// shape's reddish purple (0xCC79A7 in Okabe and Ito's palette) and the
+// excluded region with its "sin i > 1".
+TEST(PulsarHide, LeavesOutTheLociNamed)
+{
+    const PulsarCase& doublePulsar = Pulsars[2];
+    QTemporaryDir dir;
+    const auto count = [](const std::vector<Shape>& shapes) {
+        int purple = 0, sinI = 0;
+        for (const Shape& s : shapes) {
+            purple += s.stroke.compare(QLatin1String("#cc79a7"), Qt::CaseInsensitive) == 0;
+            sinI += s.element == QLatin1String("text") && s.text.contains(QLatin1String("sin i > 1"));
+        }
+        return std::pair{purple, sinI};
+    };
+    const auto [purpleShown, sinIShown] = count(shapesOf(chartFile(doublePulsar, dir, QStringLiteral("all.svg"))));
+    EXPECT_GT(purpleShown, 0);
+    EXPECT_GT(sinIShown, 0);
+    const auto [purpleHidden, sinIHidden] = count(shapesOf(
+        chartFile(doublePulsar, dir, QStringLiteral("hidden.svg"), {"--hide", "mass-function,sini"})));
+    EXPECT_EQ(purpleHidden, 0);
+    EXPECT_EQ(sinIHidden, 0);
+}
+
 TEST(PulsarTitle, IsTheOptionsText)
 {
     QTemporaryDir dir;

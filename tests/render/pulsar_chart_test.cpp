@@ -2,7 +2,7 @@
 // words in both languages, the outlines that close bands and the excluded
 // region along the range's edge, the round ranges, the crossing view, and
 // the legend's picture that a window's frame shows.
-#include "render/boundary_polygon.h"
+#include "physics/boundary_polygon.h"
 #include "render/pulsar_chart.h"
 #include "render/pulsar_legend.h"
 #include "render/pulsar_metrics.h"

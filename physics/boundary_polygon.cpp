@@ -1,4 +1,4 @@
-#include "render/boundary_polygon.h"
+#include "physics/boundary_polygon.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,35 @@
+#include "physics/pulsar_diagram.h"
+
+PulsarDiagram SolvePulsarDiagram(const BinarySystem& system, const MassSolutionOptions& options)
+{
+    PulsarDiagram diagram;
+    diagram.system = system;
+    const KinematicCorrection kinematic = KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection);
+    diagram.corrections = {options.massRatio, kinematic.subtracted};
+    diagram.solution = SolveMasses(system, options, kinematic);
+    diagram.defaultRange = DefaultPulsarRange(system, diagram.solution);
+    diagram.crossingRange = CrossingRange(diagram.solution);
+    diagram.range = diagram.defaultRange;
+    return diagram;
+}
+
+void TracePulsarDiagram(PulsarDiagram& diagram, const DiagramTracing& tracing)
+{
+    diagram.range = tracing.range;
+    diagram.loci = TracePulsarLoci(diagram.system, diagram.corrections, tracing.range, tracing.bands, tracing.samples,
+                                   tracing.hiddenBandWidth);
+    diagram.insetRange = tracing.crossing ? diagram.crossingRange : std::nullopt;
+    diagram.insetLoci.clear();
+    // The crossing view always has the bands: they are what it is for.
+    if (diagram.insetRange)
+        diagram.insetLoci = TracePulsarLoci(diagram.system, diagram.corrections, *diagram.insetRange, true,
+                                            tracing.samples, tracing.crossingHiddenBandWidth);
+}
+
+PulsarDiagram BuildPulsarDiagram(const BinarySystem& system, const MassSolutionOptions& options,
+                                 const DiagramTracing& tracing)
+{
+    PulsarDiagram diagram = SolvePulsarDiagram(system, options);
+    TracePulsarDiagram(diagram, tracing);
+    return diagram;
+}
