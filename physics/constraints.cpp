@@ -34,6 +34,12 @@ Measurement massFunctionOf(const BinarySystem& system, const Orbit& orbit)
 
 } // namespace
 
+std::optional<PredictionContext> PredictionContextOf(const BinarySystem& system)
+{
+    const std::optional<Orbit> orbit = OrbitOf(system);
+    return orbit ? std::optional<PredictionContext>(*orbit) : std::nullopt;
+}
+
 std::vector<MeasuredConstraint> MeasuredConstraints(const BinarySystem& system,
                                                     const std::optional<Measurement>& massRatio)
 {

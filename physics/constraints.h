@@ -33,11 +33,33 @@ enum class ConstraintKind {
     ExcludedRegion, // prediction(m_P, m_C) < measured is ruled out
 };
 
+// What a prediction may read of the system besides the two masses. Every
+// effect so far needs the Keplerian orbit alone; one that needs more (the
+// spin-orbit coupling needs the spin frequency and a moment of inertia) adds
+// its inputs here and its row to the table below, and nothing between the
+// system and the prediction changes.
+struct PredictionContext {
+    Orbit orbit;
+    // Implicit: an orbit is all most effects read.
+    PredictionContext(const Orbit& orbit) : orbit(orbit) {}
+};
+
+// The context of a system's predictions; empty without a usable orbit (see
+// OrbitOf).
+std::optional<PredictionContext> PredictionContextOf(const BinarySystem& system);
+
 // General relativity's prediction of the constraint's quantity for the masses
 // (solar masses), in the units of its measurement.
-using Prediction = long double (*)(const Orbit& orbit, long double pulsarMass, long double companionMass);
+using Prediction = long double (*)(const PredictionContext& context, long double pulsarMass, long double companionMass);
 // The same in double precision, for sampling loci on a grid.
-using PredictionInDouble = double (*)(const Orbit& orbit, double pulsarMass, double companionMass);
+using PredictionInDouble = double (*)(const PredictionContext& context, double pulsarMass, double companionMass);
+
+// A prediction of the orbit alone, as a row of the table takes it.
+template <auto OfOrbit, class Real>
+Real FromOrbit(const PredictionContext& context, Real pulsarMass, Real companionMass)
+{
+    return OfOrbit(context.orbit, pulsarMass, companionMass);
+}
 
 struct Constraint {
     ConstraintId id;
@@ -77,32 +99,32 @@ inline constexpr std::uint32_t Blue = 0x0072B2, Vermillion = 0xD55E00, BluishGre
 // Indexed by ConstraintId. Adding a constraint is one row.
 inline constexpr std::array<Constraint, 9> Constraints = {{
     {ConstraintId::PeriastronAdvance, ParameterId::PeriastronAdvance, "OMDOT", "OMDOT", "ω̇", "periastron advance",
-     constraint_needs::Eccentric, constraint_colours::Blue, ConstraintKind::Locus, PeriastronAdvanceDegPerYear,
-     in_double::PeriastronAdvanceDegPerYear},
+     constraint_needs::Eccentric, constraint_colours::Blue, ConstraintKind::Locus, FromOrbit<PeriastronAdvanceDegPerYear, long double>,
+     FromOrbit<in_double::PeriastronAdvanceDegPerYear, double>},
     {ConstraintId::TimeDilation, ParameterId::TimeDilation, "GAMMA", "GAMMA", "γ", "time dilation",
-     constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, TimeDilationSeconds,
-     in_double::TimeDilationSeconds},
+     constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, FromOrbit<TimeDilationSeconds, long double>,
+     FromOrbit<in_double::TimeDilationSeconds, double>},
     {ConstraintId::OrbitalPeriodDecay, ParameterId::OrbitalPeriodDecay, "PBDOT", "PBDOT", "Ṗb", "orbital decay",
-     constraint_needs::Eccentric, constraint_colours::BluishGreen, ConstraintKind::Locus, OrbitalPeriodDecay,
-     in_double::OrbitalPeriodDecay},
+     constraint_needs::Eccentric, constraint_colours::BluishGreen, ConstraintKind::Locus, FromOrbit<OrbitalPeriodDecay, long double>,
+     FromOrbit<in_double::OrbitalPeriodDecay, double>},
     {ConstraintId::ShapiroRange, ParameterId::CompanionMass, "M2", "M2", "r", "Shapiro range", {},
-     constraint_colours::Orange, ConstraintKind::Locus, ShapiroRangeCompanionMass,
-     in_double::ShapiroRangeCompanionMass},
+     constraint_colours::Orange, ConstraintKind::Locus, FromOrbit<ShapiroRangeCompanionMass, long double>,
+     FromOrbit<in_double::ShapiroRangeCompanionMass, double>},
     {ConstraintId::ShapiroShape, ParameterId::ShapiroShape, "SINI", "SINI", "s", "Shapiro shape", constraint_needs::Projected,
-     constraint_colours::ReddishPurple, ConstraintKind::Locus, ShapiroShape,
-     in_double::ShapiroShape},
+     constraint_colours::ReddishPurple, ConstraintKind::Locus, FromOrbit<ShapiroShape, long double>,
+     FromOrbit<in_double::ShapiroShape, double>},
     {ConstraintId::OrthometricAmplitude, ParameterId::OrthometricAmplitude, "H3", "H3", "h3", "orthometric amplitude",
-     constraint_needs::Projected, constraint_colours::SkyBlue, ConstraintKind::Locus, OrthometricAmplitudeSeconds,
-     in_double::OrthometricAmplitudeSeconds},
+     constraint_needs::Projected, constraint_colours::SkyBlue, ConstraintKind::Locus, FromOrbit<OrthometricAmplitudeSeconds, long double>,
+     FromOrbit<in_double::OrthometricAmplitudeSeconds, double>},
     {ConstraintId::OrthometricRatio, ParameterId::OrthometricRatio, "STIG", "STIG", "ς", "orthometric ratio",
-     constraint_needs::Projected, constraint_colours::Yellow, ConstraintKind::Locus, OrthometricRatio,
-     in_double::OrthometricRatio},
+     constraint_needs::Projected, constraint_colours::Yellow, ConstraintKind::Locus, FromOrbit<OrthometricRatio, long double>,
+     FromOrbit<in_double::OrthometricRatio, double>},
     {ConstraintId::MassRatio, std::nullopt, "R", "R", "R", "mass ratio", {}, constraint_colours::Wine,
-     ConstraintKind::Locus, MassRatio,
-     in_double::MassRatio},
+     ConstraintKind::Locus, FromOrbit<MassRatio, long double>,
+     FromOrbit<in_double::MassRatio, double>},
     {ConstraintId::MassFunction, std::nullopt, "", "mass-function", "f", "mass function", constraint_needs::Projected,
-     constraint_colours::Grey, ConstraintKind::ExcludedRegion, EdgeOnMassFunctionMsun,
-     in_double::EdgeOnMassFunctionMsun},
+     constraint_colours::Grey, ConstraintKind::ExcludedRegion, FromOrbit<EdgeOnMassFunctionMsun, long double>,
+     FromOrbit<in_double::EdgeOnMassFunctionMsun, double>},
 }};
 
 constexpr const Constraint& ConstraintOf(ConstraintId id)

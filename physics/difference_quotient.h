@@ -32,10 +32,10 @@ Real MassStep(Real mass)
 
 // d prediction / d m_P and d prediction / d m_C.
 template <class Real, class Prediction>
-std::array<Real, 2> GradientOf(Prediction prediction, const Orbit& orbit, Real pulsarMass, Real companionMass)
+std::array<Real, 2> GradientOf(Prediction prediction, const PredictionContext& context, Real pulsarMass, Real companionMass)
 {
-    return {DifferenceQuotient([&](Real mP) { return prediction(orbit, mP, companionMass); }, pulsarMass,
+    return {DifferenceQuotient([&](Real mP) { return prediction(context, mP, companionMass); }, pulsarMass,
                                MassStep(pulsarMass)),
-            DifferenceQuotient([&](Real mC) { return prediction(orbit, pulsarMass, mC); }, companionMass,
+            DifferenceQuotient([&](Real mC) { return prediction(context, pulsarMass, mC); }, companionMass,
                                MassStep(companionMass))};
 }

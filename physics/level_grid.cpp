@@ -45,9 +45,9 @@ constexpr double kAcceptedResidual = 1e-4;
 
 } // namespace
 
-LevelGrid::LevelGrid(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit, long double level,
+LevelGrid::LevelGrid(Prediction prediction, PredictionInDouble inDouble, const PredictionContext& context, long double level,
                      const MassRange& range, int cells, LocusPrecision precision)
-    : prediction_(prediction), inDouble_(inDouble), orbit_(orbit), level_(level),
+    : prediction_(prediction), inDouble_(inDouble), context_(context), level_(level),
       levelInDouble_(static_cast<double>(level)), range_(range), cells_(cells), precision_(precision),
       pulsarStep_((range.pulsarMax - range.pulsarMin) / cells),
       companionStep_((range.companionMax - range.companionMin) / cells),
@@ -88,14 +88,14 @@ long double LevelGrid::companionAt(int j) const
 double LevelGrid::residual(long double pulsar, long double companion) const
 {
     if (inDouble_)
-        return inDouble_(orbit_, static_cast<double>(pulsar), static_cast<double>(companion)) - levelInDouble_;
-    return static_cast<double>(prediction_(orbit_, pulsar, companion) - level_);
+        return inDouble_(context_, static_cast<double>(pulsar), static_cast<double>(companion)) - levelInDouble_;
+    return static_cast<double>(prediction_(context_, pulsar, companion) - level_);
 }
 
 double LevelGrid::nodeResidual(int i, int j) const
 {
     if (inDouble_)
-        return inDouble_(orbit_, pulsarNodes_[std::size_t(i)], companionNodes_[std::size_t(j)]) - levelInDouble_;
+        return inDouble_(context_, pulsarNodes_[std::size_t(i)], companionNodes_[std::size_t(j)]) - levelInDouble_;
     return residual(pulsarAt(i), companionAt(j));
 }
 

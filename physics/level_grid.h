@@ -26,7 +26,7 @@ class LevelGrid {
 public:
     // The residual is sampled with inDouble where there is one: it is only
     // compared with zero and interpolated, and double arithmetic is faster.
-    LevelGrid(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit, long double level,
+    LevelGrid(Prediction prediction, PredictionInDouble inDouble, const PredictionContext& context, long double level,
               const MassRange& range, int cells, LocusPrecision precision = LocusPrecision::Drawing);
 
     std::vector<LocusBranch> trace();
@@ -86,7 +86,7 @@ private:
 
     Prediction prediction_;
     PredictionInDouble inDouble_;
-    Orbit orbit_;
+    PredictionContext context_;
     long double level_;
     double levelInDouble_;
     MassRange range_;

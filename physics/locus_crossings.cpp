@@ -30,25 +30,25 @@ constexpr int kBoundaryBisections = 30;
 
 // The residual scaled to the measured value, so that both rows of the
 // Newton system have comparable size.
-long double relativeResidual(const Constraint& c, long double value, const Orbit& orbit, MassPoint m)
+long double relativeResidual(const Constraint& c, long double value, const PredictionContext& context, MassPoint m)
 {
-    const long double predicted = c.predict(orbit, m.m1, m.m2);
+    const long double predicted = c.predict(context, m.m1, m.m2);
     return value != 0 ? predicted / value - 1 : predicted;
 }
 
 } // namespace
 
-std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit& orbit, MassPoint at)
+std::array<long double, 2> PredictionGradient(Prediction prediction, const PredictionContext& context, MassPoint at)
 {
-    return GradientOf(prediction, orbit, at.m1, at.m2);
+    return GradientOf(prediction, context, at.m1, at.m2);
 }
 
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
-                                       long double valueB, const Orbit& orbit, MassPoint guess)
+                                       long double valueB, const PredictionContext& context, MassPoint guess)
 {
     const long double sa = valueA != 0 ? 1 / valueA : 1, sb = valueB != 0 ? 1 / valueB : 1;
     MassPoint m = guess;
-    long double ra = relativeResidual(a, valueA, orbit, m), rb = relativeResidual(b, valueB, orbit, m);
+    long double ra = relativeResidual(a, valueA, context, m), rb = relativeResidual(b, valueB, context, m);
     if (!std::isfinite(ra) || !std::isfinite(rb))
         return std::nullopt;
     long double j00 = 0, j01 = 0, j10 = 0, j11 = 0, det = 0;
@@ -59,7 +59,7 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
         // to be shortened.
         const bool fresh = renew || step % 3 == 0;
         if (fresh) {
-            const auto ga = PredictionGradient(a.predict, orbit, m), gb = PredictionGradient(b.predict, orbit, m);
+            const auto ga = PredictionGradient(a.predict, context, m), gb = PredictionGradient(b.predict, context, m);
             j00 = ga[0] * sa, j01 = ga[1] * sa, j10 = gb[0] * sb, j11 = gb[1] * sb;
             det = j00 * j11 - j01 * j10;
             if (!std::isfinite(det) || det == 0)
@@ -82,8 +82,8 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
         bool taken = false;
         for (int halving = 0; halving <= halvings; ++halving, lambda /= 2) {
             const MassPoint trial{m.m1 - lambda * dP, m.m2 - lambda * dC};
-            const long double ta = relativeResidual(a, valueA, orbit, trial);
-            const long double tb = relativeResidual(b, valueB, orbit, trial);
+            const long double ta = relativeResidual(a, valueA, context, trial);
+            const long double tb = relativeResidual(b, valueB, context, trial);
             if (std::isfinite(ta) && std::isfinite(tb) && std::max(std::fabs(ta), std::fabs(tb)) < size) {
                 m = trial, ra = ta, rb = tb;
                 taken = true;
@@ -103,11 +103,11 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
     return m;
 }
 
-bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                               MassPoint m)
 {
-    const auto ga = PredictionGradient(a.constraint->predict, orbit, m);
-    const auto gb = PredictionGradient(b.constraint->predict, orbit, m);
+    const auto ga = PredictionGradient(a.constraint->predict, context, m);
+    const auto gb = PredictionGradient(b.constraint->predict, context, m);
     const long double det = ga[0] * gb[1] - ga[1] * gb[0];
     for (int signs = 0; signs < 4; ++signs) {
         const long double da = (signs & 1 ? 1 : -1) * a.measurement.sigma;
@@ -116,10 +116,10 @@ bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstra
         const long double linearP = (gb[1] * da - ga[1] * db) / det, linearC = (ga[0] * db - gb[0] * da) / det;
         const MassPoint start{m.m1 + linearP, m.m2 + linearC};
         auto moved = SolveCrossing(*a.constraint, a.measurement.value + da, *b.constraint, b.measurement.value + db,
-                                   orbit, start);
+                                   context, start);
         if (!moved) // the first-order point may lie beyond a prediction's domain
             moved = SolveCrossing(*a.constraint, a.measurement.value + da, *b.constraint, b.measurement.value + db,
-                                  orbit, m);
+                                  context, m);
         if (!moved)
             return false;
         const long double far = kFarJump * std::hypot(linearP, linearC) + kSameCrossing;
@@ -171,12 +171,12 @@ std::optional<MassPoint> signChangeBeforeUndefined(Residual f, MassPoint p, doub
 // each point where the residual comes near zero and turns back (two
 // crossings close together). Sampled in double precision: only guesses.
 std::vector<MassPoint> crossingGuesses(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
-                                       const MeasuredConstraint& b, const Orbit& orbit)
+                                       const MeasuredConstraint& b, const PredictionContext& context)
 {
     std::vector<MassPoint> guesses;
     auto residualOf = [&](const MeasuredConstraint& c) {
-        return [&orbit, predict = c.constraint->predictInDouble, value = static_cast<double>(c.measurement.value)](
-                   MassPoint m) { return predict(orbit, static_cast<double>(m.m1), static_cast<double>(m.m2)) - value; };
+        return [&context, predict = c.constraint->predictInDouble, value = static_cast<double>(c.measurement.value)](
+                   MassPoint m) { return predict(context, static_cast<double>(m.m1), static_cast<double>(m.m2)) - value; };
     };
     const auto residualA = residualOf(a), residualB = residualOf(b);
     // An interpolated guess may fall where a prediction is not defined (a
@@ -231,25 +231,25 @@ bool inTableOrder(const MeasuredConstraint& a, const MeasuredConstraint& b)
 
 std::vector<MassPoint> PairGuesses(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
                                    const MeasuredConstraint& b, const std::vector<LocusBranch>& locusOfB,
-                                   const Orbit& orbit)
+                                   const PredictionContext& context)
 {
     if (!inTableOrder(a, b))
-        return PairGuesses(b, locusOfB, a, locusOfA, orbit);
-    std::vector<MassPoint> guesses = crossingGuesses(a, locusOfA, b, orbit);
-    const std::vector<MassPoint> alongB = crossingGuesses(b, locusOfB, a, orbit);
+        return PairGuesses(b, locusOfB, a, locusOfA, context);
+    std::vector<MassPoint> guesses = crossingGuesses(a, locusOfA, b, context);
+    const std::vector<MassPoint> alongB = crossingGuesses(b, locusOfB, a, context);
     guesses.insert(guesses.end(), alongB.begin(), alongB.end());
     return guesses;
 }
 
-std::vector<MassPoint> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+std::vector<MassPoint> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                                       const std::vector<MassPoint>& guesses)
 {
     if (!inTableOrder(a, b))
-        return SolveCrossings(b, a, orbit, guesses);
+        return SolveCrossings(b, a, context, guesses);
     std::vector<MassPoint> crossings;
     for (const MassPoint& guess : guesses) {
         const auto found = SolveCrossing(*a.constraint, a.measurement.value, *b.constraint, b.measurement.value,
-                                         orbit, guess);
+                                         context, guess);
         if (!found || !(found->m1 > 0 && found->m2 > 0))
             continue;
         const bool known = std::any_of(crossings.begin(), crossings.end(), [&](const MassPoint& c) {

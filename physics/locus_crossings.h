@@ -16,12 +16,12 @@
 // first-order covariance does not describe the uncertainty there. A moved
 // crossing that Newton's method reaches counts as the same one while it
 // lies within a few times the first-order move of it.
-bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                               MassPoint crossing);
 
 // d prediction / d m_P and d prediction / d m_C at the point, by central
 // differences in extended precision (about 1e-13 relative).
-std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit& orbit, MassPoint at);
+std::array<long double, 2> PredictionGradient(Prediction prediction, const PredictionContext& context, MassPoint at);
 
 // The masses where both predictions equal their measured values, by Newton's
 // method from the guess (the Jacobian renewed every third step), each step
@@ -30,7 +30,7 @@ std::array<long double, 2> PredictionGradient(Prediction prediction, const Orbit
 // reached without stepping past it. Empty when it does not converge to 1e-12
 // of both values.
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
-                                       long double valueB, const Orbit& orbit, MassPoint guess);
+                                       long double valueB, const PredictionContext& context, MassPoint guess);
 
 // Where Newton's method starts looking for crossings of the two loci, from
 // their branches traced inside the searched range: at each change of sign of
@@ -44,11 +44,11 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
 // The same whichever locus is given first.
 std::vector<MassPoint> PairGuesses(const MeasuredConstraint& a, const std::vector<LocusBranch>& locusOfA,
                                    const MeasuredConstraint& b, const std::vector<LocusBranch>& locusOfB,
-                                   const Orbit& orbit);
+                                   const PredictionContext& context);
 
 // Every distinct crossing at positive masses Newton's method reaches from
 // the guesses, ordered by pulsar mass (then companion mass): the same
 // crossings, in the same order and to the last bit, whichever of the two is
 // given first.
-std::vector<MassPoint> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b, const Orbit& orbit,
+std::vector<MassPoint> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                                       const std::vector<MassPoint>& guesses);

@@ -4,10 +4,10 @@
 
 namespace {
 
-bool inBand(const MeasuredConstraint& effect, const Orbit& orbit, MassPoint p)
+bool inBand(const MeasuredConstraint& effect, const PredictionContext& context, MassPoint p)
 {
     const Measurement& m = effect.measurement;
-    const long double value = effect.constraint->predict(orbit, p.m1, p.m2);
+    const long double value = effect.constraint->predict(context, p.m1, p.m2);
     return value >= m.value - m.sigma && value <= m.value + m.sigma;
 }
 
@@ -33,26 +33,26 @@ MassPoint centroidOf(const std::vector<MassPoint>& outline)
 
 } // namespace
 
-bool BandCoversRange(const MeasuredConstraint& effect, const MassRange& r, const std::optional<Orbit>& orbit)
+bool BandCoversRange(const MeasuredConstraint& effect, const MassRange& r, const std::optional<PredictionContext>& context)
 {
-    if (!orbit || !effect.measurement.IsMeasured() || effect.constraint->kind != ConstraintKind::Locus)
+    if (!context || !effect.measurement.IsMeasured() || effect.constraint->kind != ConstraintKind::Locus)
         return false;
     const MassPoint centre{(r.pulsarMin + r.pulsarMax) / 2, (r.companionMin + r.companionMax) / 2};
     for (const MassPoint& p : wholeRange(r))
-        if (!inBand(effect, *orbit, p))
+        if (!inBand(effect, *context, p))
             return false;
-    return inBand(effect, *orbit, centre);
+    return inBand(effect, *context, centre);
 }
 
 std::vector<std::vector<MassPoint>> ExcludedFill(const MeasuredConstraint& effect,
                                                  const std::vector<LocusBranch>& edge, const MassRange& r,
-                                                 const Orbit& orbit)
+                                                 const PredictionContext& context)
 {
     std::vector<MassPoint> region = RegionBelow(edge, r);
     if (region.empty()) {
         // No edge within the range: all of it lies on one side.
         const MassPoint centre{(r.pulsarMin + r.pulsarMax) / 2, (r.companionMin + r.companionMax) / 2};
-        if (!(effect.constraint->predict(orbit, centre.m1, centre.m2) < effect.measurement.value))
+        if (!(effect.constraint->predict(context, centre.m1, centre.m2) < effect.measurement.value))
             return {};
         region = wholeRange(r);
     }
@@ -60,13 +60,13 @@ std::vector<std::vector<MassPoint>> ExcludedFill(const MeasuredConstraint& effec
 }
 
 std::vector<std::vector<MassPoint>> BandFill(const MeasuredConstraint& effect, const LocusBand& band,
-                                             const MassRange& range, const Orbit& orbit)
+                                             const MassRange& range, const PredictionContext& context)
 {
     std::vector<std::vector<MassPoint>> outlines = BandOutlines(band, range);
     if (!effect.measurement.IsMeasured() || effect.constraint->kind != ConstraintKind::Locus)
         return outlines;
     if (band.lower.empty() && band.upper.empty()) {
-        if (BandCoversRange(effect, range, orbit))
+        if (BandCoversRange(effect, range, context))
             outlines.push_back(wholeRange(range));
         return outlines;
     }
@@ -79,7 +79,7 @@ std::vector<std::vector<MassPoint>> BandFill(const MeasuredConstraint& effect, c
             std::vector<MassPoint> side = edge.points;
             for (const MassPoint& c : EdgeWalk(range, edge.points.back(), edge.points.front(), counterClockwise))
                 side.push_back(c);
-            if (inBand(effect, orbit, centroidOf(side))) {
+            if (inBand(effect, context, centroidOf(side))) {
                 outlines.push_back(std::move(side));
                 break;
             }

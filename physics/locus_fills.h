@@ -14,13 +14,13 @@
 // Whether every mass of the range lies within the effect's 1-sigma band
 // (judged at its corners and centre): the band then fills the plot, though
 // its locus may pass outside.
-bool BandCoversRange(const MeasuredConstraint& effect, const MassRange& range, const std::optional<Orbit>& orbit);
+bool BandCoversRange(const MeasuredConstraint& effect, const MassRange& range, const std::optional<PredictionContext>& context);
 
 // The region the mass function excludes: below its edge, or, where no edge
 // crosses the range, all of it when its centre is excluded; empty otherwise.
 std::vector<std::vector<MassPoint>> ExcludedFill(const MeasuredConstraint& effect,
                                                  const std::vector<LocusBranch>& edge, const MassRange& range,
-                                                 const Orbit& orbit);
+                                                 const PredictionContext& context);
 
 // The band's outlines in the range. Where one of its edges lies outside
 // the range, as in an inset that magnifies a band's width, the band fills
@@ -29,7 +29,7 @@ std::vector<std::vector<MassPoint>> ExcludedFill(const MeasuredConstraint& effec
 // a test whose locus passes outside the crossing view may still agree
 // within its sigma, and the tint is what shows that.
 std::vector<std::vector<MassPoint>> BandFill(const MeasuredConstraint& effect, const LocusBand& band,
-                                             const MassRange& range, const Orbit& orbit);
+                                             const MassRange& range, const PredictionContext& context);
 
 // Whether the point lies inside the outlines (even-odd, as they are filled).
 bool FillContains(const std::vector<std::vector<MassPoint>>& fill, MassPoint point);

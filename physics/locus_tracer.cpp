@@ -21,12 +21,12 @@ bool isUsable(const MassRange& r)
 
 namespace {
 
-std::vector<LocusBranch> traceLevels(Prediction prediction, PredictionInDouble inDouble, const Orbit& orbit,
+std::vector<LocusBranch> traceLevels(Prediction prediction, PredictionInDouble inDouble, const PredictionContext& context,
                                      long double level, const MassRange& range, int samples, LocusPrecision precision)
 {
     std::vector<LocusBranch> branches;
     if (prediction && std::isfinite(level) && isUsable(range))
-        branches = LevelGrid(prediction, inDouble, orbit, level, range, std::clamp(samples, kMinSamples, kMaxSamples),
+        branches = LevelGrid(prediction, inDouble, context, level, range, std::clamp(samples, kMinSamples, kMaxSamples),
                              precision)
                        .trace();
     ClearFloatingPointFlags();
@@ -35,23 +35,23 @@ std::vector<LocusBranch> traceLevels(Prediction prediction, PredictionInDouble i
 
 } // namespace
 
-std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
+std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const PredictionContext& context, long double level,
                                        const MassRange& range, int samples, LocusPrecision precision)
 {
-    return traceLevels(prediction, nullptr, orbit, level, range, samples, precision);
+    return traceLevels(prediction, nullptr, context, level, range, samples, precision);
 }
 
-std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const Orbit& orbit, long double measured,
+std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const PredictionContext& context, long double measured,
                                     const MassRange& range, int samples, LocusPrecision precision)
 {
-    return traceLevels(constraint.predict, constraint.predictInDouble, orbit, measured, range, samples, precision);
+    return traceLevels(constraint.predict, constraint.predictInDouble, context, measured, range, samples, precision);
 }
 
-LocusBand TraceBand(const Constraint& constraint, const Orbit& orbit, const Measurement& measurement,
+LocusBand TraceBand(const Constraint& constraint, const PredictionContext& context, const Measurement& measurement,
                     const MassRange& range, int samples)
 {
     if (!measurement.IsMeasured())
         return {};
-    return {TraceLocus(constraint, orbit, measurement.value - measurement.sigma, range, samples),
-            TraceLocus(constraint, orbit, measurement.value + measurement.sigma, range, samples)};
+    return {TraceLocus(constraint, context, measurement.value - measurement.sigma, range, samples),
+            TraceLocus(constraint, context, measurement.value + measurement.sigma, range, samples)};
 }

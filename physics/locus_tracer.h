@@ -40,13 +40,13 @@ enum class LocusPrecision { Drawing, Full };
 // or a degenerate orbit yield no branch; samples is clamped to [2, 2048].
 // Crossings where the prediction is not a number, or jumps over the level
 // through an infinity, are dropped. Leaves no floating-point flag raised.
-std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const Orbit& orbit, long double level,
+std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const PredictionContext& context, long double level,
                                        const MassRange& range, int samples = 555,
                                        LocusPrecision precision = LocusPrecision::Drawing);
 
 // The locus of a constraint at a measured value (or, for an excluded region,
 // the region's boundary).
-std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const Orbit& orbit, long double measured,
+std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const PredictionContext& context, long double measured,
                                     const MassRange& range, int samples = 555,
                                     LocusPrecision precision = LocusPrecision::Drawing);
 
@@ -56,5 +56,5 @@ struct LocusBand {
     std::vector<LocusBranch> lower;
     std::vector<LocusBranch> upper;
 };
-LocusBand TraceBand(const Constraint& constraint, const Orbit& orbit, const Measurement& measurement,
+LocusBand TraceBand(const Constraint& constraint, const PredictionContext& context, const Measurement& measurement,
                     const MassRange& range, int samples = 555);

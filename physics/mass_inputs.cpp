@@ -33,17 +33,23 @@ bool isZero(const Orbit& o) { return o.periodSeconds == 0 && o.eccentricity == 0
 // d prediction / d input through the orbit alone, the masses held: a central
 // difference over a millionth of the orbital element the input moves.
 template <class Real, class Prediction>
-Real orbitDerivative(Prediction predict, const Orbit& orbit, const MassInput& input, Real mP, Real mC)
+Real orbitDerivative(Prediction predict, const PredictionContext& context, const MassInput& input, Real mP, Real mC)
 {
     if (isZero(input.orbitPerUnit))
         return 0;
     const Orbit& d = input.orbitPerUnit;
+    const Orbit& orbit = context.orbit;
     const long double element = d.periodSeconds != 0 ? orbit.periodSeconds
                               : d.eccentricity != 0  ? orbit.eccentricity
                                                      : orbit.projectedAxisSeconds;
     const long double perUnit = std::fabs(d.periodSeconds + d.eccentricity + d.projectedAxisSeconds);
     const long double h = 1e-6L * std::max(std::fabs(element), 1e-9L) / perUnit;
-    const Real up = predict(plus(orbit, scaled(d, h)), mP, mC), down = predict(plus(orbit, scaled(d, -h)), mP, mC);
+    // Only the orbit moves; whatever else the predictions read stays.
+    PredictionContext moved = context;
+    moved.orbit = plus(orbit, scaled(d, h));
+    const Real up = predict(moved, mP, mC);
+    moved.orbit = plus(orbit, scaled(d, -h));
+    const Real down = predict(moved, mP, mC);
     return (up - down) / Real(2 * h);
 }
 
@@ -51,17 +57,17 @@ Real orbitDerivative(Prediction predict, const Orbit& orbit, const MassInput& in
 // and b: J^-1 (dv - dp/dorbit).
 template <class Real, class Prediction>
 std::vector<std::array<Real, 2>> massPerUnit(Prediction pa, Prediction pb, std::size_t a, std::size_t b,
-                                             const std::vector<MassInput>& inputs, const Orbit& orbit, Real mP,
+                                             const std::vector<MassInput>& inputs, const PredictionContext& context, Real mP,
                                              Real mC)
 {
-    const auto ga = GradientOf(pa, orbit, mP, mC), gb = GradientOf(pb, orbit, mP, mC);
+    const auto ga = GradientOf(pa, context, mP, mC), gb = GradientOf(pb, context, mP, mC);
     const Real det = ga[0] * gb[1] - ga[1] * gb[0];
     std::vector<std::array<Real, 2>> perUnit;
     perUnit.reserve(inputs.size());
     for (const MassInput& input : inputs) {
         // The move of each measured value that the predictions must follow.
-        const Real da = Real(input.effectPerUnit[a]) - orbitDerivative(pa, orbit, input, mP, mC);
-        const Real db = Real(input.effectPerUnit[b]) - orbitDerivative(pb, orbit, input, mP, mC);
+        const Real da = Real(input.effectPerUnit[a]) - orbitDerivative(pa, context, input, mP, mC);
+        const Real db = Real(input.effectPerUnit[b]) - orbitDerivative(pb, context, input, mP, mC);
         // J^-1 = (gb[1], -ga[1]; -gb[0], ga[0]) / det.
         perUnit.push_back({(gb[1] * da - ga[1] * db) / det, (ga[0] * db - gb[0] * da) / det});
     }
@@ -125,20 +131,20 @@ std::vector<MassInput> MassInputsOf(const BinarySystem& system, const std::vecto
 // The derivatives behind the sigmas are taken in double precision: a sigma
 // needs a few digits, and double arithmetic is several times faster.
 MassSpread CrossingSpread(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, const Orbit& orbit, MassPoint m)
+                          const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint m)
 {
     MassSpread spread{m, {}};
     for (const auto& d : massPerUnit(effects[a].constraint->predictInDouble, effects[b].constraint->predictInDouble, a,
-                                     b, inputs, orbit, static_cast<double>(m.m1), static_cast<double>(m.m2)))
+                                     b, inputs, context, static_cast<double>(m.m1), static_cast<double>(m.m2)))
         spread.massPerUnit.push_back({d[0], d[1]});
     return spread;
 }
 
 double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, const Orbit& orbit, MassPoint guess)
+                          const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint guess)
 {
     const auto perUnit = massPerUnit(effects[a].constraint->predictInDouble, effects[b].constraint->predictInDouble,
-                                     a, b, inputs, orbit, static_cast<double>(guess.m1),
+                                     a, b, inputs, context, static_cast<double>(guess.m1),
                                      static_cast<double>(guess.m2));
     double variance = 0;
     for (std::size_t k = 0; k < inputs.size(); ++k)
@@ -160,10 +166,10 @@ MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInpu
 }
 
 PredictedEffect PredictEffect(const Constraint& c, const std::vector<MeasuredConstraint>& effects,
-                              const MassSpread& spread, const std::vector<MassInput>& inputs, const Orbit& orbit)
+                              const MassSpread& spread, const std::vector<MassInput>& inputs, const PredictionContext& context)
 {
     const MassPoint m = spread.masses;
-    const long double predicted = c.predict(orbit, m.m1, m.m2);
+    const long double predicted = c.predict(context, m.m1, m.m2);
     std::optional<std::size_t> k;
     for (std::size_t i = 0; i < effects.size() && !k; ++i)
         if (effects[i].constraint == &c)
@@ -171,12 +177,12 @@ PredictedEffect PredictEffect(const Constraint& c, const std::vector<MeasuredCon
     const long double measured = k ? effects[*k].measurement.value : 0;
     // d prediction / d input: through the masses and, directly, the orbit.
     const double mP = static_cast<double>(m.m1), mC = static_cast<double>(m.m2);
-    const auto g = GradientOf(c.predictInDouble, orbit, mP, mC);
+    const auto g = GradientOf(c.predictInDouble, context, mP, mC);
     long double predictedVariance = 0, ratioVariance = 0;
     for (std::size_t j = 0; j < inputs.size(); ++j) {
         const long double v = inputs[j].sigma * inputs[j].sigma;
         const long double dp = g[0] * spread.massPerUnit[j][0] + g[1] * spread.massPerUnit[j][1] +
-                               orbitDerivative(c.predictInDouble, orbit, inputs[j], mP, mC);
+                               orbitDerivative(c.predictInDouble, context, inputs[j], mP, mC);
         predictedVariance += v * dp * dp;
         if (k) { // d(v / p) = (dv p - v dp) / p^2
             const long double dr = (inputs[j].effectPerUnit[*k] * predicted - measured * dp) / (predicted * predicted);

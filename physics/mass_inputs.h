@@ -42,7 +42,7 @@ struct MassSpread {
 // predictions in the masses, dv the moves of the two measured values, and
 // dp/dorbit the moves of the predictions with the orbit.
 MassSpread CrossingSpread(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, const Orbit& orbit, MassPoint crossing);
+                          const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint crossing);
 
 // Variances and covariance of (m_P, m_C), solar masses squared.
 struct MassCovariance {
@@ -56,7 +56,7 @@ MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInpu
 // from the predictions in double: enough to rank the pairs of loci at the
 // guesses of their crossings.
 double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, const Orbit& orbit, MassPoint guess);
+                          const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint guess);
 
 // A prediction at the masses with its sigma (it moves with the masses and,
 // directly, with the orbit); where c is one of the measured effects, also
@@ -67,4 +67,4 @@ struct PredictedEffect {
     std::optional<Estimate> ratio;
 };
 PredictedEffect PredictEffect(const Constraint& c, const std::vector<MeasuredConstraint>& effects,
-                              const MassSpread& spread, const std::vector<MassInput>& inputs, const Orbit& orbit);
+                              const MassSpread& spread, const std::vector<MassInput>& inputs, const PredictionContext& context);

@@ -30,14 +30,14 @@ constexpr long double kSameGuess = 0.01L;
 // give the masses agree with them by construction, with a ratio of 1 and no
 // sigma.
 std::vector<EffectTest> testsAt(const MassSpread& spread, const std::vector<MeasuredConstraint>& loci,
-                                const std::vector<MassInput>& inputs, const Orbit& orbit,
+                                const std::vector<MassInput>& inputs, const PredictionContext& context,
                                 std::initializer_list<const Constraint*> givingMasses)
 {
     std::vector<EffectTest> tests;
     for (std::size_t k = 0; k < loci.size(); ++k) {
         const Constraint& c = *loci[k].constraint;
         const bool used = std::find(givingMasses.begin(), givingMasses.end(), &c) != givingMasses.end();
-        const PredictedEffect predicted = PredictEffect(c, loci, spread, inputs, orbit);
+        const PredictedEffect predicted = PredictEffect(c, loci, spread, inputs, context);
         EffectTest test{c.key, Estimate{loci[k].measurement.value, loci[k].measurement.sigma}, predicted.predicted,
                         std::nullopt, used};
         if (predicted.ratio && std::isfinite(predicted.ratio->value))
@@ -64,11 +64,11 @@ struct Solved {
 };
 
 Solved solvedAt(const MassSpread& spread, const std::vector<MassInput>& inputs,
-                const std::vector<MeasuredConstraint>& loci, const Orbit& orbit,
+                const std::vector<MeasuredConstraint>& loci, const PredictionContext& context,
                 std::initializer_list<const Constraint*> givingMasses)
 {
     Solved s;
-    s.tests = testsAt(spread, loci, inputs, orbit, givingMasses);
+    s.tests = testsAt(spread, loci, inputs, context, givingMasses);
     const MassCovariance cov = CovarianceOf(spread, inputs);
     const MassPoint m = spread.masses;
     const long double totalVariance = cov.pulsarVariance + cov.companionVariance + 2 * cov.covariance;
@@ -97,16 +97,16 @@ const MeasuredConstraint* withKey(const std::vector<MeasuredConstraint>& loci, c
     return nullptr;
 }
 
-void addMassFunctionNote(MassSolution& s, const Orbit& orbit)
+void addMassFunctionNote(MassSolution& s, const PredictionContext& context)
 {
-    if (!s.masses || !(orbit.projectedAxisSeconds > 0))
+    if (!s.masses || !(context.orbit.projectedAxisSeconds > 0))
         return;
-    const long double implied = EdgeOnMassFunctionMsun(orbit, s.masses->pulsarMass.value, s.masses->companionMass.value);
-    if (implied < MassFunctionMsun(orbit))
+    const long double implied = EdgeOnMassFunctionMsun(context.orbit, s.masses->pulsarMass.value, s.masses->companionMass.value);
+    if (implied < MassFunctionMsun(context.orbit))
         s.notes.push_back("The masses lie where sin i would exceed 1 (below the mass function's limit).");
 }
 
-MassSolution solveStated(const BinarySystem& system, const Orbit& orbit, const std::vector<MeasuredConstraint>& loci,
+MassSolution solveStated(const BinarySystem& system, const PredictionContext& context, const std::vector<MeasuredConstraint>& loci,
                          MassSolution s)
 {
     const Measurement total = *system[ParameterId::TotalMass], companion = *system[ParameterId::CompanionMass];
@@ -125,20 +125,20 @@ MassSolution solveStated(const BinarySystem& system, const Orbit& orbit, const s
         inputs.push_back({total.sigma, {}, std::vector<long double>(loci.size(), 0)});
         spread.massPerUnit.push_back({1, 0});
     }
-    Solved solved = solvedAt(spread, inputs, loci, orbit, {statedCompanion});
+    Solved solved = solvedAt(spread, inputs, loci, context, {statedCompanion});
     s.masses = solved.masses;
     // The effects the stated masses predict, beside those measured.
     for (const Constraint& c : Constraints) {
         const bool measured = std::any_of(loci.begin(), loci.end(), [&](const auto& mc) { return mc.constraint == &c; });
         const bool needsAxis = std::find(c.needs.begin(), c.needs.end(), ParameterId::ProjectedSemiMajorAxis) != c.needs.end();
         if (c.kind == ConstraintKind::Locus && c.id != ConstraintId::MassRatio && &c != statedCompanion && !measured &&
-            (!needsAxis || orbit.projectedAxisSeconds > 0))
+            (!needsAxis || context.orbit.projectedAxisSeconds > 0))
             solved.tests.push_back(
-                {c.key, std::nullopt, PredictEffect(c, loci, spread, inputs, orbit).predicted, std::nullopt, false});
+                {c.key, std::nullopt, PredictEffect(c, loci, spread, inputs, context).predicted, std::nullopt, false});
     }
     s.tests = std::move(solved.tests);
     s.notes.push_back("The DDGR model states the masses: m_P = MTOT - M2, m_C = M2.");
-    addMassFunctionNote(s, orbit);
+    addMassFunctionNote(s, context);
     return s;
 }
 
@@ -146,8 +146,8 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
 {
     MassSolution s;
     s.kinematic = kinematic;
-    const std::optional<Orbit> orbit = OrbitOf(system);
-    if (!orbit) {
+    const std::optional<PredictionContext> context = PredictionContextOf(system);
+    if (!context) {
         s.error = "The orbit is not usable: PB must be a positive number and the eccentricity below 1.";
         s.failure = SolutionFailure{SolutionFailure::Kind::UnusableOrbit};
         return s;
@@ -162,7 +162,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         loci.push_back(mc);
     }
     if (system.binaryModel == "DDGR" && system[ParameterId::TotalMass] && system[ParameterId::CompanionMass])
-        return solveStated(system, *orbit, loci, std::move(s));
+        return solveStated(system, *context, loci, std::move(s));
 
     std::vector<std::array<const MeasuredConstraint*, 2>> pairs;
     if (options.massesFrom) {
@@ -218,11 +218,11 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     auto tracedLocus = [&](const MeasuredConstraint* mc) -> const std::vector<LocusBranch>& {
         std::optional<std::vector<LocusBranch>>& locus = traced[indexOf(mc)];
         if (!locus)
-            locus = TraceLocus(*mc->constraint, *orbit, mc->measurement.value, options.searchRange, kSearchSamples);
+            locus = TraceLocus(*mc->constraint, *context, mc->measurement.value, options.searchRange, kSearchSamples);
         return *locus;
     };
     for (const auto& [a, b] : pairs) {
-        Candidate c{a, b, PairGuesses(*a, tracedLocus(a), *b, tracedLocus(b), *orbit),
+        Candidate c{a, b, PairGuesses(*a, tracedLocus(a), *b, tracedLocus(b), *context),
                     std::numeric_limits<long double>::quiet_NaN()};
         if (c.guesses.empty())
             continue;
@@ -235,7 +235,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                 }))
                 continue;
             ranked.push_back(guess);
-            const long double sigma = GuessedPulsarSigma(loci, indexOf(a), indexOf(b), inputs, *orbit, guess);
+            const long double sigma = GuessedPulsarSigma(loci, indexOf(a), indexOf(b), inputs, *context, guess);
             if (std::isfinite(sigma) && !(sigma >= c.guessedSigma))
                 c.guessedSigma = sigma;
         }
@@ -253,12 +253,12 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (best && candidate.guessedSigma > kGuessedSigmaMargin * best->masses.pulsarMass.sigma)
             continue;
         const MeasuredConstraint *a = candidate.a, *b = candidate.b;
-        const std::vector<MassPoint> crossings = SolveCrossings(*a, *b, *orbit, candidate.guesses);
+        const std::vector<MassPoint> crossings = SolveCrossings(*a, *b, *context, candidate.guesses);
         if (crossings.empty())
             continue;
         std::vector<MassSpread> spreads;
         for (const MassPoint& m : crossings)
-            spreads.push_back(CrossingSpread(loci, indexOf(a), indexOf(b), inputs, *orbit, m));
+            spreads.push_back(CrossingSpread(loci, indexOf(a), indexOf(b), inputs, *context, m));
         // The tests are worked out only where they choose between crossings,
         // or for the pair that wins.
         const long double pulsarSigma = std::sqrt(CovarianceOf(spreads.front(), inputs).pulsarVariance);
@@ -266,7 +266,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             continue;
         std::vector<Solved> found;
         for (const MassSpread& spread : spreads)
-            found.push_back(solvedAt(spread, inputs, loci, *orbit, {a->constraint, b->constraint}));
+            found.push_back(solvedAt(spread, inputs, loci, *context, {a->constraint, b->constraint}));
         std::stable_sort(found.begin(), found.end(),
                          [](const Solved& x, const Solved& y) { return x.masses.chiSquare < y.masses.chiSquare; });
         if (!best || found.front().masses.pulsarMass.sigma < best->masses.pulsarMass.sigma) {
@@ -285,7 +285,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         return s;
     }
     best->masses.holdsWithinSigma = CrossingHoldsWithinSigma(
-        *bestPair[0], *bestPair[1], *orbit, {best->masses.pulsarMass.value, best->masses.companionMass.value});
+        *bestPair[0], *bestPair[1], *context, {best->masses.pulsarMass.value, best->masses.companionMass.value});
     const std::string keyA = bestPair[0]->constraint->key, keyB = bestPair[1]->constraint->key;
     s.pair = {keyA, keyB};
     s.masses = best->masses;
@@ -304,7 +304,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                                          [](const EffectTest& t) { return t.key == "PBDOT" && !t.usedForMasses; });
     if (pbdotTested && !s.periodDecayCorrected)
         s.notes.push_back("PBDOT is compared as observed, with its kinematic contributions.");
-    addMassFunctionNote(s, *orbit);
+    addMassFunctionNote(s, *context);
     return s;
 }
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-bool BandHiddenUnderLocus(const Constraint& constraint, const Orbit& orbit, long double sigma,
+bool BandHiddenUnderLocus(const Constraint& constraint, const PredictionContext& context, long double sigma,
                           const std::vector<LocusBranch>& branches, const MassRange& range, long double halfWidth)
 {
     if (!(halfWidth > 0) || branches.empty())
@@ -23,7 +23,7 @@ bool BandHiddenUnderLocus(const Constraint& constraint, const Orbit& orbit, long
         for (std::size_t k = 0; hidden && k < branch.points.size() + stride - 1; k += stride) {
             const std::size_t i = std::min(k, branch.points.size() - 1);
             const MassPoint& p = branch.points[i];
-            const auto [dP, dC] = GradientOf(constraint.predict, orbit, p.m1, p.m2);
+            const auto [dP, dC] = GradientOf(constraint.predict, context, p.m1, p.m2);
             // The change of the prediction across the whole range, per axis.
             const long double gradient = std::hypot(dP * spanP, dC * spanC);
             if (!(gradient > 0) || !(sigma / gradient < halfWidth / 2))
@@ -39,21 +39,21 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
                                          LocusPrecision precision)
 {
     std::vector<PulsarLocus> loci;
-    const std::optional<Orbit> orbit = OrbitOf(system);
-    if (!orbit)
+    const std::optional<PredictionContext> context = PredictionContextOf(system);
+    if (!context)
         return loci;
     for (const MeasuredConstraint& effect : MeasuredEffects(system, corrections)) {
         PulsarLocus locus;
         locus.effect = effect;
-        locus.branches = TraceLocus(*effect.constraint, *orbit, effect.measurement.value, range, samples, precision);
+        locus.branches = TraceLocus(*effect.constraint, *context, effect.measurement.value, range, samples, precision);
         const bool region = effect.constraint->kind == ConstraintKind::ExcludedRegion;
         if (withBands && !region
-            && !BandHiddenUnderLocus(*effect.constraint, *orbit, effect.measurement.sigma, locus.branches, range,
+            && !BandHiddenUnderLocus(*effect.constraint, *context, effect.measurement.sigma, locus.branches, range,
                                      hiddenBandWidth))
-            locus.band = TraceBand(*effect.constraint, *orbit, effect.measurement, range, samples);
-        locus.bandCoversRange = BandCoversRange(effect, range, orbit);
-        locus.fill = region ? ExcludedFill(effect, locus.branches, range, *orbit)
-                            : BandFill(effect, locus.band, range, *orbit);
+            locus.band = TraceBand(*effect.constraint, *context, effect.measurement, range, samples);
+        locus.bandCoversRange = BandCoversRange(effect, range, context);
+        locus.fill = region ? ExcludedFill(effect, locus.branches, range, *context)
+                            : BandFill(effect, locus.band, range, *context);
         loci.push_back(std::move(locus));
     }
     return loci;

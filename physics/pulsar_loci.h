@@ -40,5 +40,5 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
 // fraction of the range) on either side all along the branches: its
 // half-width sigma / |gradient| measured at points along them, with a
 // margin of two for what lies between.
-bool BandHiddenUnderLocus(const Constraint& constraint, const Orbit& orbit, long double sigma,
+bool BandHiddenUnderLocus(const Constraint& constraint, const PredictionContext& context, long double sigma,
                           const std::vector<LocusBranch>& branches, const MassRange& range, long double halfWidth);

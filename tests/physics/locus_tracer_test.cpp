@@ -110,7 +110,7 @@ TEST(StraightLoci, LieOnTheirLines)
     for (const MassPoint& p : row[0].points)
         EXPECT_EQ(p.m2, 1.5L);
 
-    Prediction pulsarMass = [](const Orbit&, long double mP, long double) { return mP; };
+    Prediction pulsarMass = [](const PredictionContext&, long double mP, long double) { return mP; };
     const auto column = TraceLevelSet(pulsarMass, doublePulsar, 0.7L, ClassicMassRange);
     ASSERT_EQ(column.size(), 1u);
     for (const MassPoint& p : column[0].points)
@@ -139,7 +139,7 @@ TEST(OrthometricLoci, StopAtTheEdgeOnLimit)
     const long double shape = ShapiroShape(doublePulsar, 1.3L, 1.9L);
     for (const LocusBranch& b : TraceLocus(stig, doublePulsar, ratio, ClassicMassRange))
         for (const MassPoint& p : b.points)
-            EXPECT_LE(distanceFromLocus(ShapiroShape, shape, p), kDrawingTolerance);
+            EXPECT_LE(distanceFromLocus(ConstraintOf(ConstraintId::ShapiroShape).predict, shape, p), kDrawingTolerance);
 }
 
 long double circleAround(long double mP, long double mC, long double centreP, long double centreC)
@@ -156,20 +156,20 @@ struct Shape {
 };
 
 const Shape shapes[] = {
-    {"Circle", [](const Orbit&, long double p, long double c) { return circleAround(p, c, 1.5L, 1); }, 0.25L, 1, true},
+    {"Circle", [](const PredictionContext&, long double p, long double c) { return circleAround(p, c, 1.5L, 1); }, 0.25L, 1, true},
     // Smaller than a coarse block of the grid: found all the same.
-    {"SmallCircle", [](const Orbit&, long double p, long double c) { return circleAround(p, c, 1.01L, 2.02L); },
+    {"SmallCircle", [](const PredictionContext&, long double p, long double c) { return circleAround(p, c, 1.01L, 2.02L); },
      0.0004L, 1, true},
     {"TwoCircles",
-     [](const Orbit&, long double p, long double c) {
+     [](const PredictionContext&, long double p, long double c) {
          return (circleAround(p, c, 0.8L, 1) - 0.09L) * (circleAround(p, c, 2.2L, 2) - 0.09L);
      },
      0, 2, true},
-    {"HyperbolaBranches", [](const Orbit&, long double p, long double c) { return (p - 1.5L) * (c - 1.5L); }, 0.1L, 2,
+    {"HyperbolaBranches", [](const PredictionContext&, long double p, long double c) { return (p - 1.5L) * (c - 1.5L); }, 0.1L, 2,
      false},
     // Close to the lines p = c and p = 3 - c, whose gap at (1.5, 1.5) is far
     // narrower than a cell: saddle cells decide which sides join.
-    {"NearlyCrossingLines", [](const Orbit&, long double p, long double c) { return (p - c) * (p + c - 3); }, 1e-6L, 2,
+    {"NearlyCrossingLines", [](const PredictionContext&, long double p, long double c) { return (p - c) * (p + c - 3); }, 1e-6L, 2,
      false},
 };
 
