@@ -6,6 +6,7 @@
 #include "physics/constraints.h"
 #include "physics/locus_tracer.h"
 #include "physics/mass_solution.h"
+#include "physics/pulsar_diagram.h"
 #include "params/par_file.h"
 #include "tests/support/literature_systems.h"
 
@@ -49,11 +50,19 @@ void parseAndSolveDoublePulsarPar(benchmark::State& state)
     }
 }
 
+// What is done with the file once read, before anything is traced.
+enum class SolveStep {
+    Solver,                 // SolveMasses alone
+    CorrectionsThenSolver,  // as each chart did: CorrectionsOf, then SolveMasses working the terms out again
+    Diagram,                // SolvePulsarDiagram: the terms once, for the loci and the solver
+};
+
 // The same for an example whose decay is corrected for the pulsar's motion
 // (B1913+16: Shklovskii and Galactic terms from its astrometry, and the
 // search for a kinematic distance) or gives a kinematic distance (B1534+12).
 // Compare with redrawFull/classic: under 5 % of a classic redraw.
-void parseAndSolveWithKinematicTerms(benchmark::State& state, const char* name, bool withTerms)
+void parseAndSolveWithKinematicTerms(benchmark::State& state, const char* name, bool withTerms,
+                                     SolveStep step = SolveStep::Solver)
 {
     MassSolutionOptions options;
     options.kinematic.enabled = withTerms;
@@ -72,6 +81,12 @@ void parseAndSolveWithKinematicTerms(benchmark::State& state, const char* name, 
         BinarySystem system = read->system;
         if (!withTerms)
             system.astrometry = {};
+        if (step == SolveStep::Diagram) {
+            benchmark::DoNotOptimize(SolvePulsarDiagram(system, options));
+            continue;
+        }
+        if (step == SolveStep::CorrectionsThenSolver)
+            benchmark::DoNotOptimize(CorrectionsOf(system, options));
         benchmark::DoNotOptimize(SolveMasses(system, options));
     }
 }
@@ -107,5 +122,15 @@ BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913_without_terms, "B1913+1
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1534, "B1534+12.par", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1534_without_terms, "B1534+12.par", false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913_corrections_then_solver, "B1913+16.par", true,
+                  SolveStep::CorrectionsThenSolver)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913_diagram, "B1913+16.par", true, SolveStep::Diagram)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1534_corrections_then_solver, "B1534+12.par", true,
+                  SolveStep::CorrectionsThenSolver)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1534_diagram, "B1534+12.par", true, SolveStep::Diagram)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(traceDoublePulsarLoci)->Arg(555)->Arg(185)->Unit(benchmark::kMillisecond);
