@@ -20,11 +20,6 @@ QString ReportPathFor(const QString& chosen, const QString& filter)
     return ReportFormatFor(chosen) ? chosen : WithFilterExtension(chosen, filter);
 }
 
-std::string ReportOf(const PulsarDocument& document, ReportFormat format)
-{
-    return ReportOf(document, SolveMasses(document.system, document.Options()), format);
-}
-
 std::string ReportOf(const PulsarDocument& document, const MassSolution& solution, ReportFormat format)
 {
     const ParFile file{document.system, document.fileNotes};

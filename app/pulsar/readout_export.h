@@ -21,6 +21,5 @@ std::optional<ReportFormat> ReportFormatFor(const QString& fileName);
 // names a format, else with the extension of the dialog's filter ("*.json").
 QString ReportPathFor(const QString& chosen, const QString& filter);
 
-std::string ReportOf(const PulsarDocument& document, ReportFormat format);
-// The same for the document's values solved already.
+// The report orbelin-chart --solve writes, for the document's values as solved.
 std::string ReportOf(const PulsarDocument& document, const MassSolution& solution, ReportFormat format);
