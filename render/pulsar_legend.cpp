@@ -147,6 +147,33 @@ QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit)
     return {width + 2 * Padding * unit, height};
 }
 
+bool LegendFitsBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                      LegendPicture* measured)
+{
+    const PulsarChartLayout layout = LayoutPulsarChart(area, view);
+    if (layout.legendColumn.isEmpty())
+        return false;
+    const std::vector<LegendEntry> entries = LegendEntries(chart, view);
+    const QSizeF size = measured ? measured->Size(entries, layout.unit) : LegendSize(entries, layout.unit);
+    return size.width() <= layout.legendColumn.width() && size.height() <= layout.legendColumn.height();
+}
+
+QSizeF AreaWithLegendBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                            qreal pixelRatio)
+{
+    // The layout's unit comes from the shorter side: the picture keeps it
+    // as its height, and is at least as wide, so its unit is the same.
+    const qreal height = std::min(area.width(), area.height());
+    if (!view.legend)
+        return {height, height};
+    const PulsarChartLayout layout = LayoutPulsarChart(area, view);
+    const qreal u = layout.unit;
+    const qreal legend = std::max(LegendSize(LegendEntries(chart, view), u).width(), MinLegendColumn * u);
+    const qreal width = layout.plot.right() + (LegendGap + PageMargin) * u + legend;
+    // Up to whole pixels: the layout then finds at least the legend's width.
+    return {std::ceil(width * pixelRatio) / pixelRatio, height};
+}
+
 namespace {
 
 void paintFrame(QPainter& painter, const QRectF& box, qreal unit)

@@ -2,6 +2,7 @@
 
 #include "app/pulsar/chart_zoom.h"
 #include "app/pulsar/pulsar_readout.h"
+#include "render/pulsar_legend.h"
 
 #include <QGestureEvent>
 #include <QKeyEvent>
@@ -106,7 +107,11 @@ void PulsarChartWidget::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (!frameDrawn_ || frame_.image.size() != (QSizeF(size()) * ratio).toSize()
         || frame_.image.devicePixelRatio() != ratio) {
-        PaintPulsarFrame(frame_, *chart_, view_, QSizeF(size()), ratio);
+        // The legend beside the plot when it fits there; else the side
+        // panel's legend stands for it, and the exports add it.
+        PulsarChartView shown = view_;
+        shown.legend = view_.legend && LegendFitsBeside(*chart_, view_, QSizeF(size()), &frame_.legend);
+        PaintPulsarFrame(frame_, *chart_, shown, QSizeF(size()), ratio);
         frameDrawn_ = true;
     }
     painter.drawImage(QPointF(0, 0), frame_.image);
