@@ -12,6 +12,9 @@
 #include "app/pulsar/pulsar_readout.h"
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/pulsar_windows.h"
+#include "app/pulsar/parameter_table_model.h"
+#include "app/pulsar/set_symbols.h"
+#include "app/pulsar/symbol_item_delegate.h"
 #include "cli/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
@@ -65,6 +68,15 @@ std::unique_ptr<PulsarWindow> ShownWindow(const OpenedPulsar& opened)
 }
 
 std::unique_ptr<PulsarWindow> MadeUpWindow() { return ShownWindow(OpenParFile(MadeUpPar)); }
+
+// The Examples menu's Double Pulsar, with its mass ratio.
+std::unique_ptr<PulsarWindow> DoublePulsarWindow()
+{
+    for (const PulsarExample& e : PulsarExamples())
+        if (ExampleTitle(e).contains(QLatin1String("J0737-3039A")))
+            return ShownWindow(OpenExample(e));
+    qFatal("no Double Pulsar among the examples");
+}
 
 template <typename T>
 T* Child(const QWidget* window, const QString& name)
@@ -176,6 +188,7 @@ private slots:
     void pairSelectionChoosesTheMasses();
     void zoomToCrossingTracesTheBandsThere();
     void ctrlKShowsEveryTestOfTheDoublePulsar();
+    void tableWritesUnitsAsTheChart();
     void unreadableFileSaysWhy_data();
     void unreadableFileSaysWhy();
     void nonRegularFilesAreRefusedAtOnce();
@@ -423,11 +436,7 @@ void PulsarWindowTest::zoomToCrossingTracesTheBandsThere()
 // legend calls none of them outside the plot.
 void PulsarWindowTest::ctrlKShowsEveryTestOfTheDoublePulsar()
 {
-    const auto doublePulsar = std::find_if(PulsarExamples().begin(), PulsarExamples().end(), [](const PulsarExample& e) {
-        return ExampleTitle(e).contains(QLatin1String("J0737-3039A"));
-    });
-    QVERIFY(doublePulsar != PulsarExamples().end());
-    auto window = ShownWindow(OpenExample(*doublePulsar));
+    auto window = DoublePulsarWindow();
     Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"))->setFocus();
     QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
     const std::optional<MassRange> crossing = CrossingRange(window->Solution());
@@ -459,6 +468,20 @@ void PulsarWindowTest::ctrlKShowsEveryTestOfTheDoublePulsar()
         QVERIFY2(!words.contains(QStringLiteral("außerhalb")) && !words.contains(QStringLiteral("outside")),
                  qPrintable(words));
     }
+}
+
+// The parameter table writes units as the chart does: the degree sign, the
+// year as "a" in German and "yr" in English, the Sun's sign for solar masses;
+// the Double Pulsar's file gives each of them.
+void PulsarWindowTest::tableWritesUnitsAsTheChart()
+{
+    auto window = DoublePulsarWindow();
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    QCOMPARE(Cell(table, "OMDOT", ParameterTableModel::Unit).data().toString(), Expected("°/a", "°/yr"));
+    QCOMPARE(Cell(table, "M2", ParameterTableModel::Unit).data().toString(), QStringLiteral("M☉"));
+    QCOMPARE(Cell(table, "GAMMA", ParameterTableModel::Unit).data().toString(), QStringLiteral("s"));
+    // Painted with the sign, not a missing glyph's box.
+    QVERIFY(dynamic_cast<SymbolItemDelegate*>(table->itemDelegateForColumn(ParameterTableModel::Unit)));
 }
 
 void PulsarWindowTest::unreadableFileSaysWhy_data()
@@ -839,8 +862,15 @@ void PulsarWindowTest::wordsInTheRunsLanguageAndInTheFont()
         texts << pairs->itemText(i);
     auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
     for (int row = 0; row < table->model()->rowCount(); ++row)
-        for (int column = 0; column < table->model()->columnCount(); ++column)
-            texts << table->model()->index(row, column).data().toString();
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QString text = table->model()->index(row, column).data().toString();
+            // The units' column paints its Sun sign itself: its letters are the rest.
+            if (column != ParameterTableModel::Unit)
+                texts << text;
+            else
+                for (const TextRun& run : WithSymbolsSet(text))
+                    texts << run.text;
+        }
     const QFontMetrics face(window->font());
     QCOMPARE(window->font().family(), QStringLiteral("Liberation Sans"));
     for (const QString& text : texts)
