@@ -6,7 +6,9 @@
 #include <QPointF>
 #include <QWidget>
 
-// The pulsar chart filling its widget, painted at the screen's resolution.
+// The pulsar chart filling its widget, painted at the screen's resolution,
+// its legend beside the plot when the widget is wide enough to hold it
+// there, else left out (the window's side panel names the loci).
 // It does not trace: it shows the chart it is given and asks for another
 // range as the user zooms (wheel, pinch, + and -) and pans (drag); the owner
 // traces the loci for that range and hands the chart back. Double-click and
