@@ -158,6 +158,24 @@ bool LegendFitsBeside(const PulsarChart& chart, const PulsarChartView& view, con
     return size.width() <= layout.legendColumn.width() && size.height() <= layout.legendColumn.height();
 }
 
+QSizeF AreaForLegendBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                           LegendPicture* measured)
+{
+    if (!view.legend || LegendFitsBeside(chart, view, area, measured))
+        return area;
+    const qreal u = LayoutPulsarChart(area, view).unit;
+    const std::vector<LegendEntry> entries = LegendEntries(chart, view);
+    const qreal legendUnits = (measured ? measured->Size(entries, u) : LegendSize(entries, u)).width() / u;
+    // A twentieth more: the words' sizes are rounded to whole pixels, at a
+    // smaller unit a little up.
+    const qreal pageUnits = PlotLeft + PlotSide + LegendGap + PageMargin + legendUnits * 1.05;
+    const qreal height = std::floor(area.width() / pageUnits * PageHeight);
+    constexpr qreal LeastPlot = 0.8; // of the plot's side without the legend
+    if (height < LeastPlot * std::min(area.width(), area.height()))
+        return area;
+    return {area.width(), height};
+}
+
 QSizeF AreaWithLegendBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
                             qreal pixelRatio)
 {

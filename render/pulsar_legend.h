@@ -42,6 +42,13 @@ QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit);
 bool LegendFitsBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
                       LegendPicture* measured = nullptr);
 
+// Where the chart stands in an area whose room right of the plot is too
+// narrow for the legend: the same width, less high, so that the plot
+// shrinks and the legend fits beside it; the area itself where the legend
+// fits already, or where the plot would lose more than a fifth of its side.
+QSizeF AreaForLegendBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                           LegendPicture* measured = nullptr);
+
 // The area of a picture of the chart as laid out in `area`, the same plot at
 // the same place and scale, with the legend (when the view has one) beside
 // the plot and no empty room right of it or below: what a window exports.

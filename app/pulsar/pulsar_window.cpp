@@ -343,7 +343,7 @@ bool PulsarWindow::ExportTo(const QString& path)
     const auto traced = [this](ChartFormat f) {
         return f == ChartFormat::Png ? chart_ : TracePulsarChart(document_.system, document_.Options(), view_);
     };
-    const QByteArray bytes = format ? ChartFile(*format, traced(*format), view_, QSizeF(chartWidget_->size()),
+    const QByteArray bytes = format ? ChartFile(*format, traced(*format), view_, chartWidget_->ChartArea(),
                                                 chartWidget_->devicePixelRatioF())
                                     : QByteArray();
     const std::optional<QString> why
@@ -407,7 +407,7 @@ void PulsarWindow::ChooseReportFile()
 void PulsarWindow::CopyToClipboard()
 {
     QApplication::clipboard()->setImage(
-        ChartPicture(chart_, view_, QSizeF(chartWidget_->size()), chartWidget_->devicePixelRatioF()));
+        ChartPicture(chart_, view_, chartWidget_->ChartArea(), chartWidget_->devicePixelRatioF()));
 }
 
 void PulsarWindow::changeEvent(QEvent* event)

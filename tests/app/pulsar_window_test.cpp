@@ -130,8 +130,9 @@ void ExpectTheScreensChart(const QImage& picture, const PulsarWindow& window)
     const qreal ratio = window.devicePixelRatio(), u = layout.unit * ratio;
     const QImage screen = ChartPixels(window).convertToFormat(QImage::Format_RGB32);
     const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
+    const QSizeF area = widget->ChartArea();
     const QRect shared(0, 0, qRound((layout.plot.right() + pulsar_metrics::LegendGap * layout.unit) * ratio),
-                       qRound(std::min(widget->width(), widget->height()) * ratio));
+                       qRound(std::min(area.width(), area.height()) * ratio));
     QCOMPARE(shown.height(), shared.height());
     QVERIFY(shown.width() > shared.width());
     QCOMPARE(shown.copy(shared), screen.copy(shared));
@@ -189,6 +190,8 @@ private slots:
     void zoomToCrossingTracesTheBandsThere();
     void ctrlKShowsEveryTestOfTheDoublePulsar();
     void tableWritesUnitsAsTheChart();
+    void wideChartShowsItsLegendBesideThePlot_data();
+    void wideChartShowsItsLegendBesideThePlot();
     void unreadableFileSaysWhy_data();
     void unreadableFileSaysWhy();
     void nonRegularFilesAreRefusedAtOnce();
@@ -482,6 +485,45 @@ void PulsarWindowTest::tableWritesUnitsAsTheChart()
     QCOMPARE(Cell(table, "GAMMA", ParameterTableModel::Unit).data().toString(), QStringLiteral("s"));
     // Painted with the sign, not a missing glyph's box.
     QVERIFY(dynamic_cast<SymbolItemDelegate*>(table->itemDelegateForColumn(ParameterTableModel::Unit)));
+}
+
+// A chart widened (the window, or its divider) shows the legend beside the
+// plot: where there is room at the plot's full size, and where the plot
+// gives up a little of its side for it. The copy is then the screen's
+// picture itself, cut where the legend ends.
+void PulsarWindowTest::wideChartShowsItsLegendBesideThePlot_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("plotSmaller");
+    QTest::newRow("room to spare") << 1900 << false;
+    QTest::newRow("plot a little smaller") << 1600 << true;
+}
+
+void PulsarWindowTest::wideChartShowsItsLegendBesideThePlot()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(bool, plotSmaller);
+    auto window = MadeUpWindow();
+    window->resize(windowWidth, 800);
+    auto* widget = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"));
+    QTRY_VERIFY(widget->width() > 1000);
+    Child<QComboBox>(window.get(), QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
+    const PulsarChartLayout layout = widget->Layout();
+    QVERIFY(!layout.legendColumn.isEmpty());
+    QCOMPARE(widget->ChartArea().height() < widget->height(), plotSmaller);
+    // The plot keeps at least four fifths of the side the widget allows it.
+    QVERIFY(layout.plot.height() >= 0.8 * pulsar_metrics::PlotSide / pulsar_metrics::PageHeight
+                                        * std::min(widget->width(), widget->height()));
+    window->CopyToClipboard();
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = ChartPixels(*window).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(copied.width() <= screen.width() && copied.height() <= screen.height());
+    QCOMPARE(copied, screen.copy(copied.rect()));
+    int legendInk = 0;
+    for (int y = int(layout.legendColumn.top()); y < int(layout.legendColumn.bottom()); ++y)
+        for (int x = int(layout.legendColumn.left()); x < int(layout.legendColumn.right()); ++x)
+            legendInk += screen.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY2(legendInk > 500, "no legend beside the plot on the screen");
 }
 
 void PulsarWindowTest::unreadableFileSaysWhy_data()
