@@ -165,10 +165,13 @@ QSizeF AreaForLegendBeside(const PulsarChart& chart, const PulsarChartView& view
         return area;
     const qreal u = LayoutPulsarChart(area, view).unit;
     const std::vector<LegendEntry> entries = LegendEntries(chart, view);
+    if (entries.empty())
+        return area;
     const qreal legendUnits = (measured ? measured->Size(entries, u) : LegendSize(entries, u)).width() / u;
     // A twentieth more: the words' sizes are rounded to whole pixels, at a
     // smaller unit a little up.
-    const qreal pageUnits = PlotLeft + PlotSide + LegendGap + PageMargin + legendUnits * 1.05;
+    const qreal pageUnits
+        = PlotLeft + PlotSide + LegendGap + PageMargin + std::max<qreal>(legendUnits * 1.05, MinLegendColumn);
     const qreal height = std::floor(area.width() / pageUnits * PageHeight);
     constexpr qreal LeastPlot = 0.8; // of the plot's side without the legend
     if (height < LeastPlot * std::min(area.width(), area.height()))
