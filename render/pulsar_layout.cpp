@@ -36,20 +36,19 @@ MassPoint PulsarChartLayout::toMasses(QPointF p) const
 PulsarChartLayout LayoutPulsarChart(const QSizeF& area, const PulsarChartView& view)
 {
     using namespace pulsar_metrics;
-    const qreal width = area.width(), height = area.height();
-    // Wide enough for the legend beside the plot: the page's proportions.
-    const bool wide = width >= WideAspect * height;
-    const qreal unit = wide ? std::min(height / PageHeight, width / PageWidth)
-                            : std::min(width, height) / PageHeight;
+    // The plot as large as the shorter side allows; whatever the area has
+    // to its right beyond that holds the legend. A page of 900 x 600 is
+    // scaled by its height, so a file's plot fills it as a narrower area's.
+    const qreal unit = std::min(area.width(), area.height()) / PageHeight;
     const qreal side = PlotSide * unit;
     PulsarChartLayout layout;
     layout.plot = QRectF(PlotLeft * unit, PlotTop * unit, side, side);
     layout.range = view.range;
     layout.unit = unit;
-    if (wide) {
-        const qreal left = layout.plot.right() + LegendGap * unit;
-        layout.legendColumn = QRectF(left, layout.plot.top(), width - left - PageMargin * unit, side);
-    }
+    const qreal left = layout.plot.right() + LegendGap * unit;
+    const qreal column = area.width() - left - PageMargin * unit;
+    if (column >= MinLegendColumn * unit)
+        layout.legendColumn = QRectF(left, layout.plot.top(), column, side);
     return layout;
 }
 

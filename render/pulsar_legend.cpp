@@ -146,6 +146,54 @@ QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit)
     return {width + 2 * Padding * unit, height};
 }
 
+bool LegendFitsBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                      LegendPicture* measured)
+{
+    const PulsarChartLayout layout = LayoutPulsarChart(area, view);
+    if (layout.legendColumn.isEmpty())
+        return false;
+    const std::vector<LegendEntry> entries = LegendEntries(chart, view);
+    const QSizeF size = measured ? measured->Size(entries, layout.unit) : LegendSize(entries, layout.unit);
+    return size.width() <= layout.legendColumn.width() && size.height() <= layout.legendColumn.height();
+}
+
+QSizeF AreaForLegendBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                           LegendPicture* measured)
+{
+    if (!view.legend || LegendFitsBeside(chart, view, area, measured))
+        return area;
+    const qreal u = LayoutPulsarChart(area, view).unit;
+    const std::vector<LegendEntry> entries = LegendEntries(chart, view);
+    if (entries.empty())
+        return area;
+    const qreal legendUnits = (measured ? measured->Size(entries, u) : LegendSize(entries, u)).width() / u;
+    // A twentieth more: the words' sizes are rounded to whole pixels, at a
+    // smaller unit a little up.
+    const qreal pageUnits
+        = PlotLeft + PlotSide + LegendGap + PageMargin + std::max<qreal>(legendUnits * 1.05, MinLegendColumn);
+    const qreal height = std::floor(area.width() / pageUnits * PageHeight);
+    constexpr qreal LeastPlot = 0.8; // of the plot's side without the legend
+    if (height < LeastPlot * std::min(area.width(), area.height()))
+        return area;
+    return {area.width(), height};
+}
+
+QSizeF AreaWithLegendBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                            qreal pixelRatio)
+{
+    // The layout's unit comes from the shorter side: the picture keeps it
+    // as its height, and is at least as wide, so its unit is the same.
+    const qreal height = std::min(area.width(), area.height());
+    if (!view.legend)
+        return {height, height};
+    const PulsarChartLayout layout = LayoutPulsarChart(area, view);
+    const qreal u = layout.unit;
+    const qreal legend = std::max(LegendSize(LegendEntries(chart, view), u).width(), MinLegendColumn * u);
+    const qreal width = layout.plot.right() + (LegendGap + PageMargin) * u + legend;
+    // Up to whole pixels: the layout then finds at least the legend's width.
+    return {std::ceil(width * pixelRatio) / pixelRatio, height};
+}
+
 namespace {
 
 void paintFrame(QPainter& painter, const QRectF& box, qreal unit)

@@ -19,6 +19,7 @@ struct LegendEntry {
     friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };
 std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view);
+class LegendPicture;
 
 // "Massen aus %1 und %2:", the source of its translations.
 extern const char* const MassesFromText;
@@ -33,6 +34,27 @@ RichLine MassLine(const char* index, const Estimate& mass, Language language);
 
 // The legend's size at the layout's scale.
 QSizeF LegendSize(const std::vector<LegendEntry>& entries, qreal unit);
+
+// Whether the whole legend fits the room the area leaves right of its
+// plot. A window shows it there when it does, and else not at all: its
+// side panel names the loci, and in the plot it would cover them. A
+// picture asked to measure its legend keeps the measure for next time.
+bool LegendFitsBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                      LegendPicture* measured = nullptr);
+
+// Where the chart stands in an area whose room right of the plot is too
+// narrow for the legend: the same width, less high, so that the plot
+// shrinks and the legend fits beside it; the area itself where the legend
+// fits already, or where the plot would lose more than a fifth of its side.
+QSizeF AreaForLegendBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                           LegendPicture* measured = nullptr);
+
+// The area of a picture of the chart as laid out in `area`, the same plot at
+// the same place and scale, with the legend (when the view has one) beside
+// the plot and no empty room right of it or below: what a window exports.
+// Whole pixels at the ratio, so the picture is just that large.
+QSizeF AreaWithLegendBeside(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
+                            qreal pixelRatio);
 
 // Paints the entries in the box; framed on white when it stands in the plot.
 void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit,

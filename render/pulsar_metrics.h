@@ -4,8 +4,9 @@
 // page is 900 x 600 of them, the window's area any size, scaled to fit.
 namespace pulsar_metrics {
 inline constexpr double PageWidth = 900, PageHeight = 600;
-// From this width per height on, the legend stands beside the plot.
-inline constexpr double WideAspect = 1.4;
+// The legend stands beside the plot where the room right of it is at least
+// this wide: narrower, no legend's words would fit.
+inline constexpr double MinLegendColumn = 120;
 // The square plot, with room for the title above and the tick labels and
 // axis titles below and to the left.
 inline constexpr double PlotLeft = 80, PlotTop = 40, PlotSide = 496;

@@ -138,11 +138,21 @@ void paintTicks(QPainter& painter, const PulsarChartLayout& layout, const Ticks&
     const qreal u = layout.unit;
     // Labels that a deep zoom makes long are set smaller, so that they keep
     // clear of the axis's title.
-    qreal widest = 0;
-    for (const long double m : y.values)
-        widest = std::max(widest, QFontMetricsF(sans(pixels * u)).horizontalAdvance(NumberText(m, y.decimals, view.language)));
-    const qreal shrink = widest > labelRoom * u ? labelRoom * u / widest : 1;
-    const QFont font = sans(pixels * u * shrink);
+    const auto widestAt = [&](const QFont& font) {
+        qreal widest = 0;
+        for (const long double m : y.values)
+            widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(NumberText(m, y.decimals, view.language)));
+        return widest;
+    };
+    QFont font = sans(pixels * u);
+    const qreal widest = widestAt(font);
+    if (widest > labelRoom * u) {
+        // In whole pixels, rounded down: a size rounded up, in a small
+        // chart, overran the room into the title.
+        font.setPixelSize(std::max(1, int(font.pixelSize() * labelRoom * u / widest)));
+        while (font.pixelSize() > 1 && widestAt(font) > labelRoom * u)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, InsetFramePen * u));

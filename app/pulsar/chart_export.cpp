@@ -3,6 +3,7 @@
 #include "app/pulsar/save_paths.h"
 #include "render/pulsar_documents.h"
 #include "render/pulsar_frame.h"
+#include "render/pulsar_legend.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ QString ProposedChartName(const std::string& pulsarName)
 QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area, qreal pixelRatio)
 {
     PulsarFrame frame;
-    PaintPulsarFrame(frame, chart, view, area, pixelRatio);
+    PaintPulsarFrame(frame, chart, view, AreaWithLegendBeside(chart, view, area, pixelRatio), pixelRatio);
     return frame.image;
 }
 
@@ -35,10 +36,11 @@ QByteArray ChartFile(ChartFormat format, const PulsarChart& chart, const PulsarC
                      qreal pixelRatio)
 {
     switch (format) {
+    // A page of whole units, as a vector file measures its page.
     case ChartFormat::Svg:
-        return PulsarChartSvg(chart, view, area);
+        return PulsarChartSvg(chart, view, AreaWithLegendBeside(chart, view, area, 1));
     case ChartFormat::Pdf:
-        return PulsarChartPdf(chart, view, area);
+        return PulsarChartPdf(chart, view, AreaWithLegendBeside(chart, view, area, 1));
     case ChartFormat::Png: {
         const QImage image = ChartPicture(chart, view, area, pixelRatio);
         QBuffer buffer;

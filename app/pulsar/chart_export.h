@@ -11,9 +11,11 @@
 #include <string>
 
 // The pulsar chart as it shows, as files and for the clipboard: the same
-// painter draws it as on the screen, into a picture, an SVG or a PDF. Sizes
-// are in the chart's units (the widget's pixels); files print at 96 of them
-// per inch, as the screen shows them.
+// painter draws it as on the screen, into a picture, an SVG or a PDF, with
+// the same plot at the same scale, and the legend beside it (which the
+// screen leaves out where it has no room for it), cut to what is drawn.
+// Sizes are in the chart's units (the widget's pixels); files print at 96 of
+// them per inch, as the screen shows them.
 
 enum class ChartFormat { Png, Svg, Pdf };
 
@@ -26,7 +28,8 @@ std::optional<ChartFormat> ChartFormatFor(const QString& fileName);
 QString ProposedChartName(const std::string& pulsarName);
 
 // The picture at pixelRatio device pixels per unit, for a sharp copy on a
-// scaled screen: painted as the window paints its frame, the same pixels.
+// scaled screen: painted as the window paints its frame, the same pixels
+// where the screen shows the chart.
 QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area, qreal pixelRatio);
 
 

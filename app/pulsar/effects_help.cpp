@@ -5,11 +5,18 @@
 #include "render/pulsar_texts.h"
 #include "render/rich_text.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextObjectInterface>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QUrl EffectsHelpPage(Language language)
 {
@@ -35,32 +42,81 @@ QString EffectAnchor(ConstraintId id)
 
 namespace {
 
-// The page's words, in points; headings as the browser sets an h2: half as
-// large again, bold, in the sans face.
+// The page's words, in points.
 constexpr int WordsPoints = 12;
-constexpr qreal HeadingScale = 1.5;
 
 } // namespace
 
-QVariant EffectsHelpBrowser::loadResource(int type, const QUrl& name)
+namespace {
+
+// The symbol in the font of the words it stands among, on their baseline.
+class SymbolInWords : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override
+    {
+        const QFont font = fontOf(document, format);
+        return {RichWidth(font, symbol()), QFontMetricsF(font).ascent()};
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
+                    const QTextFormat& format) override
+    {
+        painter->save();
+        painter->setPen(format.foreground().style() == Qt::NoBrush ? painter->pen().color() : format.foreground().color());
+        PaintRich(*painter, fontOf(document, format), symbol(), QPointF(rect.left(), rect.bottom()));
+        painter->restore();
+    }
+
+private:
+    static RichLine symbol() { return SymbolOf(ConstraintId::PeriastronAdvance); }
+    // The words' font, in whole pixels: the painter sizes the dot from them.
+    // A heading's words are larger by the steps the page's layout takes
+    // (an h2 two steps: half as large again).
+    static QFont fontOf(const QTextDocument* document, const QTextFormat& format)
+    {
+        constexpr qreal Steps[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+        QFont font = format.toCharFormat().font().resolve(document->defaultFont());
+        const int step = std::clamp(format.intProperty(QTextFormat::FontSizeAdjustment) + 2, 0, 6);
+        font.setPointSizeF(font.pointSizeF() * Steps[step]);
+        font.setPixelSize(QFontInfo(font).pixelSize());
+        return font;
+    }
+};
+
+} // namespace
+
+EffectsHelpBrowser::EffectsHelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
-    if (type != QTextDocument::ImageResource || name.scheme() != QLatin1String("symbol"))
-        return QTextBrowser::loadResource(type, name);
-    const bool heading = name.path() == QLatin1String("omdot-heading");
-    if (!heading && name.path() != QLatin1String("omdot"))
-        return {};
-    // In pixels as the page's words come out on this screen; the symbol sits
-    // on the baseline, so the picture ends there.
-    QFont font(heading ? SansFamily : SerifFamily);
-    font.setBold(heading);
-    font.setPointSizeF(WordsPoints * (heading ? HeadingScale : 1));
-    font.setPixelSize(QFontInfo(font).pixelSize());
-    const RichLine symbol = SymbolOf(ConstraintId::PeriastronAdvance);
-    const QFontMetricsF metrics(font);
-    // At the screen's own ratio: the page sets a picture of a higher one
-    // smaller than its words.
-    return RichPicture(font, symbol, QSizeF(RichWidth(font, symbol), metrics.ascent()).toSize(),
-                       QPointF(0, metrics.ascent()), devicePixelRatioF(), palette().color(QPalette::Text));
+    document()->documentLayout()->registerHandler(SymbolObject, new SymbolInWords(this));
+}
+
+void EffectsHelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    QTextBrowser::doSetSource(name, type);
+    // Each "symbol:" image becomes the symbol set in its words' font.
+    QTextDocument* page = document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat() || !format.toImageFormat().name().startsWith(QLatin1String("symbol:")))
+                continue;
+            // In a heading, in its words' face, weight and size.
+            if (block.blockFormat().headingLevel() > 0) {
+                const QTextCharFormat words = block.begin().fragment().charFormat();
+                format.setFont(words.font(), QTextCharFormat::FontPropertiesSpecifiedOnly);
+                format.setProperty(QTextFormat::FontSizeAdjustment, words.property(QTextFormat::FontSizeAdjustment));
+            }
+            format.setObjectType(SymbolObject);
+            QTextCursor cursor(page);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
 }
 
 EffectsHelpDialog::EffectsHelpDialog(Language language, QWidget* parent) : QDialog(parent), browser_(new EffectsHelpBrowser(this))
@@ -104,3 +160,5 @@ EffectsHelpDialog* ShowEffectsHelp(QWidget* window, const QString& anchor)
     dialog->ShowAt(anchor);
     return dialog;
 }
+
+#include "effects_help.moc"

@@ -15,14 +15,20 @@ QUrl EffectsHelpPage(Language language);
 QString EffectAnchor(ConstraintId id);
 
 // The page's browser. The bundled faces cannot place a combining dot over
-// the omega, so the page names ω̇ as "symbol:omdot" (in the words) and
-// "symbol:omdot-heading" (in a heading), and the browser paints it as the
-// chart's legend does.
+// the omega, so the page names ω̇ as an image "symbol:omdot" (the alt text
+// says which), and the browser sets it, in the words' own face and size
+// wherever it stands (a heading's or the body's), as the chart's legend
+// does: drawn by the painter that draws the words, so at every scale of
+// the screen as large as they are.
 class EffectsHelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int type, const QUrl& name) override;
+    // The document's object type of such a symbol.
+    static constexpr int SymbolObject = QTextFormat::UserObject + 1;
+    explicit EffectsHelpBrowser(QWidget* parent = nullptr);
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 };
 
 class EffectsHelpDialog : public QDialog {

@@ -1,6 +1,27 @@
 #include "app/pulsar/parameter_table_model.h"
 
+#include "app/orbelin_application.h"
 #include "app/pulsar/locale_numbers.h"
+#include "render/pulsar_texts.h"
+
+namespace {
+
+// A unit as the chart writes it, from the file's ("deg/yr", "Msun"): the
+// degree sign, the year in the window's language, the Sun's sign (which the
+// table's delegate paints, the face having none).
+QString ChartUnit(const char* unit)
+{
+    const QLatin1String u(unit);
+    if (u == QLatin1String("deg/yr"))
+        return ChartText(ApplicationLanguage(), "°/a");
+    if (u == QLatin1String("deg"))
+        return QStringLiteral("°");
+    if (u == QLatin1String("Msun"))
+        return QStringLiteral("M☉");
+    return u;
+}
+
+} // namespace
 
 ParameterTableModel::ParameterTableModel(PulsarDocument& document, QObject* parent)
     : QAbstractTableModel(parent), document_(document), rows_(ParameterRows(document))
@@ -50,7 +71,7 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const
         case Sigma:
             return m ? NumberText(m->sigma, locale_) : QString();
         case Unit:
-            return QString::fromUtf8(row.unit);
+            return ChartUnit(row.unit);
         }
     }
     if (role == Qt::TextAlignmentRole && (index.column() == Value || index.column() == Sigma))

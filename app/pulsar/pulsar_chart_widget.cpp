@@ -2,6 +2,7 @@
 
 #include "app/pulsar/chart_zoom.h"
 #include "app/pulsar/pulsar_readout.h"
+#include "render/pulsar_legend.h"
 
 #include <QGestureEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPinchGesture>
+#include <QResizeEvent>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -21,6 +23,7 @@ PulsarChartWidget::PulsarChartWidget(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    chartArea_ = QSizeF(size());
     grabGesture(Qt::PinchGesture);
     //: The accessible name of the chart in the pulsar window.
     setAccessibleName(tr("Massendiagramm"));
@@ -31,13 +34,25 @@ void PulsarChartWidget::Show(const PulsarChart* chart, const PulsarChartView& vi
 {
     chart_ = chart;
     view_ = view;
+    PlaceChart();
+}
+
+void PulsarChartWidget::resizeEvent(QResizeEvent* event)
+{
+    PlaceChart();
+    QWidget::resizeEvent(event);
+}
+
+void PulsarChartWidget::PlaceChart()
+{
+    chartArea_ = chart_ ? AreaForLegendBeside(*chart_, view_, QSizeF(size()), &legendMeasure_) : QSizeF(size());
     frameDrawn_ = false;
     update();
 }
 
 PulsarChartLayout PulsarChartWidget::Layout() const
 {
-    return LayoutPulsarChart(QSizeF(size()), view_);
+    return LayoutPulsarChart(chartArea_, view_);
 }
 
 void PulsarChartWidget::ZoomAt(QPointF point, long double factor)
@@ -104,12 +119,17 @@ void PulsarChartWidget::paintEvent(QPaintEvent*)
     // the window's own painter; and a repaint for a tooltip or the focus
     // only copies it again.
     const qreal ratio = devicePixelRatioF();
-    if (!frameDrawn_ || frame_.image.size() != (QSizeF(size()) * ratio).toSize()
+    if (!frameDrawn_ || frame_.image.size() != (chartArea_ * ratio).toSize()
         || frame_.image.devicePixelRatio() != ratio) {
-        PaintPulsarFrame(frame_, *chart_, view_, QSizeF(size()), ratio);
+        // The legend beside the plot when it fits there; else the side
+        // panel's legend stands for it, and the exports add it.
+        PulsarChartView shown = view_;
+        shown.legend = view_.legend && LegendFitsBeside(*chart_, view_, chartArea_, &frame_.legend);
+        PaintPulsarFrame(frame_, *chart_, shown, chartArea_, ratio);
         frameDrawn_ = true;
     }
     painter.drawImage(QPointF(0, 0), frame_.image);
+    painter.fillRect(QRectF(0, chartArea_.height(), width(), height() - chartArea_.height()), Qt::white);
     if (hasFocus()) {
         // Keyboard users see where + and - go.
         painter.setPen(QPen(palette().highlight().color(), 2));
@@ -147,7 +167,7 @@ void PulsarChartWidget::mouseMoveEvent(QMouseEvent* event)
     // pointer stay under it however far it goes.
     PulsarChartView started = view_;
     started.range = dragRange_;
-    const PulsarChartLayout layout = LayoutPulsarChart(QSizeF(size()), started);
+    const PulsarChartLayout layout = LayoutPulsarChart(chartArea_, started);
     const MassPoint from = layout.toMasses(*dragFrom_);
     const MassPoint to = layout.toMasses(event->position());
     emit rangeRequested(PanBy(dragRange_, from.m1 - to.m1, from.m2 - to.m2));

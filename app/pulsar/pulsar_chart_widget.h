@@ -6,7 +6,10 @@
 #include <QPointF>
 #include <QWidget>
 
-// The pulsar chart filling its widget, painted at the screen's resolution.
+// The pulsar chart filling its widget, painted at the screen's resolution,
+// its legend beside the plot when the widget is wide enough to hold it
+// there (the plot a little smaller, if need be), else left out: the
+// window's side panel names the loci.
 // It does not trace: it shows the chart it is given and asks for another
 // range as the user zooms (wheel, pinch, + and -) and pans (drag); the owner
 // traces the loci for that range and hands the chart back. Double-click and
@@ -20,6 +23,9 @@ public:
     void Show(const PulsarChart* chart, const PulsarChartView& view);
     const PulsarChartView& View() const { return view_; }
     PulsarChartLayout Layout() const;
+    // Where the chart is painted: the widget, or as much of its top as
+    // leaves the legend room beside a plot somewhat smaller.
+    QSizeF ChartArea() const { return chartArea_; }
 
     // The range magnified by factor about the device point (widget pixels).
     void ZoomAt(QPointF point, long double factor);
@@ -37,6 +43,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,11 +55,14 @@ protected:
 
 private:
     QString PointerTextAt(QPointF point) const;
+    void PlaceChart();
 
     const PulsarChart* chart_ = nullptr;
     PulsarFrame frame_; // the chart in the screen's pixels
     bool frameDrawn_ = false; // for chart_ and view_ as they are
     PulsarChartView view_;
+    QSizeF chartArea_;
+    LegendPicture legendMeasure_; // the legend's size, for chartArea_
     // A drag: where it started and the range it started from.
     std::optional<QPointF> dragFrom_;
     MassRange dragRange_;

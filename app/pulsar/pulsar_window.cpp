@@ -14,6 +14,7 @@
 #include "app/pulsar/readout_export.h"
 #include "app/pulsar/save_paths.h"
 #include "app/pulsar/symbol_combo_box.h"
+#include "app/pulsar/symbol_item_delegate.h"
 #include "app/pulsar/symbol_readout.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
@@ -157,6 +158,8 @@ QWidget* PulsarWindow::BuildSidePanel()
     table_->setObjectName(QStringLiteral("parameters"));
     table_->setAccessibleName(tr("Parameter"));
     table_->setModel(model_);
+    // Units set as on the chart: M☉ with the Sun's sign.
+    table_->setItemDelegateForColumn(ParameterTableModel::Unit, new SymbolItemDelegate(table_));
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // The numbers and units at their full width; the names take the rest.
@@ -344,7 +347,7 @@ bool PulsarWindow::ExportTo(const QString& path)
         TracePulsarDiagram(everyBand, TracingFor(view_));
         return everyBand;
     };
-    const QByteArray bytes = format ? ChartFile(*format, traced(*format), view_, QSizeF(chartWidget_->size()),
+    const QByteArray bytes = format ? ChartFile(*format, traced(*format), view_, chartWidget_->ChartArea(),
                                                 chartWidget_->devicePixelRatioF())
                                     : QByteArray();
     const std::optional<QString> why
@@ -408,7 +411,7 @@ void PulsarWindow::ChooseReportFile()
 void PulsarWindow::CopyToClipboard()
 {
     QApplication::clipboard()->setImage(
-        ChartPicture(chart_, view_, QSizeF(chartWidget_->size()), chartWidget_->devicePixelRatioF()));
+        ChartPicture(chart_, view_, chartWidget_->ChartArea(), chartWidget_->devicePixelRatioF()));
 }
 
 void PulsarWindow::changeEvent(QEvent* event)

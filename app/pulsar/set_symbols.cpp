@@ -4,6 +4,8 @@
 #include "render/pulsar_texts.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 bool NeedsSetting(const RichLine& symbol)
 {
@@ -12,26 +14,32 @@ bool NeedsSetting(const RichLine& symbol)
 
 RichLine WithSymbolsSet(const QString& text)
 {
+    // The symbols in plain text, and as the chart sets them.
+    std::vector<std::pair<QString, RichLine>> symbols;
+    for (const Constraint& c : Constraints)
+        if (NeedsSetting(SymbolOf(c.id)))
+            symbols.emplace_back(QString::fromUtf8(c.symbol), SymbolOf(c.id));
+    RichLine sun;
+    symbols.emplace_back(QStringLiteral("M☉"), sun << QStringLiteral("M") << TextRun{TextRun::SunIndex, {}});
+
     RichLine line;
     QString rest = text;
     while (!rest.isEmpty()) {
         qsizetype first = rest.size();
-        const Constraint* found = nullptr;
-        for (const Constraint& c : Constraints) {
-            if (!NeedsSetting(SymbolOf(c.id)))
-                continue;
-            const qsizetype at = rest.indexOf(QString::fromUtf8(c.symbol));
+        const std::pair<QString, RichLine>* found = nullptr;
+        for (const auto& symbol : symbols) {
+            const qsizetype at = rest.indexOf(symbol.first);
             if (at >= 0 && at < first) {
                 first = at;
-                found = &c;
+                found = &symbol;
             }
         }
         if (first > 0)
             line << rest.left(first);
         if (!found)
             break;
-        line << SymbolOf(found->id);
-        rest = rest.mid(first + QString::fromUtf8(found->symbol).size());
+        line.insert(line.end(), found->second.begin(), found->second.end());
+        rest = rest.mid(first + found->first.size());
     }
     return line;
 }

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The symbols a plain text cannot set in the bundled face (ω̇, Ṗb, h3), set
+// The symbols a plain text cannot set in the bundled face (ω̇, Ṗb, h3, and
+// the Sun sign of M☉, which the face lacks), set
 // as the chart's painter sets them: the dot over the letter, the index
 // lowered.
 

@@ -13,12 +13,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QMenuBar>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -100,20 +102,28 @@ void EffectsHelpTest::everyGlyphIsInTheBundledFaces()
     QFETCH(Language, language);
     EffectsHelpDialog dialog(language);
     const QStringList bundled{QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Sans")};
-    int checked = 0;
-    for (QTextBlock block = dialog.Browser()->document()->begin(); block.isValid(); block = block.next())
+    int checked = 0, symbols = 0;
+    dialog.show(); // laid out as the reader sees it
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTextDocument* page = dialog.Browser()->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().isImageFormat()) {
-                // A symbol painted as the legend paints it, as tall as the words.
-                const QUrl name(fragment.charFormat().toImageFormat().name());
-                const QImage picture = dialog.Browser()->loadResource(QTextDocument::ImageResource, name).value<QImage>();
-                QVERIFY2(!picture.isNull(), qPrintable(name.toString()));
-                const QFontMetrics words(fragment.charFormat().font());
-                QVERIFY2(std::abs(picture.height() / picture.devicePixelRatio() - words.ascent()) <= 2,
-                         qPrintable(name.toString()));
+            if (fragment.charFormat().objectType() == EffectsHelpBrowser::SymbolObject) {
+                // A symbol set as the legend sets it, as tall as the words
+                // beside it as the page's layout sets them (a heading's too).
+                const QSizeF size = page->documentLayout()
+                                        ->handlerForObject(EffectsHelpBrowser::SymbolObject)
+                                        ->intrinsicSize(page, fragment.position(), fragment.charFormat());
+                QVERIFY2(block.layout()->lineCount() > 0, "not laid out");
+                const QList<QGlyphRun> words = block.layout()->lineAt(0).glyphRuns();
+                QVERIFY2(!words.isEmpty(), qPrintable(block.text()));
+                QVERIFY2(std::abs(size.height() - words.first().rawFont().ascent()) <= 1,
+                         qPrintable(QStringLiteral("%1 beside %2").arg(size.height()).arg(words.first().rawFont().ascent())));
+                ++symbols;
                 continue;
             }
+            QVERIFY2(!fragment.charFormat().isImageFormat(), "a picture on the page");
             const QFont font = fragment.charFormat().font();
             QVERIFY2(bundled.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
             const QRawFont face = QRawFont::fromFont(font);
@@ -126,6 +136,7 @@ void EffectsHelpTest::everyGlyphIsInTheBundledFaces()
             }
         }
     QVERIFY(checked > 1000); // the page was there to check
+    QVERIFY(symbols > 3);
 }
 
 void EffectsHelpTest::helpMenuAndF1OpenThePage()

@@ -12,10 +12,16 @@
 #include "app/pulsar/pulsar_readout.h"
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/pulsar_windows.h"
+#include "app/pulsar/parameter_table_model.h"
+#include "app/pulsar/set_symbols.h"
+#include "app/pulsar/symbol_item_delegate.h"
 #include "cli/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
+#include "render/pulsar_legend.h"
+#include "render/pulsar_metrics.h"
 #include "render/pulsar_panel.h"
+#include "render/pulsar_range.h"
 #include "widget_test_main.h"
 
 #include <QAction>
@@ -63,6 +69,15 @@ std::unique_ptr<PulsarWindow> ShownWindow(const OpenedPulsar& opened)
 
 std::unique_ptr<PulsarWindow> MadeUpWindow() { return ShownWindow(OpenParFile(MadeUpPar)); }
 
+// The Examples menu's Double Pulsar, with its mass ratio.
+std::unique_ptr<PulsarWindow> DoublePulsarWindow()
+{
+    for (const PulsarExample& e : PulsarExamples())
+        if (ExampleTitle(e).contains(QLatin1String("J0737-3039A")))
+            return ShownWindow(OpenExample(e));
+    qFatal("no Double Pulsar among the examples");
+}
+
 template <typename T>
 T* Child(const QWidget* window, const QString& name)
 {
@@ -102,6 +117,45 @@ QImage ChartPixels(const PulsarWindow& window)
     return Child<PulsarChartWidget>(&window, QStringLiteral("chart"))->grab().toImage();
 }
 
+// A picture of the window's chart (an export, a copy) is the screen's
+// drawing: the same pixels left of where a legend beside the plot begins, as
+// far down as the screen's chart reaches, with the legend beside the plot,
+// and no empty strip right of it or below, where the window's chart widget,
+// taller than wide, has one.
+void ExpectTheScreensChart(const QImage& picture, const PulsarWindow& window)
+{
+    Child<QComboBox>(&window, QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
+    const auto* widget = Child<PulsarChartWidget>(&window, QStringLiteral("chart"));
+    const PulsarChartLayout layout = widget->Layout();
+    const qreal ratio = window.devicePixelRatio(), u = layout.unit * ratio;
+    const QImage screen = ChartPixels(window).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
+    const QSizeF area = widget->ChartArea();
+    const QRect shared(0, 0, qRound((layout.plot.right() + pulsar_metrics::LegendGap * layout.unit) * ratio),
+                       qRound(std::min(area.width(), area.height()) * ratio));
+    QCOMPARE(shown.height(), shared.height());
+    QVERIFY(shown.width() > shared.width());
+    QCOMPARE(shown.copy(shared), screen.copy(shared));
+    // The drawn part's right and lower edge, in the chart's units from the
+    // picture's: the legend's padding and the page's margin right of the
+    // words, the axis title's descent and a little room below it.
+    int right = 0, bottom = 0, legendInk = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != qRgb(255, 255, 255)) {
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+                legendInk += x > shared.width() ? 1 : 0;
+            }
+    QVERIFY2(legendInk > 500, "no legend beside the plot");
+    QVERIFY2(shown.width() - 1 - right < 20 * u, qPrintable(QStringLiteral("%1 empty columns").arg(shown.width() - 1 - right)));
+    QVERIFY2(shown.height() - 1 - bottom < 20 * u, qPrintable(QStringLiteral("%1 empty rows").arg(shown.height() - 1 - bottom)));
+    // The screen, too narrow for it, shows no legend over the loci.
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = shared.width(); x < screen.width(); ++x)
+            QCOMPARE(screen.pixel(x, y), qRgb(255, 255, 255));
+}
+
 } // namespace
 
 class PulsarWindowTest : public QObject {
@@ -134,6 +188,10 @@ private slots:
     void pairSelectionChoosesTheMasses_data();
     void pairSelectionChoosesTheMasses();
     void zoomToCrossingTracesTheBandsThere();
+    void ctrlKShowsEveryTestOfTheDoublePulsar();
+    void tableWritesUnitsAsTheChart();
+    void wideChartShowsItsLegendBesideThePlot_data();
+    void wideChartShowsItsLegendBesideThePlot();
     void unreadableFileSaysWhy_data();
     void unreadableFileSaysWhy();
     void nonRegularFilesAreRefusedAtOnce();
@@ -375,6 +433,99 @@ void PulsarWindowTest::zoomToCrossingTracesTheBandsThere()
     QCOMPARE(double(window->View().range.pulsarMax), double(home.pulsarMax));
 }
 
+// Ctrl+K from the keyboard on the Double Pulsar (the example, with its mass
+// ratio): the crossing view holds the band of every effect, the four tests
+// (γ, Ṗb, r, R) as much as the pair that gives the masses (ω̇, s), and the
+// legend calls none of them outside the plot.
+void PulsarWindowTest::ctrlKShowsEveryTestOfTheDoublePulsar()
+{
+    auto window = DoublePulsarWindow();
+    Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"))->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+    const std::optional<MassRange> crossing = CrossingRange(window->Solution());
+    QVERIFY(crossing);
+    QCOMPARE(double(window->View().range.pulsarMin), double(crossing->pulsarMin));
+    QCOMPARE(double(window->View().range.companionMax), double(crossing->companionMax));
+
+    const PulsarChart& chart = window->Chart();
+    const std::optional<Orbit> orbit = OrbitOf(chart.system);
+    QStringList banded;
+    for (const PulsarLocus& locus : chart.loci) {
+        if (locus.effect.constraint->kind != ConstraintKind::Locus)
+            continue;
+        const bool traced = !locus.band.lower.empty() || !locus.band.upper.empty();
+        if (traced || BandCoversRange(locus.effect, chart.range, orbit))
+            banded << QString::fromLatin1(locus.effect.constraint->key);
+    }
+    banded.sort();
+    const QStringList expected{"GAMMA", "M2", "OMDOT", "PBDOT", "R", "SINI"};
+    QCOMPARE(banded, expected);
+    // The excluded region lies far below the crossing and may say so.
+    const std::vector<LegendEntry> legend = LegendEntries(chart, window->View());
+    for (const LegendEntry& entry : legend) {
+        if (entry.swatch == LegendEntry::Region)
+            continue;
+        QString words;
+        for (const TextRun& run : entry.text)
+            words += run.text;
+        QVERIFY2(!words.contains(QStringLiteral("außerhalb")) && !words.contains(QStringLiteral("outside")),
+                 qPrintable(words));
+    }
+}
+
+// The parameter table writes units as the chart does: the degree sign, the
+// year as "a" in German and "yr" in English, the Sun's sign for solar masses;
+// the Double Pulsar's file gives each of them.
+void PulsarWindowTest::tableWritesUnitsAsTheChart()
+{
+    auto window = DoublePulsarWindow();
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    QCOMPARE(Cell(table, "OMDOT", ParameterTableModel::Unit).data().toString(), Expected("°/a", "°/yr"));
+    QCOMPARE(Cell(table, "M2", ParameterTableModel::Unit).data().toString(), QStringLiteral("M☉"));
+    QCOMPARE(Cell(table, "GAMMA", ParameterTableModel::Unit).data().toString(), QStringLiteral("s"));
+    // Painted with the sign, not a missing glyph's box.
+    QVERIFY(dynamic_cast<SymbolItemDelegate*>(table->itemDelegateForColumn(ParameterTableModel::Unit)));
+}
+
+// A chart widened (the window, or its divider) shows the legend beside the
+// plot: where there is room at the plot's full size, and where the plot
+// gives up a little of its side for it. The copy is then the screen's
+// picture itself, cut where the legend ends.
+void PulsarWindowTest::wideChartShowsItsLegendBesideThePlot_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("plotSmaller");
+    QTest::newRow("room to spare") << 1900 << false;
+    QTest::newRow("plot a little smaller") << 1600 << true;
+}
+
+void PulsarWindowTest::wideChartShowsItsLegendBesideThePlot()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(bool, plotSmaller);
+    auto window = MadeUpWindow();
+    window->resize(windowWidth, 800);
+    auto* widget = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"));
+    QTRY_VERIFY(widget->width() > 1000);
+    Child<QComboBox>(window.get(), QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
+    const PulsarChartLayout layout = widget->Layout();
+    QVERIFY(!layout.legendColumn.isEmpty());
+    QCOMPARE(widget->ChartArea().height() < widget->height(), plotSmaller);
+    // The plot keeps at least four fifths of the side the widget allows it.
+    QVERIFY(layout.plot.height() >= 0.8 * pulsar_metrics::PlotSide / pulsar_metrics::PageHeight
+                                        * std::min(widget->width(), widget->height()));
+    window->CopyToClipboard();
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = ChartPixels(*window).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(copied.width() <= screen.width() && copied.height() <= screen.height());
+    QCOMPARE(copied, screen.copy(copied.rect()));
+    int legendInk = 0;
+    for (int y = int(layout.legendColumn.top()); y < int(layout.legendColumn.bottom()); ++y)
+        for (int x = int(layout.legendColumn.left()); x < int(layout.legendColumn.right()); ++x)
+            legendInk += screen.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY2(legendInk > 500, "no legend beside the plot on the screen");
+}
+
 void PulsarWindowTest::unreadableFileSaysWhy_data()
 {
     QTest::addColumn<QByteArray>("text"); // empty: no file at all
@@ -558,17 +709,20 @@ void PulsarWindowTest::exportsEachFormat()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith(start));
-    const QSize shown = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"))->size();
-    Child<QComboBox>(window.get(), QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
     if (name.endsWith(QLatin1String(".png"))) {
-        const QImage picture = QImage::fromData(bytes);
-        QCOMPARE(picture.size(), shown * window->devicePixelRatio());
-        // The same drawing as on the screen.
-        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
-                 ChartPixels(*window).convertToFormat(QImage::Format_RGB32));
+        // The same drawing as on the screen, and the legend.
+        ExpectTheScreensChart(QImage::fromData(bytes), *window);
+        if (QTest::currentTestFailed())
+            return;
     }
-    if (name.endsWith(QLatin1String(".svg")))
+    if (name.endsWith(QLatin1String(".svg"))) {
         QVERIFY(bytes.contains("<svg") && bytes.contains("J1234+5678"));
+        // As large as the picture: the page holds the legend, and no empty strip.
+        const QSizeF area = AreaWithLegendBeside(window->Chart(), window->View(),
+                                                 QSizeF(Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"))->size()), 1);
+        QVERIFY2(bytes.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(area.width()).arg(area.height()).toLatin1()),
+                 bytes.left(600).constData());
+    }
     QVERIFY(reports.isEmpty());
 
     QVERIFY(!window->ExportTo(dir.filePath(QStringLiteral("chart.txt"))));
@@ -673,10 +827,8 @@ void PulsarWindowTest::exportAsksAboutTheFileItWrites()
 void PulsarWindowTest::copiesTheChartAsShown()
 {
     auto window = MadeUpWindow();
-    Child<QComboBox>(window.get(), QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
     window->CopyToClipboard();
-    const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), ChartPixels(*window).convertToFormat(QImage::Format_RGB32));
+    ExpectTheScreensChart(QGuiApplication::clipboard()->image(), *window);
 }
 
 // Most of the made-up system's bands are far thinner than a locus's line
@@ -752,8 +904,15 @@ void PulsarWindowTest::wordsInTheRunsLanguageAndInTheFont()
         texts << pairs->itemText(i);
     auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
     for (int row = 0; row < table->model()->rowCount(); ++row)
-        for (int column = 0; column < table->model()->columnCount(); ++column)
-            texts << table->model()->index(row, column).data().toString();
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QString text = table->model()->index(row, column).data().toString();
+            // The units' column paints its Sun sign itself: its letters are the rest.
+            if (column != ParameterTableModel::Unit)
+                texts << text;
+            else
+                for (const TextRun& run : WithSymbolsSet(text))
+                    texts << run.text;
+        }
     const QFontMetrics face(window->font());
     QCOMPARE(window->font().family(), QStringLiteral("Liberation Sans"));
     for (const QString& text : texts)

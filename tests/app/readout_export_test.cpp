@@ -271,14 +271,17 @@ void ReadoutExportTest::pairTextSetsItsSymbols_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<RichLine>("expected");
     const TextRun dot{TextRun::DotAbove, {}};
-    RichLine advanceAndDecay, amplitudeLast, nothingToSet;
+    RichLine advanceAndDecay, amplitudeLast, nothingToSet, solarMass;
     advanceAndDecay << QStringLiteral("ω") << dot << QStringLiteral(" und ") << QStringLiteral("P") << dot
                     << TextRun{TextRun::Index, QStringLiteral("b")};
     amplitudeLast << QStringLiteral("ς and ") << QStringLiteral("h") << TextRun{TextRun::Index, QStringLiteral("3")};
     nothingToSet << QStringLiteral("γ und s");
+    solarMass << QStringLiteral("M") << TextRun{TextRun::SunIndex, {}};
     QTest::newRow("advance and decay") << QStringLiteral("ω̇ und Ṗb") << advanceAndDecay;
     QTest::newRow("amplitude last") << QStringLiteral("ς and h3") << amplitudeLast;
     QTest::newRow("nothing to set") << QStringLiteral("γ und s") << nothingToSet;
+    // The parameter table's unit: the face has no Sun sign.
+    QTest::newRow("solar mass") << QStringLiteral("M☉") << solarMass;
 }
 
 void ReadoutExportTest::pairTextSetsItsSymbols()

@@ -442,6 +442,67 @@ const AreaCase Areas[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowAreas, testing::ValuesIn(Areas), [](const auto& info) { return info.param.name; });
 
+// As on the page, so in a window's areas and on a scaled screen, the exports' pictures
+// among them (a window's chart with its legend beside the plot), and in a
+// zoom deep enough for ten-digit labels: both axis titles keep a white gap
+// to their tick labels, the vertical one left of them, the horizontal one
+// below them, all along the plot.
+class AxisTitlesIn : public testing::TestWithParam<AreaCase> {};
+
+TEST_P(AxisTitlesIn, StayClearOfTheTickLabelsAtEveryZoom)
+{
+    using namespace pulsar_metrics;
+    const AreaCase& c = GetParam();
+    const QSizeF area(c.size);
+    MassSolutionOptions options;
+    options.massRatio = literature::DoublePulsarMassRatio;
+    const BinarySystem system = literature::DoublePulsar();
+    const MassRange deep{1.3381937L, 1.3381938L, 1.2488479L, 1.2488480L};
+    for (const std::optional<MassRange>& range : {std::optional<MassRange>(MassRange{0, 3, 0, 3}),
+                                                 CrossingRange(SolveMasses(system, options)), std::optional(deep)}) {
+        PulsarChartView view;
+        view.range = *range;
+        const PulsarChart chart = TracePulsarChart(system, options, view, 100);
+        QImage image((area * c.ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.ratio);
+        QPainter painter(&image);
+        PaintPulsarChart(painter, chart, view, area);
+        painter.end();
+        const PulsarChartLayout layout = LayoutPulsarChart(area, view);
+        const qreal u = layout.unit, r = c.ratio;
+        const QRectF& plot = layout.plot;
+        // Left: between the title's glyphs (a few units right of its
+        // baseline) and the labels' left ends.
+        const int left = int(std::ceil((plot.left() - (AxisTitleOffset - 5) * u) * r));
+        const int right = int(std::floor((plot.left() - (TickLabelRoom + 6) * u) * r));
+        // Below: between the labels' descent and the title's capitals.
+        const int top = int(std::ceil((plot.bottom() + 22 * u) * r));
+        const int bottom = int(std::floor((plot.bottom() + 29 * u) * r));
+        ASSERT_LE(left, right);
+        ASSERT_LE(top, bottom);
+        const auto where = [&](int x, int y) {
+            return ::testing::Message() << "at " << x << ", " << y << " in " << double(range->pulsarMin) << " to "
+                                        << double(range->pulsarMax);
+        };
+        for (int y = int(plot.top() * r); y <= int(plot.bottom() * r); ++y)
+            for (int x = left; x <= right; ++x)
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << where(x, y);
+        for (int y = top; y <= bottom; ++y)
+            for (int x = int(plot.left() * r); x <= int(plot.right() * r); ++x)
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << where(x, y);
+    }
+}
+
+const AreaCase TitledAreas[] = {
+    {"window", {680, 750}, 1},
+    {"window_scaled", {680, 750}, 2},
+    {"export_scaled", {1056, 676}, 2},
+    {"small", {400, 420}, 1.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Areas, AxisTitlesIn, testing::ValuesIn(TitledAreas),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace
 
 namespace {
