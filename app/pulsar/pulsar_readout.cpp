@@ -66,8 +66,11 @@ QString DeviationText(long double deviation, const QLocale& locale)
 {
     QLocale plain = locale;
     plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-    const QString sigmas
-        = plain.toString(static_cast<double>(deviation), 'f', DeviationDecimals(deviation)) + QStringLiteral("σ");
+    // A true minus sign, as the chart writes it: after the readout's dash a
+    // hyphen-minus reads as a second dash ("– -0.1σ").
+    const QString sigmas = plain.toString(static_cast<double>(deviation), 'f', DeviationDecimals(deviation))
+                               .replace(plain.negativeSign(), QStringLiteral("\u2212"))
+                           + QStringLiteral("σ");
     if (std::fabs(deviation) > NotableDeviation)
         //: A test that disagrees with general relativity; %1 is (measured - predicted) in their combined sigma, "2.5σ".
         return QCoreApplication::translate("PulsarReadout",

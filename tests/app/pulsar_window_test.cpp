@@ -190,6 +190,8 @@ private slots:
     void zoomToCrossingTracesTheBandsThere();
     void ctrlKShowsEveryTestOfTheDoublePulsar();
     void tableWritesUnitsAsTheChart();
+    void deviationsBelowZeroCarryAMinusSign_data();
+    void deviationsBelowZeroCarryAMinusSign();
     void wideChartShowsItsLegendBesideThePlot_data();
     void wideChartShowsItsLegendBesideThePlot();
     void unreadableFileSaysWhy_data();
@@ -476,6 +478,26 @@ void PulsarWindowTest::ctrlKShowsEveryTestOfTheDoublePulsar()
 // The parameter table writes units as the chart does: the degree sign, the
 // year as "a" in German and "yr" in English, the Sun's sign for solar masses;
 // the Double Pulsar's file gives each of them.
+// The readout writes "– -0.1σ off" unless the deviation's sign is a true
+// minus: after its dash, a hyphen reads as a second dash.
+void PulsarWindowTest::deviationsBelowZeroCarryAMinusSign_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("sigmas");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("\u22120.1σ");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("\u22120,1σ");
+}
+
+void PulsarWindowTest::deviationsBelowZeroCarryAMinusSign()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, sigmas);
+    const QString text = DeviationText(-0.14L, locale);
+    QVERIFY2(text.startsWith(sigmas), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1Char('-')), qPrintable(text));
+    QVERIFY(DeviationText(0.14L, locale).startsWith(sigmas.mid(1)));
+}
+
 void PulsarWindowTest::tableWritesUnitsAsTheChart()
 {
     auto window = DoublePulsarWindow();
