@@ -1,17 +1,13 @@
 #pragma once
 
+#include "params/constants.h"
 #include "params/extended.h"
 
 // Post-Keplerian relations of a binary pulsar. Masses are in solar masses,
 // the orbital period T in hours; every operation is rounded to extended
 // precision, to nearest.
+// The factors of these relations, beside the shared constants (Pi, SunMassTime, ...).
 namespace constants {
-inline constexpr long double TwoPi = 6.283185307179586477L;
-inline constexpr long double SecondsPerHour = 3600;
-// G * Msun / c^3: the Sun's mass expressed as a time, seconds. From the IAU
-// 2015 nominal solar mass parameter GM = 1.3271244e20 m^3/s^2 (IAU 2015
-// Resolution B3) and c = 299792458 m/s (exact by the SI): GM / c^3.
-inline constexpr long double SunMassTime = 4.925490947e-6L;
 // 3 * (180 / pi) * 31 557 600: the factor 3 of the advance relation times the
 // conversion from radians per second to degrees per Julian year.
 inline constexpr long double AdvanceFactor = 5424351874.6861399477L;
