@@ -1,10 +1,10 @@
 #include "cli/chart_image.h"
 
-#include "render/chart_documents.h"
-#include "render/chart_panel.h"
+#include "render/classic/chart_documents.h"
+#include "render/classic/chart_panel.h"
 #include "render/pulsar_documents.h"
-#include "render/redraw.h"
-#include "render/vector_chart.h"
+#include "render/classic/redraw.h"
+#include "render/classic/vector_chart.h"
 
 #include <QBuffer>
 #include <QByteArray>

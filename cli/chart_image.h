@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/language.h"
-#include "physics/traced_chart.h"
-#include "render/classic_extras.h"
+#include "physics/classic/traced_chart.h"
+#include "render/classic/classic_extras.h"
 #include "render/pulsar_chart.h"
 
 #include <QImage>

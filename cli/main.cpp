@@ -13,8 +13,8 @@
 #include "cli/solve_report.h"
 #include "params/visible_text.h"
 #include "physics/floating_point_fault.h"
-#include "physics/mass_readout.h"
-#include "physics/traced_chart.h"
+#include "physics/classic/mass_readout.h"
+#include "physics/classic/traced_chart.h"
 #include "render/diagram_curve.h"
 
 #include <QGuiApplication>

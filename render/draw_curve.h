@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/curves.h"
+#include "physics/classic/curves.h"
 #include "render/diagram_curve.h"
 
 #include <QImage>

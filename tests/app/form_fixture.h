@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/error_report.h"
-#include "app/form1.h"
+#include "app/classic/form1.h"
 #include "app/orbelin_application.h"
-#include "app/widgets/digit_spinner.h"
-#include "app/widgets/plot_surface.h"
-#include "app/widgets/value_field.h"
+#include "app/classic/widgets/digit_spinner.h"
+#include "app/classic/widgets/plot_surface.h"
+#include "app/classic/widgets/value_field.h"
 #include "tests/support/raster_probe.h"
 
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // masses move; the legend, the pair, the zoom to the crossing, the exports;
 // and the keyboard's way through it, in the run's language.
 #include "app/error_report.h"
-#include "app/form1.h"
+#include "app/classic/form1.h"
 #include "app/pulsar/legend_checks.h"
 #include "app/pulsar/locale_numbers.h"
 #include "app/pulsar/chart_zoom.h"
