@@ -231,16 +231,16 @@ std::optional<QString> parseImageFormat(const QCommandLineParser& parser, const 
 {
     request.imageFormat = ImageFormatOfPath(request.imagePath);
     if (parser.isSet(options.format)) {
-        const auto format = ImageFormatNamed(parser.value(options.format));
+        const auto format = ChartFormatNamed(parser.value(options.format).toStdString());
         if (!format)
             return QStringLiteral("--format must be png, svg or pdf, not \"%1\"").arg(parser.value(options.format));
         request.imageFormat = *format;
     }
     if (!parser.isSet(options.size))
         return std::nullopt;
-    if (request.imageFormat != ImageFormat::Png)
+    if (request.imageFormat != ChartFormat::Png)
         return QStringLiteral("--size is for PNG pictures; %1 scales to any size by itself")
-            .arg(NameOf(request.imageFormat).toUpper());
+            .arg(FormatLabel(request.imageFormat));
     // Digits only, as strictly as the quantities: no sign, space, leading
     // zero or line break slips through.
     const QString text = parser.value(options.size);
@@ -572,7 +572,7 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     if (anyPulsar && request.plotOnly)
         return invalid(QStringLiteral("--plot-only is for the classic chart; a --par chart needs its legend"));
     // The classic bitmap keeps its pixels; an inset needs the room of a drawn chart.
-    if (request.inset && !anyPulsar && request.imageFormat == ImageFormat::Png && request.imageSide == 0)
+    if (request.inset && !anyPulsar && request.imageFormat == ChartFormat::Png && request.imageSide == 0)
         return invalid(QStringLiteral("--inset draws into SVG, PDF or a PNG with --size; the classic 600 x 600 "
                                       "bitmap has no room for it"));
     if (request.pointsPath.empty() && request.imagePath.empty() && !request.solve)

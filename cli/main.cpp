@@ -138,7 +138,7 @@ int main(int argc, char* argv[])
                 outputs.push_back({request.imagePath, ChartImageFile(image, traced)});
                 if (outputs.back().contents.empty())
                     return fail(ExitCannotWrite,
-                                QStringLiteral("cannot encode the chart as %1").arg(NameOf(image.format).toUpper()));
+                                QStringLiteral("cannot encode the chart as %1").arg(FormatLabel(image.format)));
             }
         }
         if (request.solve) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/chart_formats.h"
 #include "render/pulsar_chart.h"
 
 #include <QByteArray>
@@ -14,8 +15,6 @@
 // painter draws it as on the screen, into a picture, an SVG or a PDF. Sizes
 // are in the chart's units (the widget's pixels); files print at 96 of them
 // per inch, as the screen shows them.
-
-enum class ChartFormat { Png, Svg, Pdf };
 
 // The format a file's name asks for; empty for an unknown extension.
 std::optional<ChartFormat> ChartFormatFor(const QString& fileName);

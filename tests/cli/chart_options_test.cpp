@@ -167,7 +167,7 @@ TEST(ParseChartOptions, KeepsTheBytesOfFileNames)
 // The format -o writes, from its file's name or --format.
 struct FormatCase {
     QStringList arguments;
-    ImageFormat format;
+    ChartFormat format;
     int side;
 };
 
@@ -183,17 +183,17 @@ TEST_P(ImageFormatTest, FollowsTheNameUnlessAFormatIsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImageFormatTest, testing::Values(
-    FormatCase{{"-o", "chart.png"}, ImageFormat::Png, 0},
-    FormatCase{{"-o", "chart.svg"}, ImageFormat::Svg, 0},
-    FormatCase{{"-o", "Arbeitsblatt.PDF"}, ImageFormat::Pdf, 0},
-    FormatCase{{"-o", "chart"}, ImageFormat::Png, 0},
-    FormatCase{{"-o", "charts.svg/chart"}, ImageFormat::Png, 0},
-    FormatCase{{"-o", "chart.svg.png"}, ImageFormat::Png, 0},
-    FormatCase{{"-o", "-"}, ImageFormat::Png, 0},
-    FormatCase{{"--format", "svg", "-o", "-"}, ImageFormat::Svg, 0},
-    FormatCase{{"--format", "png", "-o", "chart.pdf"}, ImageFormat::Png, 0},
-    FormatCase{{"--size", "300", "-o", "small.png"}, ImageFormat::Png, 300},
-    FormatCase{{"--size", "6000", "-o", "-"}, ImageFormat::Png, 6000}));
+    FormatCase{{"-o", "chart.png"}, ChartFormat::Png, 0},
+    FormatCase{{"-o", "chart.svg"}, ChartFormat::Svg, 0},
+    FormatCase{{"-o", "Arbeitsblatt.PDF"}, ChartFormat::Pdf, 0},
+    FormatCase{{"-o", "chart"}, ChartFormat::Png, 0},
+    FormatCase{{"-o", "charts.svg/chart"}, ChartFormat::Png, 0},
+    FormatCase{{"-o", "chart.svg.png"}, ChartFormat::Png, 0},
+    FormatCase{{"-o", "-"}, ChartFormat::Png, 0},
+    FormatCase{{"--format", "svg", "-o", "-"}, ChartFormat::Svg, 0},
+    FormatCase{{"--format", "png", "-o", "chart.pdf"}, ChartFormat::Png, 0},
+    FormatCase{{"--size", "300", "-o", "small.png"}, ChartFormat::Png, 300},
+    FormatCase{{"--size", "6000", "-o", "-"}, ChartFormat::Png, 6000}));
 
 class RawArgumentTest : public testing::TestWithParam<std::string> {};
 
