@@ -54,7 +54,7 @@ const QString MadeUpPar = QStringLiteral(ORBELIN_TEST_FIXTURES "/made_up.par");
 
 std::unique_ptr<PulsarWindow> ShownWindow(const OpenedPulsar& opened)
 {
-    auto window = std::make_unique<PulsarWindow>(std::get<PulsarDocument>(opened));
+    auto window = MakePulsarWindow(std::get<PulsarDocument>(opened));
     window->show();
     window->activateWindow();
     (void)QTest::qWaitForWindowActive(window.get());
