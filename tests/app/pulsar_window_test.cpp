@@ -15,6 +15,7 @@
 #include "cli/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
+#include "report_log.h"
 #include "render/pulsar_panel.h"
 #include "widget_test_main.h"
 
@@ -107,17 +108,13 @@ QImage ChartPixels(const PulsarWindow& window)
 class PulsarWindowTest : public QObject {
     Q_OBJECT
     QStringList reports;
-    ErrorReporter previous;
+    ReportLog log{reports};
 private slots:
-    void init()
-    {
-        reports.clear();
-        previous = SetErrorReporter([this](const QString& m) { reports << m; });
-    }
+    void init() { log.Start(); }
     void cleanup()
     {
         CloseAllPulsarWindows();
-        SetErrorReporter(previous);
+        log.Stop();
     }
 
     void examplesOpenWithTheirMasses_data();

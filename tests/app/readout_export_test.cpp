@@ -9,6 +9,7 @@
 #include "app/pulsar/set_symbols.h"
 #include "app/pulsar/symbol_readout.h"
 #include "open_pulsar_windows.h"
+#include "report_log.h"
 #include "widget_test_main.h"
 
 #include <QAbstractButton>
@@ -91,17 +92,13 @@ void TypeValue(PulsarWindow& window, const char* key, const QString& text)
 class ReadoutExportTest : public QObject {
     Q_OBJECT
     QStringList reports;
-    ErrorReporter previous;
+    ReportLog log{reports};
 private slots:
-    void init()
-    {
-        reports.clear();
-        previous = SetErrorReporter([this](const QString& m) { reports << m; });
-    }
+    void init() { log.Start(); }
     void cleanup()
     {
         CloseAllPulsarWindows();
-        SetErrorReporter(previous);
+        log.Stop();
     }
 
     void savedReportIsTheCommandLinesReport_data();
