@@ -8,7 +8,7 @@ void PaintPlot(QImage& plotBitmap, const TracedChart& chart)
 {
     PaintGrid(plotBitmap);
     for (const CurveBand& band : chart.bands)
-        DrawBand(plotBitmap, band);
+        DrawBand(plotBitmap, band.lower, band.upper);
     for (const MassCurve& curve : chart.curves)
         DrawCurve(plotBitmap, DiagramCurveOf(curve));
 }
@@ -18,7 +18,7 @@ TracedChart RedrawDiagram(QImage& plotBitmap, const QuantityReader& read, const 
 {
     PaintGrid(plotBitmap);
     const TraceWatcher drawAsTraced{
-        [&plotBitmap](const CurveBand& band) { DrawBand(plotBitmap, band); },
+        [&plotBitmap](const CurveBand& band) { DrawBand(plotBitmap, band.lower, band.upper); },
         [&plotBitmap](const MassCurve& curve) { DrawCurve(plotBitmap, DiagramCurveOf(curve)); },
     };
     TracedChart traced = TraceChart(read, bandSigmas, ClassicMassRange, drawAsTraced);
