@@ -15,7 +15,8 @@
 #include "cli/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
-#include "report_log.h"
+#include "pulsar_window_test_case.h"
+#include "table_typing.h"
 #include "render/pulsar_panel.h"
 #include "widget_test_main.h"
 
@@ -73,31 +74,6 @@ T* Child(const QWidget* window, const QString& name)
     return w;
 }
 
-// The row of the table that holds the parameter key.
-QModelIndex Cell(QTableView* table, const char* key, int column)
-{
-    const QAbstractItemModel* model = table->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (model->index(row, 0).data().toString().endsWith(QStringLiteral("(%1)").arg(QLatin1String(key))))
-            return model->index(row, column);
-    qFatal("no row %s", key);
-}
-
-// Types text into a cell as a user does: select it, type, press Enter.
-void TypeInto(QTableView* table, const QModelIndex& cell, const QString& text)
-{
-    table->setFocus();
-    table->setCurrentIndex(cell);
-    QTest::keyClicks(table, text.left(1));
-    auto* editor = table->viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    QTest::keyClicks(editor, text.mid(1));
-    const QPointer<QLineEdit> open(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The view commits and closes the editor from its event loop.
-    QTRY_VERIFY(!open || !open->isVisible());
-}
-
 QImage ChartPixels(const PulsarWindow& window)
 {
     return Child<PulsarChartWidget>(&window, QStringLiteral("chart"))->grab().toImage();
@@ -105,18 +81,9 @@ QImage ChartPixels(const PulsarWindow& window)
 
 } // namespace
 
-class PulsarWindowTest : public QObject {
+class PulsarWindowTest : public PulsarWindowTestCase {
     Q_OBJECT
-    QStringList reports;
-    ReportLog log{reports};
 private slots:
-    void init() { log.Start(); }
-    void cleanup()
-    {
-        CloseAllPulsarWindows();
-        log.Stop();
-    }
-
     void examplesOpenWithTheirMasses_data();
     void examplesOpenWithTheirMasses();
     void editingAValueMovesTheMasses_data();
