@@ -1,5 +1,5 @@
 #include "app/classic_look.h"
-#include "app/form1.h"
+#include "app/classic/form1.h"
 #include "app/orbelin_application.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_windows.h"

@@ -2,9 +2,9 @@
 // reading the five quantities into their value fields, tracing and drawing
 // the three curves) including the copy onto the plot surface and its repaint,
 // on Qt's offscreen platform. The copy alone is measured beside it.
-#include "app/form1.h"
+#include "app/classic/form1.h"
 #include "app/orbelin_application.h"
-#include "app/widgets/plot_surface.h"
+#include "app/classic/widgets/plot_surface.h"
 #include "bench_window.h"
 
 #include <benchmark/benchmark.h>

@@ -3,10 +3,10 @@
 // as SVG, as PDF and as a 2400-pixel PNG. Compare with redrawFull in the
 // same run, which traces the curves that every format needs first.
 #include "params/quantity.h"
-#include "render/chart_documents.h"
-#include "render/chart_panel.h"
-#include "render/chart_rasters.h"
-#include "render/redraw.h"
+#include "render/classic/chart_documents.h"
+#include "render/classic/chart_panel.h"
+#include "render/classic/chart_rasters.h"
+#include "render/classic/redraw.h"
 
 #include <QBuffer>
 #include <QProcess>

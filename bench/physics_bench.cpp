@@ -2,7 +2,7 @@
 // exact solvers, at the measured values and at the slowest corners of the
 // digit space. Compare the rows of one run.
 #include "params/quantity.h"
-#include "physics/curves.h"
+#include "physics/classic/curves.h"
 #include "tests/support/digit_sets.h"
 #include "tests/support/stepping_reference.h"
 

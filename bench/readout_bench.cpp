@@ -4,7 +4,7 @@
 // (traceFast/measured_values, redrawTraceOnly, redrawFull/classic): the readout should
 // cost well under 1 % of a redraw.
 #include "params/quantity.h"
-#include "physics/mass_readout.h"
+#include "physics/classic/mass_readout.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // drawing into the plot raster) next to the traces alone and the drawing
 // alone. The drawing should cost no more than the traces.
 #include "params/quantity.h"
-#include "physics/curves.h"
-#include "render/chart_rasters.h"
+#include "physics/classic/curves.h"
+#include "render/classic/chart_rasters.h"
 #include "render/draw_curve.h"
-#include "render/redraw.h"
+#include "render/classic/redraw.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,22 +1,16 @@
 #include "cli/chart_image.h"
 
-#include "render/chart_documents.h"
-#include "render/chart_panel.h"
+#include "render/classic/chart_documents.h"
+#include "render/classic/chart_panel.h"
 #include "render/pulsar_documents.h"
-#include "render/redraw.h"
-#include "render/vector_chart.h"
+#include "render/classic/redraw.h"
+#include "render/classic/vector_chart.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QPainter>
 
 namespace {
-
-struct FormatName {
-    ImageFormat format;
-    const char* name;
-};
-constexpr FormatName FormatNames[] = {{ImageFormat::Png, "png"}, {ImageFormat::Svg, "svg"}, {ImageFormat::Pdf, "pdf"}};
 
 std::string pngOf(const QImage& image)
 {
@@ -29,29 +23,12 @@ std::string pngOf(const QImage& image)
 
 } // namespace
 
-std::optional<ImageFormat> ImageFormatNamed(const QString& name)
-{
-    for (const FormatName& f : FormatNames)
-        if (name == QLatin1String(f.name))
-            return f.format;
-    return std::nullopt;
-}
+ChartFormat ImageFormatOfPath(const std::string& path) { return ChartFormatOfPath(path).value_or(ChartFormat::Png); }
 
-QString NameOf(ImageFormat format)
+QString FormatLabel(ChartFormat format)
 {
-    for (const FormatName& f : FormatNames)
-        if (f.format == format)
-            return QString::fromLatin1(f.name);
-    return {};
-}
-
-ImageFormat ImageFormatOfPath(const std::string& path)
-{
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
-        return ImageFormat::Png;
-    const auto named = ImageFormatNamed(QString::fromLatin1(path.substr(dot + 1)).toLower());
-    return named.value_or(ImageFormat::Png);
+    const std::string_view label = LabelOf(format);
+    return QString::fromLatin1(label.data(), qsizetype(label.size()));
 }
 
 std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced)
@@ -62,11 +39,11 @@ std::string ChartImageFile(const ImageRequest& request, const TracedChart& trace
     if (request.extras.any())
         extras = [&request](QPainter& painter) { PaintClassicExtras(painter, request.extras); };
     switch (request.format) {
-    case ImageFormat::Svg:
+    case ChartFormat::Svg:
         return ChartSvg(traced, area, request.language, extras).toStdString();
-    case ImageFormat::Pdf:
+    case ChartFormat::Pdf:
         return ChartPdf(traced, area, request.language, extras).toStdString();
-    case ImageFormat::Png:
+    case ChartFormat::Png:
         break;
     }
     if (request.side == 0 || request.side == ChartAreaSide(area)) {
@@ -84,11 +61,11 @@ std::string ChartImageFile(const ImageRequest& request, const TracedChart& trace
 std::string PulsarChartFile(const ImageRequest& request, const PulsarChart& chart, const PulsarChartView& view)
 {
     switch (request.format) {
-    case ImageFormat::Svg:
+    case ChartFormat::Svg:
         return PulsarChartSvg(chart, view).toStdString();
-    case ImageFormat::Pdf:
+    case ChartFormat::Pdf:
         return PulsarChartPdf(chart, view).toStdString();
-    case ImageFormat::Png:
+    case ChartFormat::Png:
         break;
     }
     return pngOf(PulsarChartImage(chart, view, request.side > 0 ? request.side : int(PulsarPageSize.width())));

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "assets/language.h"
-#include "physics/traced_chart.h"
-#include "render/classic_extras.h"
+#include "files/chart_formats.h"
+#include "physics/classic/traced_chart.h"
+#include "render/classic/classic_extras.h"
 #include "render/pulsar_chart.h"
 
 #include <QImage>
@@ -11,17 +12,14 @@
 #include <optional>
 #include <string>
 
-// The formats -o writes. PNG is the classic bitmap unless a size is asked
-// for; SVG and PDF are the vector chart.
-enum class ImageFormat { Png, Svg, Pdf };
+// The format -o writes: the one the file's extension names (.svg, .pdf in
+// any case); PNG for anything else, as before there was a choice. PNG is
+// the classic bitmap unless a size is asked for; SVG and PDF are the
+// vector chart.
+ChartFormat ImageFormatOfPath(const std::string& path);
 
-// "png", "svg" or "pdf", as --format takes them.
-std::optional<ImageFormat> ImageFormatNamed(const QString& name);
-QString NameOf(ImageFormat format);
-
-// The format a file's extension names (.svg, .pdf in any case); PNG for
-// anything else, as before there was a choice.
-ImageFormat ImageFormatOfPath(const std::string& path);
+// The format as messages name it ("PNG"), for orbelin-chart's words.
+QString FormatLabel(ChartFormat format);
 
 // The sides --size accepts for the PNG, in pixels: from half the classic
 // chart, where its words are still legible, to ten times it, a 20-inch
@@ -31,7 +29,7 @@ inline constexpr int MaxImageSide = 6000;
 
 // What -o asks for.
 struct ImageRequest {
-    ImageFormat format = ImageFormat::Png;
+    ChartFormat format = ChartFormat::Png;
     int side = 0;          // PNG side in pixels; 0 for the classic size
     bool plotOnly = false; // the plot area without the frame
     Language language = Language::German;

@@ -236,16 +236,16 @@ std::optional<QString> parseImageFormat(const QCommandLineParser& parser, const 
 {
     request.imageFormat = ImageFormatOfPath(request.imagePath);
     if (parser.isSet(options.format)) {
-        const auto format = ImageFormatNamed(parser.value(options.format));
+        const auto format = ChartFormatNamed(parser.value(options.format).toStdString());
         if (!format)
             return QStringLiteral("--format must be png, svg or pdf, not \"%1\"").arg(parser.value(options.format));
         request.imageFormat = *format;
     }
     if (!parser.isSet(options.size))
         return std::nullopt;
-    if (request.imageFormat != ImageFormat::Png)
+    if (request.imageFormat != ChartFormat::Png)
         return QStringLiteral("--size is for PNG pictures; %1 scales to any size by itself")
-            .arg(NameOf(request.imageFormat).toUpper());
+            .arg(FormatLabel(request.imageFormat));
     // Digits only, as strictly as the quantities: no sign, space, leading
     // zero or line break slips through.
     const QString text = parser.value(options.size);
@@ -293,24 +293,45 @@ std::optional<QString> parseChoice(const QCommandLineParser& parser, const QComm
         .arg(option.names().back(), names.join(QLatin1String(" or ")), parser.value(option));
 }
 
+enum class ValueSign { AboveZero, Any };
+enum class SigmaRule { Optional, Required };
+
+// A value given with its 1-sigma uncertainty in an option of its own
+// (--distance and --distance-sigma): the sigma needs the value; the value
+// is read as a decimal, above 0 where the sign asks it; the sigma is read
+// where given (0 otherwise), and must be given where the rule requires it.
+// Nothing is set when neither option is.
+std::optional<QString> parseMeasuredOption(const QCommandLineParser& parser, const QCommandLineOption& valueOption,
+                                           const QCommandLineOption& sigmaOption, ValueSign sign, SigmaRule rule,
+                                           std::optional<Measurement>& measured)
+{
+    const QString name = valueOption.names().back(), sigmaName = sigmaOption.names().back();
+    if (parser.isSet(sigmaOption) && !parser.isSet(valueOption))
+        return QStringLiteral("--%1 needs --%2").arg(sigmaName, name);
+    if (!parser.isSet(valueOption))
+        return std::nullopt;
+    Measurement m;
+    if (auto error = parseDecimalOption(parser, valueOption, sign == ValueSign::Any, m.value))
+        return error;
+    if (sign == ValueSign::AboveZero && !(m.value > 0))
+        return QStringLiteral("--%1 must be above 0").arg(name);
+    if (rule == SigmaRule::Required && !parser.isSet(sigmaOption))
+        return QStringLiteral("--%1 needs --%2, its 1-sigma uncertainty").arg(name, sigmaName);
+    if (parser.isSet(sigmaOption))
+        if (auto error = parseDecimalOption(parser, sigmaOption, false, m.sigma))
+            return error;
+    measured = m;
+    return std::nullopt;
+}
+
 // --no-kinematic-correction, --distance and the Galactic model.
 std::optional<QString> parseKinematicOptions(const QCommandLineParser& parser, const Options& options,
                                              KinematicOptions& kinematic)
 {
     kinematic.enabled = !parser.isSet(options.noKinematicCorrection);
-    if (parser.isSet(options.distanceSigma) && !parser.isSet(options.distance))
-        return QStringLiteral("--distance-sigma needs --distance");
-    if (parser.isSet(options.distance)) {
-        Measurement d;
-        if (auto error = parseDecimalOption(parser, options.distance, false, d.value))
-            return error;
-        if (!(d.value > 0))
-            return QStringLiteral("--distance must be above 0");
-        if (parser.isSet(options.distanceSigma))
-            if (auto error = parseDecimalOption(parser, options.distanceSigma, false, d.sigma))
-                return error;
-        kinematic.distance = d;
-    }
+    if (auto error = parseMeasuredOption(parser, options.distance, options.distanceSigma, ValueSign::AboveZero,
+                                         SigmaRule::Optional, kinematic.distance))
+        return error;
     using Rotation = galaxy::RotationConstants;
     if (auto error = parseChoice<Rotation, 2>(parser, options.galacticConstants,
                                               {{{"reid2019", galaxy::Reid2019}, {"reid2014", galaxy::Reid2014}}},
@@ -334,36 +355,19 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
         if (parser.isSet(*option) && !ReadsPulsar(request))
             return QStringLiteral("--%1 goes with --par or --example").arg(option->names().back());
 
-    if (parser.isSet(options.massRatioSigma) && !parser.isSet(options.massRatio))
-        return QStringLiteral("--mass-ratio-sigma needs --mass-ratio");
-    if (parser.isSet(options.massRatio)) {
-        Measurement ratio;
-        if (auto error = parseDecimalOption(parser, options.massRatio, false, ratio.value))
-            return error;
-        if (!(ratio.value > 0))
-            return QStringLiteral("--mass-ratio must be above 0");
-        // An effect without an uncertainty measures nothing and would
-        // silently drop out of the solution.
-        if (!parser.isSet(options.massRatioSigma))
-            return QStringLiteral("--mass-ratio needs --mass-ratio-sigma, its 1-sigma uncertainty");
-        if (auto error = parseDecimalOption(parser, options.massRatioSigma, false, ratio.sigma))
-            return error;
-        request.massRatio = ratio;
-    }
+    // An effect without an uncertainty measures nothing and would silently
+    // drop out of the solution: the ratio needs its sigma.
+    if (auto error = parseMeasuredOption(parser, options.massRatio, options.massRatioSigma, ValueSign::AboveZero,
+                                         SigmaRule::Required, request.massRatio))
+        return error;
 
-    if (parser.isSet(options.pbdotCorrectionSigma) && !parser.isSet(options.pbdotCorrection))
-        return QStringLiteral("--pbdot-correction-sigma needs --pbdot-correction");
-    if (parser.isSet(options.pbdotCorrection)) {
-        Measurement correction;
-        if (auto error = parseDecimalOption(parser, options.pbdotCorrection, true, correction.value))
-            return error;
-        if (parser.isSet(options.pbdotCorrectionSigma))
-            if (auto error = parseDecimalOption(parser, options.pbdotCorrectionSigma, false, correction.sigma))
-                return error;
+    if (auto error = parseMeasuredOption(parser, options.pbdotCorrection, options.pbdotCorrectionSigma, ValueSign::Any,
+                                         SigmaRule::Optional, request.pbdotCorrection))
+        return error;
+    if (request.pbdotCorrection) {
         // Given in 1e-12 s/s, as timing papers quote it.
-        correction.value *= 1e-12L;
-        correction.sigma *= 1e-12L;
-        request.pbdotCorrection = correction;
+        request.pbdotCorrection->value *= 1e-12L;
+        request.pbdotCorrection->sigma *= 1e-12L;
     }
 
     if (auto error = parseKinematicOptions(parser, options, request.kinematic))
@@ -589,7 +593,7 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     if (anyPulsar && request.plotOnly)
         return invalid(QStringLiteral("--plot-only is for the classic chart; a --par chart needs its legend"));
     // The classic bitmap keeps its pixels; an inset needs the room of a drawn chart.
-    if (request.inset && !anyPulsar && request.imageFormat == ImageFormat::Png && request.imageSide == 0)
+    if (request.inset && !anyPulsar && request.imageFormat == ChartFormat::Png && request.imageSide == 0)
         return invalid(QStringLiteral("--inset draws into SVG, PDF or a PNG with --size; the classic 600 x 600 "
                                       "bitmap has no room for it"));
     if (request.pointsPath.empty() && request.imagePath.empty() && !request.solve)

@@ -34,7 +34,7 @@ struct ChartRequest {
     BinaryParameters sigmas;  // 1-sigma uncertainties, 0 where none is given
     std::string pointsPath;   // CSV of the curves, the bytes given; "-" for stdout
     std::string imagePath;    // the chart, the bytes given; "-" for stdout
-    ImageFormat imageFormat = ImageFormat::Png;
+    ChartFormat imageFormat = ChartFormat::Png;
     int imageSide = 0;        // --size of a PNG; 0 for the classic bitmap
     Language language = Language::German; // of the chart's axis titles
     bool plotOnly = false;    // the bare plot raster, no frame

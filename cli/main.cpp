@@ -13,8 +13,8 @@
 #include "cli/solve_report.h"
 #include "params/visible_text.h"
 #include "physics/floating_point_fault.h"
-#include "physics/mass_readout.h"
-#include "physics/traced_chart.h"
+#include "physics/classic/mass_readout.h"
+#include "physics/classic/traced_chart.h"
 #include "render/diagram_curve.h"
 
 #include <QGuiApplication>
@@ -138,7 +138,7 @@ int main(int argc, char* argv[])
                 outputs.push_back({request.imagePath, ChartImageFile(image, traced)});
                 if (outputs.back().contents.empty())
                     return fail(ExitCannotWrite,
-                                QStringLiteral("cannot encode the chart as %1").arg(NameOf(image.format).toUpper()));
+                                QStringLiteral("cannot encode the chart as %1").arg(FormatLabel(image.format)));
             }
         }
         if (request.solve) {

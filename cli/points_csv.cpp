@@ -1,6 +1,6 @@
 #include "cli/points_csv.h"
 
-#include "physics/curves.h"
+#include "physics/classic/curves.h"
 #include "physics/pulsar_loci.h"
 
 #include <charconv>

@@ -58,7 +58,7 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
         const ImageRequest image{request.imageFormat, request.imageSide, false, request.language, {}};
         outputs.push_back({request.imagePath, PulsarChartFile(image, diagram, view)});
         if (outputs.back().contents.empty())
-            return RunFailure{ExitCannotWrite, "cannot encode the chart as " + NameOf(image.format).toUpper().toStdString(), {}};
+            return RunFailure{ExitCannotWrite, "cannot encode the chart as " + std::string(LabelOf(image.format)), {}};
     }
     if (request.solve) {
         const std::string source = request.example ? request.example->source.toStdString() : std::string();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/mass_readout.h"
+#include "physics/classic/mass_readout.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "params/astrometry_reader.h"
 
 #include "params/binary_system.h"
+#include "params/constants.h"
 
 #include <cmath>
 #include <string_view>
@@ -8,9 +9,6 @@
 namespace par_reading {
 
 namespace {
-
-constexpr long double Pi = 3.141592653589793238463L;
-constexpr long double RadiansPerDegree = Pi / 180;
 
 std::optional<long double> readNumber(std::string_view text) { return ParseParNumber(text); }
 
@@ -54,11 +52,11 @@ bool AstrometryReader::take(const ParLineFields& fields, int line, std::optional
             fault = key + ": cannot read \"" + std::string(fields.value) + "\" as an angle";
             return;
         }
-        slot = {*value * unitDegrees * RadiansPerDegree, 0, true};
+        slot = {*value * unitDegrees * constants::RadiansPerDegree, 0, true};
         if (!fields.uncertainty.empty()) {
             const std::optional<long double> sigma = number(fields.uncertainty, "the uncertainty");
             if (sigma)
-                slot.sigma = std::fabs(*sigma) * sigmaDegrees * RadiansPerDegree;
+                slot.sigma = std::fabs(*sigma) * sigmaDegrees * constants::RadiansPerDegree;
         }
     };
     const auto is = [&](std::initializer_list<const char*> keys) {

@@ -1,8 +1,9 @@
 #include "params/derived_parameters.h"
 
+#include "params/constants.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 Measurement EccentricityFromLaplaceLagrange(const Measurement& eps1, const Measurement& eps2)
 {
@@ -16,12 +17,12 @@ Measurement EccentricityFromLaplaceLagrange(const Measurement& eps1, const Measu
 
 Measurement SiniFromInclination(const Measurement& inclinationDeg)
 {
-    constexpr long double radiansPerDegree = std::numbers::pi_v<long double> / 180;
+    using constants::RadiansPerDegree;
     // sin i = sin(180 - i): folded to at most 90 degrees, 180 gives 0 exactly
     // rather than the -5e-20 that the rounded pi leaves.
     const long double folded = std::min(inclinationDeg.value, 180 - inclinationDeg.value);
-    const long double inclinationRad = folded * radiansPerDegree;
-    return {std::sin(inclinationRad), std::fabs(std::cos(inclinationRad)) * inclinationDeg.sigma * radiansPerDegree};
+    const long double inclinationRad = folded * RadiansPerDegree;
+    return {std::sin(inclinationRad), std::fabs(std::cos(inclinationRad)) * inclinationDeg.sigma * RadiansPerDegree};
 }
 
 Measurement SiniFromShapmax(const Measurement& shapmax)

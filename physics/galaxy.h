@@ -1,17 +1,12 @@
 #pragma once
 
+#include "params/constants.h"
+
 // The constants of the Galaxy and of the sky that the kinematic corrections
-// of a binary pulsar's orbital decay use, kept in one place.
+// of a binary pulsar's orbital decay use, kept in one place (the physical
+// ones, c and the kiloparsec, are in params/constants.h).
 
 namespace galaxy {
-
-inline constexpr long double SpeedOfLight = 299792458;                // m/s
-inline constexpr long double MetresPerKiloparsec = 3.0856775814913673e19L;
-inline constexpr long double Pi = 3.141592653589793238463L;
-inline constexpr long double RadiansPerDegree = Pi / 180;
-inline constexpr long double JulianYearSeconds = 365.25L * 86400;
-// One milliarcsecond per Julian year in radians per second.
-inline constexpr long double MasPerYear = RadiansPerDegree / 3600 / 1000 / JulianYearSeconds;
 
 // The Galactic frame as the ICRS defines it (ESA 1997, Hipparcos Vol. 1,
 // Sect. 1.5.3): the north Galactic pole and the Galactic longitude of the

@@ -95,14 +95,14 @@ std::optional<Inputs> inputsOf(const BinarySystem& system, const GalaxyModel& mo
         return std::nullopt;
     }
     Inputs in;
-    in.periodSeconds = period->value * 86400;
+    in.periodSeconds = period->value * constants::SecondsPerDay;
     in.direction = GalacticOf(*a.position, a.obliquityArcsec);
     // The total proper motion is the same in either frame.
     const Measurement lon = a.properMotion->longitude, lat = a.properMotion->latitude;
     const long double mu = std::hypot(lon.value, lat.value);
     const long double sigma = mu > 0 ? std::hypot(lon.value * lon.sigma, lat.value * lat.sigma) / mu
                                      : std::hypot(lon.sigma, lat.sigma);
-    in.properMotion = {mu * galaxy::MasPerYear, sigma * galaxy::MasPerYear};
+    in.properMotion = {mu * constants::MasPerYear, sigma * constants::MasPerYear};
     in.rotation = model.rotation;
     in.vertical = model.vertical;
     return in;
@@ -135,8 +135,6 @@ std::optional<Measurement> distanceOf(const BinarySystem& system, const Kinemati
     return Measurement{1 / px.value, px.sigma / (px.value * px.value)};
 }
 
-constexpr long double DegreesPerRadian = 1 / galaxy::RadiansPerDegree;
-
 } // namespace
 
 std::optional<Measurement> FileDistance(const BinarySystem& system)
@@ -165,9 +163,9 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
         KinematicTerms terms;
         terms.distance = {d->value, d->sigma};
         terms.distanceSource = source;
-        terms.galacticLongitude = {in->direction.longitude * DegreesPerRadian, 0};
-        terms.galacticLatitude = {in->direction.latitude * DegreesPerRadian, 0};
-        terms.properMotion = {in->properMotion.value / galaxy::MasPerYear, in->properMotion.sigma / galaxy::MasPerYear};
+        terms.galacticLongitude = {in->direction.longitude * constants::DegreesPerRadian, 0};
+        terms.galacticLatitude = {in->direction.latitude * constants::DegreesPerRadian, 0};
+        terms.properMotion = {in->properMotion.value / constants::MasPerYear, in->properMotion.sigma / constants::MasPerYear};
         terms.shklovskii = {t.shklovskii, std::sqrt(spread.shklovskii)};
         terms.galactic = {t.galactic, std::sqrt(spread.galactic)};
         terms.total = {t.shklovskii + t.galactic, std::sqrt(spread.total)};

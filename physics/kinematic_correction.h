@@ -2,7 +2,7 @@
 
 #include "params/binary_system.h"
 #include "physics/kinematic_effects.h"
-#include "physics/mass_readout.h"
+#include "physics/estimate.h"
 
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+using namespace constants;
 using namespace galaxy;
 
 void EclipticToEquatorial(long double lambda, long double beta, long double obliquityArcsec, long double& alpha,

@@ -3,7 +3,7 @@
 #include "params/binary_system.h"
 #include "physics/constraints.h"
 #include "physics/locus_crossings.h"
-#include "physics/mass_readout.h"
+#include "physics/estimate.h"
 
 #include <array>
 #include <optional>

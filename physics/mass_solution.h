@@ -4,7 +4,7 @@
 #include "physics/constraints.h"
 #include "physics/kinematic_correction.h"
 #include "physics/mass_range.h"
-#include "physics/mass_readout.h"
+#include "physics/estimate.h"
 
 #include <array>
 #include <optional>

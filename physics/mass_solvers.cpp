@@ -1,6 +1,6 @@
 #include "physics/mass_solvers.h"
 
-#include "physics/relations.h"
+#include "physics/classic/relations.h"
 
 #include <algorithm>
 

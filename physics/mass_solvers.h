@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/accumulated_steps.h"
+#include "physics/classic/accumulated_steps.h"
 
 #include <cstdint>
 

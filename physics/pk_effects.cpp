@@ -1,7 +1,6 @@
 #include "physics/pk_effects.h"
 
 #include "physics/cube_root.h"
-#include "physics/relations.h"
 
 #include <cmath>
 #include <limits>

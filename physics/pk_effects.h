@@ -1,6 +1,7 @@
 #pragma once
 
 #include "params/binary_system.h"
+#include "params/constants.h"
 
 #include <optional>
 
@@ -9,14 +10,6 @@
 // the pulsar m_P and the companion m_C). Where an effect is undefined for the
 // masses given (a zero total mass, sin i above 1) the functions return NaN or
 // an infinity; they never throw.
-
-namespace constants {
-inline constexpr long double Pi = 3.141592653589793238463L;
-inline constexpr long double SecondsPerDay = 86400;
-// The Julian year of 365.25 days, the year of OMDOT in timing models.
-inline constexpr long double JulianYearSeconds = 365.25L * 86400;
-inline constexpr long double DegreesPerRadian = 180 / Pi;
-} // namespace constants
 
 // The Keplerian orbit in seconds.
 struct Orbit {

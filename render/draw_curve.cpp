@@ -51,13 +51,13 @@ void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve)
     painter.drawLines(visible.data(), static_cast<int>(visible.size()));
 }
 
-void DrawBand(QImage& plotBitmap, const CurveBand& band)
+void DrawBand(QImage& plotBitmap, const MassCurve& lower, const MassCurve& upper)
 {
     // The area runs out along the lower locus and back along the upper one;
     // its edges follow the middle of the curves' strokes.
-    std::vector<PixelPoint> outline = DiagramCurveOf(band.lower).points;
-    const std::vector<PixelPoint> upper = DiagramCurveOf(band.upper).points;
-    outline.insert(outline.end(), upper.rbegin(), upper.rend());
+    std::vector<PixelPoint> outline = DiagramCurveOf(lower).points;
+    const std::vector<PixelPoint> back = DiagramCurveOf(upper).points;
+    outline.insert(outline.end(), back.rbegin(), back.rend());
     const QPolygonF visible = ClipPolygon(outline, PlotClip).translated(PenOffset, PenOffset);
     if (visible.size() < 3)
         return;
@@ -65,7 +65,7 @@ void DrawBand(QImage& plotBitmap, const CurveBand& band)
     QPainter painter(&plotBitmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    QColor tint = QColor::fromRgb(static_cast<QRgb>(band.lower.colour));
+    QColor tint = QColor::fromRgb(static_cast<QRgb>(lower.colour));
     tint.setAlpha(BandAlpha);
     painter.setBrush(tint);
     painter.drawPolygon(visible, Qt::WindingFill);

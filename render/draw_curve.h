@@ -1,6 +1,5 @@
 #pragma once
 
-#include "physics/curves.h"
 #include "render/diagram_curve.h"
 
 #include <QImage>
@@ -14,6 +13,7 @@ void DrawCurve(QImage& plotBitmap, const DiagramCurve& curve);
 // where bands overlap the tints add up and the curves stay readable on top.
 inline constexpr int BandAlpha = 64;
 
-// Fills the area between a band's two loci (through MassToPixel) with the tint of its colour,
-// without anti-aliasing, clipped to the raster however far out the loci run.
-void DrawBand(QImage& plotBitmap, const CurveBand& band);
+// Fills the area between a band's two loci (through MassToPixel) with the tint of
+// the lower one's colour, without anti-aliasing, clipped to the raster however far
+// out the loci run.
+void DrawBand(QImage& plotBitmap, const MassCurve& lower, const MassCurve& upper);

@@ -3,7 +3,6 @@
 #include "app/orbelin_application.h"
 #include "app/pulsar/locale_numbers.h"
 #include "app/pulsar/par_opening.h"
-#include "app/pulsar/pulsar_windows.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -81,7 +80,7 @@ void CatalogueDialog::OpenChosen()
     const CatalogueEntry* entry = Chosen();
     if (!entry)
         return;
-    OpenPulsarWindow(OpenExample(*entry));
+    emit pulsarChosen(OpenExample(*entry));
     accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pulsar/par_opening.h"
 #include "catalogue/catalogue.h"
 
 #include <QDialog>
@@ -19,8 +20,12 @@ public:
 
     // The entry chosen in the list, or null.
     const CatalogueEntry* Chosen() const;
-    // Opens the chosen entry in a pulsar window of its own and closes.
+    // Asks for the chosen entry to be opened in a pulsar window of its own
+    // (pulsarChosen) and closes.
     void OpenChosen();
+
+signals:
+    void pulsarChosen(const OpenedPulsar& opened);
 
 private:
     void Filter(const QString& text);

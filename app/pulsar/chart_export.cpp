@@ -6,23 +6,16 @@
 #include "render/pulsar_legend.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 
 std::optional<ChartFormat> ChartFormatFor(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return ChartFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return ChartFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return ChartFormat::Pdf;
-    return std::nullopt;
+    return ChartFormatOfPath(fileName.toStdString());
 }
 
 QString ProposedChartName(const std::string& pulsarName)
 {
-    return ProposedFileName(pulsarName, QStringLiteral("png"));
+    const std::string_view png = ExtensionOf(ChartFormat::Png);
+    return ProposedFileName(pulsarName, QString::fromLatin1(png.data(), qsizetype(png.size())));
 }
 
 QImage ChartPicture(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area, qreal pixelRatio)

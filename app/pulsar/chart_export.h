@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/chart_formats.h"
 #include "render/pulsar_chart.h"
 
 #include <QByteArray>
@@ -16,8 +17,6 @@
 // screen leaves out where it has no room for it), cut to what is drawn.
 // Sizes are in the chart's units (the widget's pixels); files print at 96 of
 // them per inch, as the screen shows them.
-
-enum class ChartFormat { Png, Svg, Pdf };
 
 // The format a file's name asks for; empty for an unknown extension.
 std::optional<ChartFormat> ChartFormatFor(const QString& fileName);

@@ -10,7 +10,6 @@
 #include "app/pulsar/parameter_table_model.h"
 #include "app/pulsar/pulsar_chart_widget.h"
 #include "app/pulsar/pulsar_readout.h"
-#include "app/pulsar/pulsar_windows.h"
 #include "app/pulsar/readout_export.h"
 #include "app/pulsar/save_paths.h"
 #include "app/pulsar/symbol_combo_box.h"
@@ -67,7 +66,6 @@ PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
     connect(chartWidget_, &PulsarChartWidget::defaultRangeRequested, this, &PulsarWindow::ShowDefaultRange);
     connect(chartWidget_, &PulsarChartWidget::pointerMoved, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
-    AcceptParFileDrops(this);
 
     Retrace();
     view_.range = solved_.defaultRange;
@@ -187,14 +185,16 @@ QWidget* PulsarWindow::BuildSidePanel()
 void PulsarWindow::BuildMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&Datei"));
-    QAction* open = file->addAction(tr("Ö&ffnen…"), this, [this] { ChooseAndOpenParFile(this); });
+    QAction* open = file->addAction(tr("Ö&ffnen…"), this, &PulsarWindow::parFileRequested);
     open->setShortcut(QKeySequence::Open);
     QMenu* examples = file->addMenu(tr("&Beispiele"));
     for (const PulsarExample& example : PulsarExamples())
         if (example.inExamplesMenu)
-            examples->addAction(ExampleTitle(example), this, [&example] { OpenPulsarWindow(OpenExample(example)); });
+            examples->addAction(ExampleTitle(example), this,
+                                [this, &example] { emit pulsarRequested(OpenExample(example)); });
     file->addAction(tr("&Katalog…"), this, [this] {
         auto* catalogue = new CatalogueDialog(this);
+        connect(catalogue, &CatalogueDialog::pulsarChosen, this, &PulsarWindow::pulsarRequested);
         catalogue->setAttribute(Qt::WA_DeleteOnClose);
         catalogue->open();
     });

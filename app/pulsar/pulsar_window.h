@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_document.h"
 #include "render/pulsar_chart.h"
 
@@ -50,6 +51,13 @@ public:
     // choices: as text, or JSON for a name ending in ".json"; reports and
     // returns false when it cannot.
     bool SaveReport(const QString& path);
+
+signals:
+    // What the window asks of whoever opens pulsar windows (MakePulsarWindow
+    // answers both): a window for this pulsar, an example or one from the
+    // catalogue; and a timing file chosen by the user, from File → Open.
+    void pulsarRequested(const OpenedPulsar& opened);
+    void parFileRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

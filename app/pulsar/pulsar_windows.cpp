@@ -2,11 +2,20 @@
 
 #include "app/error_report.h"
 #include "app/pulsar/par_drop_target.h"
-#include "app/pulsar/pulsar_window.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QTimer>
+
+std::unique_ptr<PulsarWindow> MakePulsarWindow(const PulsarDocument& document)
+{
+    auto window = std::make_unique<PulsarWindow>(document);
+    PulsarWindow* w = window.get();
+    QObject::connect(w, &PulsarWindow::pulsarRequested, w, [](const OpenedPulsar& opened) { OpenPulsarWindow(opened); });
+    QObject::connect(w, &PulsarWindow::parFileRequested, w, [w] { ChooseAndOpenParFile(w); });
+    AcceptParFileDrops(w);
+    return window;
+}
 
 PulsarWindow* OpenPulsarWindow(const OpenedPulsar& opened)
 {
@@ -16,7 +25,7 @@ PulsarWindow* OpenPulsarWindow(const OpenedPulsar& opened)
                           .arg(ErrorText(*error)));
         return nullptr;
     }
-    auto* window = new PulsarWindow(std::get<PulsarDocument>(opened));
+    PulsarWindow* window = MakePulsarWindow(std::get<PulsarDocument>(opened)).release();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;

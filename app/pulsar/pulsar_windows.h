@@ -1,16 +1,21 @@
 #pragma once
 
 #include "app/pulsar/par_opening.h"
+#include "app/pulsar/pulsar_window.h"
 
 #include <QStringList>
 
-class PulsarWindow;
+#include <memory>
+
 class QWidget;
 
 // Opening pulsar windows, one for each file: each is a top-level window of
 // its own that deletes itself when closed. A file that cannot be read opens
 // nothing and the error reporter says why (file, line, reason).
 
+// A window for the document whose requests (another pulsar, File → Open)
+// and dropped timing files open further windows; not yet shown.
+std::unique_ptr<PulsarWindow> MakePulsarWindow(const PulsarDocument& document);
 PulsarWindow* OpenPulsarWindow(const OpenedPulsar& opened);
 // The windows that opened, in the files' order.
 QList<PulsarWindow*> OpenPulsarFiles(const QStringList& paths);

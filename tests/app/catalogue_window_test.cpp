@@ -4,6 +4,7 @@
 #include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
+#include "app/pulsar/pulsar_windows.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
 #include "widget_test_main.h"
@@ -113,6 +114,7 @@ void CatalogueWindowTest::opensThreeEntriesEachInAWindow()
     const Case cases[] = {{"1913", "B1913+16", false}, {"J0737", "J0737-3039A", true}, {"1534", "B1534+12", false}};
     for (const Case& c : cases) {
         auto* dialog = new CatalogueDialog;
+        QObject::connect(dialog, &CatalogueDialog::pulsarChosen, [](const OpenedPulsar& o) { OpenPulsarWindow(o); });
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         QTest::keyClicks(Child<QLineEdit>(dialog, "catalogue-search"), QLatin1String(c.search));

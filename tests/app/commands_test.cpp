@@ -6,10 +6,10 @@
 #include "app/error_report.h"
 #include "form_fixture.h"
 #include "physics/floating_point_fault.h"
-#include "physics/relations.h"
-#include "render/chart_pictures.h"
+#include "physics/classic/relations.h"
+#include "render/classic/chart_pictures.h"
 #include "render/chart_geometry.h"
-#include "render/chart_panel.h"
+#include "render/classic/chart_panel.h"
 #include "widget_test_main.h"
 
 #include <QClipboard>

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/error_report.h"
-#include "app/form1.h"
+#include "app/classic/form1.h"
 #include "app/orbelin_application.h"
-#include "app/widgets/digit_spinner.h"
-#include "app/widgets/plot_surface.h"
-#include "app/widgets/value_field.h"
+#include "app/classic/widgets/digit_spinner.h"
+#include "app/classic/widgets/plot_surface.h"
+#include "app/classic/widgets/value_field.h"
+#include "report_log.h"
 #include "tests/support/raster_probe.h"
 
 #include <QPushButton>
@@ -40,13 +41,12 @@ inline QString ExpectedSeparator()
 struct FormFixture {
     std::unique_ptr<TForm1> form;
     QStringList reports;
-    ErrorReporter previousReporter;
+    ReportLog log{reports};
     std::unique_ptr<QSignalSpy> copies; // copies onto the plot surface
 
     void SetUp()
     {
-        reports.clear();
-        previousReporter = SetErrorReporter([this](const QString& m) { reports << m; });
+        log.Start();
         form = std::make_unique<TForm1>(ApplicationLanguage());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -57,7 +57,7 @@ struct FormFixture {
     {
         copies.reset();
         form.reset();
-        SetErrorReporter(previousReporter);
+        log.Stop();
     }
 
     template <typename T = QWidget>

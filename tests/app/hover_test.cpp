@@ -3,9 +3,9 @@
 // expected masses are worked out by hand from the chart's scale: the pen
 // draws a point on its pixel and the next, so pixel (x, y) shows the masses
 // ((x - 0.5) / 185, (555.5 - y) / 185).
-#include "app/hover_readout.h"
+#include "app/classic/hover_readout.h"
 #include "form_fixture.h"
-#include "render/chart_panel.h"
+#include "render/classic/chart_panel.h"
 #include "widget_test_main.h"
 
 #include <QHelpEvent>

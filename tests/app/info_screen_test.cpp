@@ -2,10 +2,10 @@
 // "Zum Programm" (which shows the chart as last drawn, without drawing it
 // again), shown again by "Info". Run in German and in English: the info
 // picture and the chart's frame are the language's own.
-#include "app/widgets/bevel_panel.h"
+#include "app/classic/widgets/bevel_panel.h"
 #include "assets/pictures.h"
 #include "form_fixture.h"
-#include "render/chart_pictures.h"
+#include "render/classic/chart_pictures.h"
 #include "widget_test_main.h"
 
 #include <QScrollBar>

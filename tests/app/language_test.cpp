@@ -3,11 +3,11 @@
 // which separator the window must then show.
 #include "app/error_report.h"
 #include "app/window_language.h"
-#include "app/widgets/picture_box.h"
+#include "app/classic/widgets/picture_box.h"
 #include "assets/pictures.h"
 #include "form_fixture.h"
 #include "physics/floating_point_fault.h"
-#include "render/chart_pictures.h"
+#include "render/classic/chart_pictures.h"
 #include "widget_test_main.h"
 
 #include <QLineEdit>

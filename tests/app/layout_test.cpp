@@ -3,9 +3,9 @@
 // is written out here from the window's design, not taken from the code.
 // Run once in German and once in English: the English captions must fit the
 // same places.
-#include "app/widgets/bevel_panel.h"
-#include "app/widgets/flat_group_box.h"
-#include "app/widgets/opaque_label.h"
+#include "app/classic/widgets/bevel_panel.h"
+#include "app/classic/widgets/flat_group_box.h"
+#include "app/classic/widgets/opaque_label.h"
 #include "assets/fonts.h"
 #include "form_fixture.h"
 #include "widget_test_main.h"

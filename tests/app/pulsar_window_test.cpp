@@ -3,7 +3,7 @@
 // masses move; the legend, the pair, the zoom to the crossing, the exports;
 // and the keyboard's way through it, in the run's language.
 #include "app/error_report.h"
-#include "app/form1.h"
+#include "app/classic/form1.h"
 #include "app/pulsar/legend_checks.h"
 #include "app/pulsar/locale_numbers.h"
 #include "app/pulsar/chart_zoom.h"
@@ -18,8 +18,10 @@
 #include "cli/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
+#include "pulsar_window_test_case.h"
 #include "render/pulsar_legend.h"
 #include "render/pulsar_metrics.h"
+#include "table_typing.h"
 #include "render/pulsar_panel.h"
 #include "render/pulsar_range.h"
 #include "widget_test_main.h"
@@ -60,7 +62,7 @@ const QString MadeUpPar = QStringLiteral(ORBELIN_TEST_FIXTURES "/made_up.par");
 
 std::unique_ptr<PulsarWindow> ShownWindow(const OpenedPulsar& opened)
 {
-    auto window = std::make_unique<PulsarWindow>(std::get<PulsarDocument>(opened));
+    auto window = MakePulsarWindow(std::get<PulsarDocument>(opened));
     window->show();
     window->activateWindow();
     (void)QTest::qWaitForWindowActive(window.get());
@@ -85,31 +87,6 @@ T* Child(const QWidget* window, const QString& name)
     if (!w)
         qFatal("no control %s", qPrintable(name));
     return w;
-}
-
-// The row of the table that holds the parameter key.
-QModelIndex Cell(QTableView* table, const char* key, int column)
-{
-    const QAbstractItemModel* model = table->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (model->index(row, 0).data().toString().endsWith(QStringLiteral("(%1)").arg(QLatin1String(key))))
-            return model->index(row, column);
-    qFatal("no row %s", key);
-}
-
-// Types text into a cell as a user does: select it, type, press Enter.
-void TypeInto(QTableView* table, const QModelIndex& cell, const QString& text)
-{
-    table->setFocus();
-    table->setCurrentIndex(cell);
-    QTest::keyClicks(table, text.left(1));
-    auto* editor = table->viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    QTest::keyClicks(editor, text.mid(1));
-    const QPointer<QLineEdit> open(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The view commits and closes the editor from its event loop.
-    QTRY_VERIFY(!open || !open->isVisible());
 }
 
 QImage ChartPixels(const PulsarWindow& window)
@@ -158,22 +135,9 @@ void ExpectTheScreensChart(const QImage& picture, const PulsarWindow& window)
 
 } // namespace
 
-class PulsarWindowTest : public QObject {
+class PulsarWindowTest : public PulsarWindowTestCase {
     Q_OBJECT
-    QStringList reports;
-    ErrorReporter previous;
 private slots:
-    void init()
-    {
-        reports.clear();
-        previous = SetErrorReporter([this](const QString& m) { reports << m; });
-    }
-    void cleanup()
-    {
-        CloseAllPulsarWindows();
-        SetErrorReporter(previous);
-    }
-
     void examplesOpenWithTheirMasses_data();
     void examplesOpenWithTheirMasses();
     void editingAValueMovesTheMasses_data();

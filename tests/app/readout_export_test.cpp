@@ -9,6 +9,8 @@
 #include "app/pulsar/set_symbols.h"
 #include "app/pulsar/symbol_readout.h"
 #include "open_pulsar_windows.h"
+#include "pulsar_window_test_case.h"
+#include "table_typing.h"
 #include "widget_test_main.h"
 
 #include <QAbstractButton>
@@ -70,40 +72,14 @@ void TypeValue(PulsarWindow& window, const char* key, const QString& text)
 {
     auto* table = window.findChild<QTableView*>(QStringLiteral("parameters"));
     QVERIFY(table);
-    const QAbstractItemModel* model = table->model();
-    QModelIndex cell;
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (model->index(row, 0).data().toString().endsWith(QStringLiteral("(%1)").arg(QLatin1String(key))))
-            cell = model->index(row, 1);
-    QVERIFY(cell.isValid());
-    table->setFocus();
-    table->setCurrentIndex(cell);
-    QTest::keyClicks(table, text.left(1));
-    auto* editor = table->viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!table->viewport()->findChild<QLineEdit*>() || !editor->isVisible());
+    TypeInto(table, Cell(table, key, 1), text);
 }
 
 } // namespace
 
-class ReadoutExportTest : public QObject {
+class ReadoutExportTest : public PulsarWindowTestCase {
     Q_OBJECT
-    QStringList reports;
-    ErrorReporter previous;
 private slots:
-    void init()
-    {
-        reports.clear();
-        previous = SetErrorReporter([this](const QString& m) { reports << m; });
-    }
-    void cleanup()
-    {
-        CloseAllPulsarWindows();
-        SetErrorReporter(previous);
-    }
-
     void savedReportIsTheCommandLinesReport_data();
     void savedReportIsTheCommandLinesReport();
     void savedReportFollowsAnEdit();

@@ -1,6 +1,6 @@
 // The digit spinner: 0 to 9 without wrapping, a click signal after every
 // step that changed the digit and never otherwise.
-#include "app/widgets/digit_spinner.h"
+#include "app/classic/widgets/digit_spinner.h"
 #include "widget_test_main.h"
 
 #include <QDialog>

@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"SigmaBeyondExtendedPrecision", {"--gamma-sigma", "1e5000", "--solve"}, 2, "--gamma-sigma must be"},
     OptionsCase{"MassRatioWithoutPar", {"--mass-ratio", "1.07", "--mass-ratio-sigma", "0.01", "--solve"}, 2, "--mass-ratio goes with --par"},
     OptionsCase{"MassRatioWithoutSigma", {"--par", "x.par", "--mass-ratio", "1.07", "--solve"}, 2, "--mass-ratio needs --mass-ratio-sigma"},
+    OptionsCase{"MassRatioSigmaAlone", {"--par", "x.par", "--mass-ratio-sigma", "0.01", "--solve"}, 2, "--mass-ratio-sigma needs --mass-ratio"},
+    OptionsCase{"MassRatioZero", {"--par", "x.par", "--mass-ratio", "0", "--mass-ratio-sigma", "0.01", "--solve"}, 2, "--mass-ratio must be above 0"},
+    OptionsCase{"CorrectionSigmaAlone", {"--par", "x.par", "--pbdot-correction-sigma", "0.002", "--solve"}, 2, "--pbdot-correction-sigma needs --pbdot-correction"},
     OptionsCase{"CorrectionWithoutPar", {"--pbdot-correction", "-0.027", "--solve"}, 2, "--pbdot-correction goes with --par"},
     OptionsCase{"DistanceWithoutPar", {"--distance", "1.2", "--solve"}, 2, "--distance goes with --par"},
     OptionsCase{"DistanceSigmaAlone", {"--par", "x.par", "--distance-sigma", "0.1", "--solve"}, 2, "--distance-sigma needs --distance"},
@@ -181,7 +184,7 @@ TEST(ParseChartOptions, KeepsTheBytesOfFileNames)
 // The format -o writes, from its file's name or --format.
 struct FormatCase {
     QStringList arguments;
-    ImageFormat format;
+    ChartFormat format;
     int side;
 };
 
@@ -197,17 +200,35 @@ TEST_P(ImageFormatTest, FollowsTheNameUnlessAFormatIsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImageFormatTest, testing::Values(
-    FormatCase{{"-o", "chart.png"}, ImageFormat::Png, 0},
-    FormatCase{{"-o", "chart.svg"}, ImageFormat::Svg, 0},
-    FormatCase{{"-o", "Arbeitsblatt.PDF"}, ImageFormat::Pdf, 0},
-    FormatCase{{"-o", "chart"}, ImageFormat::Png, 0},
-    FormatCase{{"-o", "charts.svg/chart"}, ImageFormat::Png, 0},
-    FormatCase{{"-o", "chart.svg.png"}, ImageFormat::Png, 0},
-    FormatCase{{"-o", "-"}, ImageFormat::Png, 0},
-    FormatCase{{"--format", "svg", "-o", "-"}, ImageFormat::Svg, 0},
-    FormatCase{{"--format", "png", "-o", "chart.pdf"}, ImageFormat::Png, 0},
-    FormatCase{{"--size", "300", "-o", "small.png"}, ImageFormat::Png, 300},
-    FormatCase{{"--size", "6000", "-o", "-"}, ImageFormat::Png, 6000}));
+    FormatCase{{"-o", "chart.png"}, ChartFormat::Png, 0},
+    FormatCase{{"-o", "chart.svg"}, ChartFormat::Svg, 0},
+    FormatCase{{"-o", "Arbeitsblatt.PDF"}, ChartFormat::Pdf, 0},
+    FormatCase{{"-o", "chart"}, ChartFormat::Png, 0},
+    FormatCase{{"-o", "charts.svg/chart"}, ChartFormat::Png, 0},
+    FormatCase{{"-o", "chart.svg.png"}, ChartFormat::Png, 0},
+    FormatCase{{"-o", "-"}, ChartFormat::Png, 0},
+    FormatCase{{"--format", "svg", "-o", "-"}, ChartFormat::Svg, 0},
+    FormatCase{{"--format", "png", "-o", "chart.pdf"}, ChartFormat::Png, 0},
+    FormatCase{{"--size", "300", "-o", "small.png"}, ChartFormat::Png, 300},
+    FormatCase{{"--size", "6000", "-o", "-"}, ChartFormat::Png, 6000}));
+
+// A value with its sigma option, as the request holds it: the correction may
+// be negative and is given in 1e-12 s/s; a sigma not given is 0.
+TEST(ParseChartOptions, ReadsEachValueWithItsSigma)
+{
+    const ParsedOptions parsed = ParseChartOptions(
+        {"orbelin-chart", "--par", "x.par", "--solve", "--mass-ratio", "1.07", "--mass-ratio-sigma", "0.01",
+         "--pbdot-correction", "-0.027", "--pbdot-correction-sigma", "0.002", "--distance", "1.2"});
+    ASSERT_TRUE(parsed.request.has_value()) << parsed.message.toStdString();
+    const ChartRequest& r = *parsed.request;
+    ASSERT_TRUE(r.massRatio && r.pbdotCorrection && r.kinematic.distance);
+    EXPECT_EQ(r.massRatio->value, 1.07L);
+    EXPECT_EQ(r.massRatio->sigma, 0.01L);
+    EXPECT_EQ(r.pbdotCorrection->value, -0.027L * 1e-12L);
+    EXPECT_EQ(r.pbdotCorrection->sigma, 0.002L * 1e-12L);
+    EXPECT_EQ(r.kinematic.distance->value, 1.2L);
+    EXPECT_EQ(r.kinematic.distance->sigma, 0);
+}
 
 class RawArgumentTest : public testing::TestWithParam<std::string> {};
 

@@ -1,6 +1,6 @@
 // Runs the real orbelin-chart binary as a user would.
 #include "params/quantity.h"
-#include "physics/mass_readout.h"
+#include "physics/classic/mass_readout.h"
 #include "render/diagram_curve.h"
 #include "tests/support/stepping_reference.h"
 

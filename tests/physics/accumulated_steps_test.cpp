@@ -1,6 +1,6 @@
-#include "physics/accumulated_steps.h"
+#include "physics/classic/accumulated_steps.h"
 #include "physics/mass_solvers.h"
-#include "physics/relations.h"
+#include "physics/classic/relations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "params/quantity.h"
-#include "physics/curves.h"
+#include "physics/classic/curves.h"
 #include "render/diagram_curve.h"
 
 #include <gtest/gtest.h>

@@ -97,7 +97,7 @@ TEST(EclipticFrame, RotatesByTheObliquity)
 // (mu / mas yr^-1)^2 (d / kpc).
 TEST(Shklovskii, MatchesTheRuleOfThumb)
 {
-    const long double perSecond = ShklovskiiFraction(10 * galaxy::MasPerYear, 2);
+    const long double perSecond = ShklovskiiFraction(10 * constants::MasPerYear, 2);
     EXPECT_NEAR(static_cast<double>(perSecond / (2.43e-21L * 100 * 2)), 1.0, 2e-3);
 }
 

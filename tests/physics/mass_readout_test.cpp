@@ -1,8 +1,8 @@
 #include "params/quantity.h"
-#include "physics/curves.h"
+#include "physics/classic/curves.h"
 #include "physics/floating_point_fault.h"
-#include "physics/mass_readout.h"
-#include "physics/relations.h"
+#include "physics/classic/mass_readout.h"
+#include "physics/classic/relations.h"
 
 #include <gtest/gtest.h>
 

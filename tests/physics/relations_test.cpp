@@ -1,8 +1,8 @@
 #include "params/quantity.h"
-#include "physics/curves.h"
+#include "physics/classic/curves.h"
 #include "physics/floating_point_fault.h"
 #include "physics/mass_solvers.h"
-#include "physics/relations.h"
+#include "physics/classic/relations.h"
 #include "render/chart_geometry.h"
 #include "tests/support/stepping_reference.h"
 

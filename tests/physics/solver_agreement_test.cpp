@@ -1,6 +1,6 @@
 #include "params/quantity.h"
-#include "physics/curves.h"
-#include "physics/relations.h"
+#include "physics/classic/curves.h"
+#include "physics/classic/relations.h"
 #include "render/diagram_curve.h"
 #include "tests/support/digit_sets.h"
 #include "tests/support/stepping_reference.h"

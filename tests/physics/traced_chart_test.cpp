@@ -1,6 +1,6 @@
 #include "params/quantity.h"
-#include "physics/curves.h"
-#include "physics/traced_chart.h"
+#include "physics/classic/curves.h"
+#include "physics/classic/traced_chart.h"
 
 #include <gtest/gtest.h>
 

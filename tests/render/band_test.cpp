@@ -1,9 +1,9 @@
 // Uncertainty bands: the area between a curve's loci at value - sigma and
 // value + sigma, tinted with the curve's colour beneath the curves; without
 // uncertainties the chart is the classic one.
-#include "render/chart_rasters.h"
+#include "render/classic/chart_rasters.h"
 #include "render/diagram_curve.h"
-#include "render/redraw.h"
+#include "render/classic/redraw.h"
 
 #include "params/quantity.h"
 #include "tests/support/raster_probe.h"

@@ -1,9 +1,9 @@
 // The chart panel as the clipboard and the PNG export take it: the frame
 // picture with the plot surface's content over the chart area.
-#include "render/chart_pictures.h"
-#include "render/chart_panel.h"
-#include "render/chart_rasters.h"
-#include "render/redraw.h"
+#include "render/classic/chart_pictures.h"
+#include "render/classic/chart_panel.h"
+#include "render/classic/chart_rasters.h"
+#include "render/classic/redraw.h"
 
 #include "params/quantity.h"
 

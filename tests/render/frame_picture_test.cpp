@@ -2,7 +2,7 @@
 // black outline, eight bold tick-label digits filling their ink boxes, the
 // two anti-aliased axis titles in theirs, and light grey everywhere else; and
 // the English frame, whose axis titles are the only difference.
-#include "render/chart_pictures.h"
+#include "render/classic/chart_pictures.h"
 
 #include "tests/support/raster_probe.h"
 

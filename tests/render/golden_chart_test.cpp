@@ -3,9 +3,9 @@
 // each property of the picture on its own; this one only says "something
 // changed". After an intended change, replace the golden image with the
 // actual one the failing test writes next to the test binary.
-#include "render/chart_panel.h"
-#include "render/chart_rasters.h"
-#include "render/redraw.h"
+#include "render/classic/chart_panel.h"
+#include "render/classic/chart_rasters.h"
+#include "render/classic/redraw.h"
 
 #include "params/quantity.h"
 

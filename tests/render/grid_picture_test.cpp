@@ -1,7 +1,7 @@
 // The grid picture against its layout table: white field, grey fine lines
 // every 37 pixels (not at 185 and 370), black border, black major lines at
 // 185 and 370, and 3-pixel tick marks at their ends.
-#include "render/chart_pictures.h"
+#include "render/classic/chart_pictures.h"
 
 #include "tests/support/raster_probe.h"
 

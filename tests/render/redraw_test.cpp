@@ -1,13 +1,13 @@
 // The redraw: grid, then the blue, red and green curves in that order, each
 // quantity read once, the finished raster shown; a fault stops it where it
 // happens.
-#include "render/chart_pictures.h"
-#include "render/chart_rasters.h"
+#include "render/classic/chart_pictures.h"
+#include "render/classic/chart_rasters.h"
 #include "render/draw_curve.h"
-#include "render/redraw.h"
+#include "render/classic/redraw.h"
 
 #include "params/quantity.h"
-#include "physics/curves.h"
+#include "physics/classic/curves.h"
 #include "physics/floating_point_fault.h"
 #include "tests/support/stepping_reference.h"
 

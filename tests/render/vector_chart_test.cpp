@@ -2,10 +2,10 @@
 // the same chart: the grid and frame on the same pixels, each curve within
 // two pixels of the classic one, the bands beneath them. (The SVG and PDF
 // files, rendered by their own readers, are compared in tests/cli.)
-#include "render/chart_documents.h"
-#include "render/chart_panel.h"
-#include "render/chart_rasters.h"
-#include "render/redraw.h"
+#include "render/classic/chart_documents.h"
+#include "render/classic/chart_panel.h"
+#include "render/classic/chart_rasters.h"
+#include "render/classic/redraw.h"
 
 #include "params/quantity.h"
 #include "render/chart_geometry.h"

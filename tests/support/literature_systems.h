@@ -4,7 +4,7 @@
 // in code as a par-file reader would fill them (PBDOT in s/s, M2 in Msun).
 
 #include "params/binary_system.h"
-#include "physics/relations.h"
+#include "physics/classic/relations.h"
 
 namespace literature {
 

@@ -1,7 +1,7 @@
 #include "tests/support/stepping_reference.h"
 
-#include "physics/relations.h"
-#include "physics/sampled_curve.h"
+#include "physics/classic/relations.h"
+#include "physics/classic/sampled_curve.h"
 
 namespace stepping {
 

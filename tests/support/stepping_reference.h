@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/curves.h"
+#include "physics/classic/curves.h"
 #include "physics/mass_solvers.h"
 
 // The literal searches: step m2 by 0.001, accumulated, until the relation's
