@@ -1,6 +1,6 @@
 #include "physics/classic/curves.h"
 
-#include "physics/mass_solvers.h"
+#include "physics/classic/mass_solvers.h"
 #include "physics/classic/relations.h"
 #include "physics/classic/sampled_curve.h"
 

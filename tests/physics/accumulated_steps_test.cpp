@@ -1,5 +1,5 @@
 #include "physics/classic/accumulated_steps.h"
-#include "physics/mass_solvers.h"
+#include "physics/classic/mass_solvers.h"
 #include "physics/classic/relations.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "params/quantity.h"
 #include "physics/classic/curves.h"
 #include "physics/floating_point_fault.h"
-#include "physics/mass_solvers.h"
+#include "physics/classic/mass_solvers.h"
 #include "physics/classic/relations.h"
 #include "render/chart_geometry.h"
 #include "tests/support/stepping_reference.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "physics/classic/curves.h"
-#include "physics/mass_solvers.h"
+#include "physics/classic/mass_solvers.h"
 
 // The literal searches: step m2 by 0.001, accumulated, until the relation's
 // test holds. They define what the fast solvers must return and serve the

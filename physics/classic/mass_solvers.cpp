@@ -1,4 +1,4 @@
-#include "physics/mass_solvers.h"
+#include "physics/classic/mass_solvers.h"
 
 #include "physics/classic/relations.h"
 
