@@ -1,6 +1,6 @@
 #include "params/decimal_text.h"
 
-#include <charconv>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -12,13 +12,18 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// from_chars refuses a decimal outside the normal range of extended
-// precision either way. One below it is still a number; only one too large
-// to hold is refused.
-std::optional<long double> belowOrAboveRange(const std::string& number)
+// The "C" locale, made once: decimals read in its terms whatever the
+// process's locale.
+locale_t plainC()
 {
-    static const locale_t plainC = ::newlocale(LC_ALL_MASK, "C", nullptr);
-    const long double value = ::strtold_l(number.c_str(), nullptr, plainC);
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+// A decimal outside the normal range of extended precision either way. One
+// below it is still a number; only one too large to hold is refused.
+std::optional<long double> belowOrAboveRange(long double value)
+{
     if (!std::isfinite(value) || std::fabs(value) > 1)
         return std::nullopt;
     return value;
@@ -61,15 +66,19 @@ std::optional<long double> ParseDecimalText(std::string_view text, DecimalSyntax
     if (i != number.size())
         return std::nullopt;
 
-    // from_chars reads in the "C" locale's terms, and takes a minus sign but
-    // not a plus sign.
+    // strtold_l in the "C" locale rounds as from_chars does (which calls it
+    // after switching the thread's locale and copying the text once more).
     if (plus)
         number.erase(0, 1);
-    long double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range)
-        return belowOrAboveRange(number);
-    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+    const int callersErrno = errno;
+    errno = 0;
+    char* end = nullptr;
+    const long double value = ::strtold_l(number.c_str(), &end, plainC());
+    const bool outOfRange = errno == ERANGE;
+    errno = callersErrno;
+    if (outOfRange)
+        return belowOrAboveRange(value);
+    if (end != number.data() + number.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -17,8 +17,12 @@ namespace {
 // it: "\n", "\r\n", or a lone "\r" as files from old Macs end their lines.
 std::pair<std::size_t, std::size_t> nextLine(std::string_view text)
 {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos)
+    // A plain scan: find_first_of looks each byte up in the set of breaks
+    // with a call of its own.
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    if (end == text.size())
         return {text.size(), 0};
     const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
     return {end, crlf ? 2 : 1};

@@ -1,8 +1,8 @@
 #include "physics/kinematic_correction.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -59,28 +59,33 @@ void addSpread(Spread& spread, const Inputs& in, long double d, long double sigm
     }
 }
 
+// x as an ostream prints a double by default (%g with `digits` significant
+// digits), without a stream's locale work: the model's text is written for
+// every solve.
+std::string shortNumber(long double x, int digits)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(x), std::chars_format::general, digits).ptr;
+    return std::string(text, end);
+}
+
 std::string modelText(const GalaxyModel& model)
 {
-    std::ostringstream out;
-    out << "Galactic rotation after Damour & Taylor 1991 with R0 = " << static_cast<double>(model.rotation.distanceKpc)
-        << " +- " << static_cast<double>(model.rotation.distanceSigmaKpc)
-        << " kpc, Theta0 = " << static_cast<double>(model.rotation.speedKmPerS) << " +- "
-        << static_cast<double>(model.rotation.speedSigmaKmPerS) << " km/s (" << model.rotation.source
-        << "); vertical K_z of "
-        << (model.vertical == VerticalLaw::Lazaridis2009 ? "Lazaridis et al. 2009" : "Nice & Taylor 1995");
-    return out.str();
+    const galaxy::RotationConstants& r = model.rotation;
+    return "Galactic rotation after Damour & Taylor 1991 with R0 = " + shortNumber(r.distanceKpc, 6) + " +- " +
+           shortNumber(r.distanceSigmaKpc, 6) + " kpc, Theta0 = " + shortNumber(r.speedKmPerS, 6) + " +- " +
+           shortNumber(r.speedSigmaKmPerS, 6) + " km/s (" + r.source + "); vertical K_z of " +
+           (model.vertical == VerticalLaw::Lazaridis2009 ? "Lazaridis et al. 2009" : "Nice & Taylor 1995");
 }
 
 std::string number(long double x)
 {
-    std::ostringstream out;
-    out.precision(4);
-    out << static_cast<double>(x);
-    return out.str();
+    return shortNumber(x, 4);
 }
 
 // The position and proper motion, or why they are missing.
-std::optional<Inputs> inputsOf(const BinarySystem& system, const GalaxyModel& model, std::string& why)
+std::optional<Inputs> inputsOf(const BinarySystem& system, const GalaxyModel& model, std::string& why,
+                               const std::optional<GalacticDirection>& direction = std::nullopt)
 {
     const Astrometry& a = system.astrometry;
     const auto& period = system[ParameterId::OrbitalPeriod];
@@ -96,7 +101,7 @@ std::optional<Inputs> inputsOf(const BinarySystem& system, const GalaxyModel& mo
     }
     Inputs in;
     in.periodSeconds = period->value * constants::SecondsPerDay;
-    in.direction = GalacticOf(*a.position, a.obliquityArcsec);
+    in.direction = direction ? *direction : GalacticOf(*a.position, a.obliquityArcsec);
     // The total proper motion is the same in either frame.
     const Measurement lon = a.properMotion->longitude, lat = a.properMotion->latitude;
     const long double mu = std::hypot(lon.value, lat.value);
@@ -151,6 +156,8 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
     k.model = modelText(options.model);
     std::string why;
     const std::optional<Inputs> in = inputsOf(system, options.model, why);
+    if (in)
+        k.direction = in->direction;
     std::string source;
     const std::optional<Measurement> d = in ? distanceOf(system, options, source, k.notes) : std::nullopt;
     if (in && !d)
@@ -193,9 +200,9 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
 }
 
 std::optional<Estimate> KinematicDistance(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
-                                          std::string& why)
+                                          std::string& why, const std::optional<GalacticDirection>& direction)
 {
-    const std::optional<Inputs> in = inputsOf(system, model, why);
+    const std::optional<Inputs> in = inputsOf(system, model, why, direction);
     if (!in)
         return std::nullopt;
     const Measurement observed = *system[ParameterId::OrbitalPeriodDecay];
@@ -205,13 +212,13 @@ std::optional<Estimate> KinematicDistance(const BinarySystem& system, const Gala
     };
     // The first change of sign on a geometric grid from 1 pc, then bisection.
     long double low = 1e-3L, high = low;
-    long double fLow = excess(low);
+    long double fLow = excess(low), fHigh = fLow;
     bool found = false;
     for (int i = 0; i < 100 && !found; ++i) {
         high = low * 1.25L;
         if (high > FarthestKpc)
             high = FarthestKpc;
-        const long double fHigh = excess(high);
+        fHigh = excess(high);
         if ((fLow <= 0) != (fHigh <= 0))
             found = true;
         else {
@@ -229,7 +236,6 @@ std::optional<Estimate> KinematicDistance(const BinarySystem& system, const Gala
     // False position with the Illinois step: the excess is smooth in d (a
     // straight line plus the slowly bending Galactic terms), so it closes in on
     // the root in a handful of evaluations where halving would take forty.
-    long double fHigh = excess(high);
     long double d = (low + high) / 2;
     int side = 0;
     for (int i = 0; i < 64 && high - low > 1e-12L * high; ++i) {

@@ -44,6 +44,9 @@ struct KinematicCorrection {
     // The distance at which the intrinsic decay equals general relativity's
     // (Bell & Bailes 1996), kpc; set once the masses are known.
     std::optional<Estimate> kinematicDistance;
+    // The position in Galactic coordinates, when the terms could be worked
+    // out from the astrometry: the kinematic distance reuses it.
+    std::optional<GalacticDirection> direction;
     std::string model;              // English, the Galactic model's sources
     std::vector<std::string> notes; // English: what was missing or assumed
 };
@@ -60,5 +63,8 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
 // decay predicted, searched up to 30 kpc; its sigma from the observed and
 // predicted decays, the proper motion and the Galactic constants. Empty, with
 // the reason in `why`, when no distance does it or the astrometry is missing.
+// `direction`, when given, is the system's position in Galactic coordinates
+// as KinematicCorrectionOf worked it out.
 std::optional<Estimate> KinematicDistance(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
-                                          std::string& why);
+                                          std::string& why,
+                                          const std::optional<GalacticDirection>& direction = std::nullopt);

@@ -318,7 +318,7 @@ void addKinematicDistance(MassSolution& s, const BinarySystem& system, const Gal
     if (!s.masses || test == s.tests.end() || test->usedForMasses || !a.position || !a.properMotion)
         return;
     std::string why;
-    s.kinematic.kinematicDistance = KinematicDistance(system, model, test->predicted, why);
+    s.kinematic.kinematicDistance = KinematicDistance(system, model, test->predicted, why, s.kinematic.direction);
     if (!s.kinematic.kinematicDistance && !why.empty())
         s.kinematic.notes.push_back(why + ".");
     else if (s.kinematic.kinematicDistance && s.kinematic.kinematicDistance->value > 25)

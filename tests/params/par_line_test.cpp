@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ParNumberTest, testing::Values(
     NumberCase{"42", 42.0L},
     NumberCase{"0.1022515592973", 0.1022515592973L},
     NumberCase{"-0.00069000000000000000001", -0.00069000000000000000001L},
-    NumberCase{"0.322997448911", 0.322997448911L}));
+    NumberCase{"0.322997448911", 0.322997448911L},
+    // Below the normal range of extended precision: still a number, subnormal or 0.
+    NumberCase{"1e-4940", 1e-4940L},
+    NumberCase{"-1D-99999", 0.0L}));
 
 class UnreadableNumberTest : public testing::TestWithParam<const char*> {};
 
