@@ -139,7 +139,16 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
                 PaintLegend(painter, entries, box, unit, framed);
         };
         if (!layout.legendColumn.isEmpty()) {
-            paint(QRectF(layout.legendColumn.topLeft(), size), u, false);
+            // A legend longer than its column (long names, "1σ-Band füllt das
+            // Bild", deviations) is set smaller, not cut off at the page's edge.
+            qreal scale = 1;
+            QSizeF fitted = size;
+            while (scale > 0.5
+                   && (fitted.width() > layout.legendColumn.width() || fitted.height() > layout.legendColumn.height())) {
+                scale *= 0.95;
+                fitted = sizeAt(u * scale);
+            }
+            paint(QRectF(layout.legendColumn.topLeft(), fitted), u * scale, false);
         } else {
             // In the plot: smaller, as far as it takes, than to cover the
             // crossing or the inset.

@@ -302,6 +302,30 @@ TEST(CrossingView, DrawsEveryEffectWhoseBandReachesIt)
 
 // In the inset, the same: each locus the crossing view holds is traced with
 // its band, whether or not the main panel shows bands.
+// A legend beside the plot ends inside the page in either language, however
+// long its lines: the Double Pulsar's crossing view names six bands that fill
+// the view and five deviations, longer in German than a 900-unit page's
+// column.
+TEST(LegendBesideThePlot, EndsInsideThePage)
+{
+    MassSolutionOptions options;
+    options.massRatio = literature::DoublePulsarMassRatio;
+    const BinarySystem system = literature::DoublePulsar();
+    for (const Language language : {Language::German, Language::English}) {
+        PulsarChartView view;
+        view.range = *CrossingRange(SolveMasses(system, options));
+        view.bands = true;
+        view.language = language;
+        const PulsarChart chart = TracePulsarChart(system, options, view, 120);
+        const QImage image = pagePicture(chart, view);
+        const PulsarChartLayout layout = LayoutPulsarChart(PulsarPageSize, view);
+        const int margin = int(pulsar_metrics::PageMargin * layout.unit) / 2;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() - margin; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << "ink at " << x << ", " << y;
+    }
+}
+
 TEST(CrossingView, IsTheInsetsRangeWithItsBands)
 {
     MassSolutionOptions options;
