@@ -23,7 +23,7 @@ QString EffectAnchor(ConstraintId id);
 class EffectsHelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    // The document's object type of such a symbol.
+    // The text object type under which the page lays out such a symbol.
     static constexpr int SymbolObject = QTextFormat::UserObject + 1;
     explicit EffectsHelpBrowser(QWidget* parent = nullptr);
 

@@ -13,7 +13,7 @@ class QWidget;
 // its own that deletes itself when closed. A file that cannot be read opens
 // nothing and the error reporter says why (file, line, reason).
 
-// A window for the document whose requests (another pulsar, File → Open)
+// A window for the opened pulsar whose requests (another pulsar, File → Open)
 // and dropped timing files open further windows; not yet shown.
 std::unique_ptr<PulsarWindow> MakePulsarWindow(const PulsarDocument& document);
 PulsarWindow* OpenPulsarWindow(const OpenedPulsar& opened);

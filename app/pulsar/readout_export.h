@@ -21,5 +21,5 @@ std::optional<ReportFormat> ReportFormatFor(const QString& fileName);
 // names a format, else with the extension of the dialog's filter ("*.json").
 QString ReportPathFor(const QString& chosen, const QString& filter);
 
-// The report orbelin-chart --solve writes, for the document's values as solved.
+// The report orbelin-chart --solve writes, for the window's values as solved.
 std::string ReportOf(const PulsarDocument& document, const MassSolution& solution, ReportFormat format);
