@@ -331,7 +331,12 @@ void addKinematicDistance(MassSolution& s, const BinarySystem& system, const Gal
 
 EffectCorrections CorrectionsOf(const BinarySystem& system, const MassSolutionOptions& options)
 {
-    return {options.massRatio, KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection).subtracted};
+    return CorrectionsOf(options, KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection));
+}
+
+EffectCorrections CorrectionsOf(const MassSolutionOptions& options, const KinematicCorrection& kinematic)
+{
+    return {options.massRatio, kinematic.subtracted};
 }
 
 MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options)

@@ -88,6 +88,8 @@ struct MassSolution {
 // The corrections every consumer applies to the measured effects: the mass
 // ratio, and what is subtracted from the observed PBDOT.
 EffectCorrections CorrectionsOf(const BinarySystem& system, const MassSolutionOptions& options);
+// The same from kinematic terms already worked out.
+EffectCorrections CorrectionsOf(const MassSolutionOptions& options, const KinematicCorrection& kinematic);
 
 // Never throws; odd inputs give an error reason. DDGR systems (MTOT and M2)
 // report the masses they state, m_P = MTOT - M2, and the effects these predict.

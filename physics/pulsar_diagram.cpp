@@ -5,7 +5,7 @@ PulsarDiagram SolvePulsarDiagram(const BinarySystem& system, const MassSolutionO
     PulsarDiagram diagram;
     diagram.system = system;
     const KinematicCorrection kinematic = KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection);
-    diagram.corrections = {options.massRatio, kinematic.subtracted};
+    diagram.corrections = CorrectionsOf(options, kinematic);
     diagram.solution = SolveMasses(system, options, kinematic);
     diagram.defaultRange = DefaultPulsarRange(system, diagram.solution);
     diagram.crossingRange = CrossingRange(diagram.solution);
