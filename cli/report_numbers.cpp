@@ -15,12 +15,27 @@ std::string FixedText(long double value, int decimals)
     return std::string(buffer, end);
 }
 
+namespace {
+
+// Decimals that show x (> 0) to the given number of significant digits, one
+// fewer where rounding carries into the next power of ten: 9.9999e-5 to two
+// digits is 0.00010, not 0.000100.
+int decimalsForDigits(long double x, int digits)
+{
+    const int magnitude = static_cast<int>(std::floor(std::log10(x)));
+    const int decimals = digits - 1 - magnitude;
+    const long double scaled = x * std::pow(10.0L, static_cast<long double>(digits - 1 - magnitude));
+    const bool carries = std::nearbyint(scaled) >= std::pow(10.0L, static_cast<long double>(digits));
+    return carries ? decimals - 1 : decimals;
+}
+
+} // namespace
+
 int DecimalsFor(long double sigma)
 {
     if (!(sigma > 0) || !std::isfinite(sigma))
         return 4;
-    const int needed = -static_cast<int>(std::floor(std::log10(sigma)));
-    return std::clamp(needed, 4, 12);
+    return std::clamp(decimalsForDigits(sigma, 1), 4, 12);
 }
 
 std::string MeasurementText(long double value, long double sigma)
@@ -38,9 +53,9 @@ std::string MeasurementText(long double value, long double sigma)
     const long double v = value / unit, s = sigma / unit;
     int decimals;
     if (s > 0 && std::isfinite(s))
-        decimals = 1 - static_cast<int>(std::floor(std::log10(s)));
+        decimals = decimalsForDigits(s, 2);
     else
-        decimals = v != 0 && std::isfinite(v) ? 5 - static_cast<int>(std::floor(std::log10(std::fabs(v)))) : 4;
+        decimals = v != 0 && std::isfinite(v) ? decimalsForDigits(std::fabs(v), 6) : 4;
     decimals = std::clamp(decimals, 0, 24);
     std::string text = FixedText(v, decimals);
     if (sigma != 0)
