@@ -42,6 +42,13 @@ constexpr int kQuickEdgeEvaluations = 4;
 // level (or to the residuals at the edge's ends, for a zero level); otherwise
 // the sign changed through an infinity or a NaN, not through the level.
 constexpr double kAcceptedResidual = 1e-4;
+// Guesses, which only start Newton's method, are solved to this fraction of
+// the residual's change along the edge, in at most this many steps of
+// regula falsi before Brent's method. They keep the drawing's bound relative
+// to the level: loci that meet at a shallow angle (s and h3 near sin i = 1)
+// are told apart only by a residual that small.
+constexpr double kGuessEdgeFraction = 1e-2;
+constexpr int kQuickGuessEvaluations = 2;
 
 } // namespace
 
@@ -272,7 +279,8 @@ double LevelGrid::edgeTolerance(double f0, double f1) const
         return 0; // Brent's method runs until its bracket is a few units in the last place
     const double byLevel = kEdgeResidual * std::fabs(levelInDouble_);
     const double change = std::fabs(f1 - f0);
-    return std::isfinite(change) ? std::min(kEdgeFraction * change, byLevel) : byLevel;
+    const double fraction = precision_ == LocusPrecision::Guess ? kGuessEdgeFraction : kEdgeFraction;
+    return std::isfinite(change) ? std::min(fraction * change, byLevel) : byLevel;
 }
 
 int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
@@ -296,7 +304,8 @@ int LevelGrid::crossing(const CellEdge& c, double fromValue, double toValue)
     InterpolatedRoot<double> quick{false, static_cast<double>(u0), f0, static_cast<double>(u1), f1};
     const bool full = precision_ == LocusPrecision::Full;
     if (std::isfinite(f0) && std::isfinite(f1) && !full)
-        quick = RegulaFalsiRoot(f, quick.a, f0, quick.b, f1, tolerance, kQuickEdgeEvaluations);
+        quick = RegulaFalsiRoot(f, quick.a, f0, quick.b, f1, tolerance,
+                                precision_ == LocusPrecision::Guess ? kQuickGuessEvaluations : kQuickEdgeEvaluations);
     const RootPoint root = quick.found ? RootPoint{quick.a, quick.fa}
                          : std::isfinite(f0) && std::isfinite(f1)
                              ? BracketedRoot(f, quick.a, quick.fa, quick.b, quick.fb, tolerance, kMaxEdgeEvaluations)

@@ -19,8 +19,9 @@ struct LocusBranch {
 
 // How closely the points are solved onto the locus: for drawing, a small
 // fraction of a cell (far below a pixel); for files, which print 21 digits,
-// until the bracket along the cell edge is a few units in the last place.
-enum class LocusPrecision { Drawing, Full };
+// until the bracket along the cell edge is a few units in the last place;
+// for guesses that only start Newton's method, a hundredth of a cell.
+enum class LocusPrecision { Drawing, Full, Guess };
 
 // Every branch of prediction(m_P, m_C) = level inside the range, by marching
 // squares on a grid of samples x samples cells. The residual

@@ -218,7 +218,8 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     auto tracedLocus = [&](const MeasuredConstraint* mc) -> const std::vector<LocusBranch>& {
         std::optional<std::vector<LocusBranch>>& locus = traced[indexOf(mc)];
         if (!locus)
-            locus = TraceLocus(*mc->constraint, *context, mc->measurement.value, options.searchRange, kSearchSamples);
+            locus = TraceLocus(*mc->constraint, *context, mc->measurement.value, options.searchRange, kSearchSamples,
+                               LocusPrecision::Guess);
         return *locus;
     };
     for (const auto& [a, b] : pairs) {
