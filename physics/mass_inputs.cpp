@@ -143,12 +143,16 @@ MassSpread CrossingSpread(const std::vector<MeasuredConstraint>& effects, std::s
 double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
                           const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint guess)
 {
-    const auto perUnit = massPerUnit(effects[a].constraint->predictInDouble, effects[b].constraint->predictInDouble,
-                                     a, b, inputs, context, static_cast<double>(guess.m1),
-                                     static_cast<double>(guess.m2));
+    const double mP = static_cast<double>(guess.m1), mC = static_cast<double>(guess.m2);
+    const auto ga = GradientOf(effects[a].constraint->predictInDouble, context, mP, mC);
+    const auto gb = GradientOf(effects[b].constraint->predictInDouble, context, mP, mC);
+    const double det = ga[0] * gb[1] - ga[1] * gb[0];
     double variance = 0;
-    for (std::size_t k = 0; k < inputs.size(); ++k)
-        variance += std::pow(static_cast<double>(inputs[k].sigma) * perUnit[k][0], 2);
+    for (const MassInput& input : inputs) {
+        const double da = static_cast<double>(input.effectPerUnit[a]), db = static_cast<double>(input.effectPerUnit[b]);
+        if (da != 0 || db != 0)
+            variance += std::pow(static_cast<double>(input.sigma) * (gb[1] * da - ga[1] * db) / det, 2);
+    }
     return std::sqrt(variance);
 }
 

@@ -52,9 +52,12 @@ struct MassCovariance {
 };
 MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInput>& inputs);
 
-// The sigma of the pulsar mass CrossingSpread gives, in double precision
-// from the predictions in double: enough to rank the pairs of loci at the
-// guesses of their crossings.
+// The sigma of the pulsar mass at a guess of a crossing, in double precision
+// from the predictions in double, from the measured effects' sigmas alone:
+// enough to rank the pairs of loci. It leaves out the orbit's elements,
+// which move the masses far less and would cost two predictions each; so it
+// is never larger than the sigma CrossingSpread gives, and a pair passed
+// over for it would have been passed over for the full sigma too.
 double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
                           const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint guess);
 
