@@ -48,7 +48,7 @@ constexpr double kAcceptedResidual = 1e-4;
 // to the level: loci that meet at a shallow angle (s and h3 near sin i = 1)
 // are told apart only by a residual that small.
 constexpr double kGuessEdgeFraction = 1e-2;
-constexpr int kQuickGuessEvaluations = 2;
+constexpr int kQuickGuessEvaluations = 5;
 
 } // namespace
 
