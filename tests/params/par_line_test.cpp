@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +47,48 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ParNumberTest, testing::Values(
     // Below the normal range of extended precision: still a number, subnormal or 0.
     NumberCase{"1e-4940", 1e-4940L},
     NumberCase{"-1D-99999", 0.0L}));
+
+// Every decimal reads to the bits the C library's correctly rounding strtold
+// gives, whether it is read the quick way (at most 19 significant digits
+// and a power of ten up to 27) or not: seeded decimals of 1 to 22 digits,
+// with the point anywhere and exponents from -40 to 40, and the edges of
+// the quick way.
+TEST(ParNumberRounding, EqualsStrtoldBitForBit)
+{
+    std::vector<std::string> tokens = {"0",     "-0",     "-0.0",   "000.000",  "0e999999", "9999999999999999999",
+                                       "18446744073709551615", "18446744073709551616", "1e27", "1e28",
+                                       "1e-27", "1e-28", "4.9e-27", "0.000000000000000000000000001",
+                                       "1234567890123456789e-27", "1234567890123456789e27",
+                                       "12345678901234567890e-8", "0.30000000000000000000000001"};
+    std::uint64_t state = 2026;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state >> 33;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        const int digits = 1 + static_cast<int>(next() % 22);
+        std::string token = next() % 2 ? "-" : "";
+        const int point = static_cast<int>(next() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                token += '.';
+            token += static_cast<char>('0' + next() % 10);
+        }
+        if (next() % 3)
+            token += (next() % 2 ? "e" : "D") + std::to_string(static_cast<int>(next() % 81) - 40);
+        tokens.push_back(token);
+    }
+    for (const std::string& token : tokens) {
+        std::string plain = token;
+        for (char& c : plain)
+            if (c == 'D')
+                c = 'e';
+        const long double expected = std::strtold(plain.c_str(), nullptr);
+        const std::optional<long double> read = ParseParNumber(token);
+        ASSERT_TRUE(read) << token;
+        EXPECT_EQ(std::memcmp(&*read, &expected, 10), 0) << token << ": " << static_cast<double>(*read);
+    }
+}
 
 class UnreadableNumberTest : public testing::TestWithParam<const char*> {};
 
