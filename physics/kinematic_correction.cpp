@@ -210,10 +210,10 @@ std::optional<Estimate> KinematicDistance(const BinarySystem& system, const Gala
         const Terms t = termsAt(*in, d, in->properMotion.value, in->rotation.distanceKpc, in->rotation.speedKmPerS);
         return observed.value - t.shklovskii - t.galactic - predicted.value;
     };
-    // The first change of sign on a grid of doublings from 1 pc. The excess
-    // is a straight line in d plus Galactic terms that bend on the scale of
-    // kiloparsecs, so a doubling cannot step over two close roots where a
-    // finer grid would have found them; false position then closes in.
+    // The first change of sign on a grid of doublings from 1 pc: the excess
+    // is a straight line in d plus Galactic terms that change on the scale of
+    // kiloparsecs, and a dozen doublings reach the Galaxy's size. False
+    // position then closes in.
     long double low = 1e-3L, high = low;
     long double fLow = excess(low), fHigh = fLow;
     bool found = false;

@@ -56,8 +56,8 @@ MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInpu
 // from the predictions in double, from the measured effects' sigmas alone:
 // enough to rank the pairs of loci. It leaves out the orbit's elements,
 // which move the masses far less and would cost two predictions each; so it
-// is never larger than the sigma CrossingSpread gives, and a pair passed
-// over for it would have been passed over for the full sigma too.
+// is never larger than the full sigma CrossingSpread gives at the same
+// point, and a pair passed over for it would be passed over for that too.
 double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
                           const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint guess);
 
