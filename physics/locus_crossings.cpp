@@ -38,9 +38,10 @@ long double relativeResidual(const Constraint& c, long double value, const Predi
 
 } // namespace
 
-std::array<long double, 2> PredictionGradient(Prediction prediction, const PredictionContext& context, MassPoint at)
+std::array<long double, 2> PredictionGradient(const Constraint& constraint, const PredictionContext& context, MassPoint at)
 {
-    return GradientOf(prediction, context, at.m1, at.m2);
+    const auto g = GradientOf(constraint.predictInDouble, context, static_cast<double>(at.m1), static_cast<double>(at.m2));
+    return {g[0], g[1]};
 }
 
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
@@ -59,7 +60,7 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
         // to be shortened.
         const bool fresh = renew || step % 3 == 0;
         if (fresh) {
-            const auto ga = PredictionGradient(a.predict, context, m), gb = PredictionGradient(b.predict, context, m);
+            const auto ga = PredictionGradient(a, context, m), gb = PredictionGradient(b, context, m);
             j00 = ga[0] * sa, j01 = ga[1] * sa, j10 = gb[0] * sb, j11 = gb[1] * sb;
             det = j00 * j11 - j01 * j10;
             if (!std::isfinite(det) || det == 0)
@@ -106,8 +107,8 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
 bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                               MassPoint m)
 {
-    const auto ga = PredictionGradient(a.constraint->predict, context, m);
-    const auto gb = PredictionGradient(b.constraint->predict, context, m);
+    const auto ga = PredictionGradient(*a.constraint, context, m);
+    const auto gb = PredictionGradient(*b.constraint, context, m);
     const long double det = ga[0] * gb[1] - ga[1] * gb[0];
     for (int signs = 0; signs < 4; ++signs) {
         const long double da = (signs & 1 ? 1 : -1) * a.measurement.sigma;

@@ -20,8 +20,10 @@ bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstra
                               MassPoint crossing);
 
 // d prediction / d m_P and d prediction / d m_C at the point, by central
-// differences in extended precision (about 1e-13 relative).
-std::array<long double, 2> PredictionGradient(Prediction prediction, const PredictionContext& context, MassPoint at);
+// differences of the prediction in double precision (about 1e-8 relative):
+// enough for the direction of Newton's steps, whose residuals are worked out
+// in extended precision, and several times cheaper.
+std::array<long double, 2> PredictionGradient(const Constraint& constraint, const PredictionContext& context, MassPoint at);
 
 // The masses where both predictions equal their measured values, by Newton's
 // method from the guess (the Jacobian renewed every third step), each step
