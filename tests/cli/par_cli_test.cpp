@@ -70,7 +70,7 @@ TEST_P(ExampleMassesTest, ReproduceThePapersMasses)
         if (test["used_for_masses"].toBool() || test["ratio"].isNull())
             continue;
         if (test["parameter"] == QLatin1String("PBDOT") && !report["pbdot_corrected"].toBool())
-            continue; // B1534+12's observed decay is mostly its proper motion
+            continue; // an observed decay still holds the pulsar's motion
 
         const QJsonObject ratio = test["ratio"].toObject();
         EXPECT_NEAR(ratio["value"].toDouble(), 1.0, 3 * ratio["sigma"].toDouble() + 1e-12)
@@ -176,9 +176,13 @@ TEST(ParSolve, ExamplesAreCorrectedForTheirMotion)
                      kinematic["intrinsic"].toObject()["value"].toDouble());
     EXPECT_NEAR(pbdot["ratio"].toObject()["value"].toDouble(), 0.9983, 0.0016);
 
-    // Without a distance, B1534+12 gives the distance at which its decay is general relativity's.
+    // B1534+12 is corrected with its parallax's distance (1 / 0.86 mas), and
+    // gives the distance at which its decay is general relativity's
+    // (Fonseca, Stairs & Thorsett 2014: 1.051 +- 0.005 kpc).
     const QJsonObject b1534 = solveJson({"--par", example("B1534+12.par")});
-    EXPECT_FALSE(b1534["pbdot_corrected"].toBool());
+    EXPECT_TRUE(b1534["pbdot_corrected"].toBool());
+    EXPECT_EQ(b1534["kinematic"].toObject()["distance_source"].toString(), QStringLiteral("PX"));
+    EXPECT_NEAR(b1534["kinematic"].toObject()["distance"].toObject()["value"].toDouble(), 1 / 0.86, 1e-9);
     EXPECT_NEAR(b1534["kinematic"].toObject()["kinematic_distance"].toObject()["value"].toDouble(), 1.051, 0.005);
     // ... and --distance gives it one, which wins.
     const QJsonObject given = solveJson({"--par", example("B1534+12.par"), "--distance", "1.05", "--distance-sigma", "0.05"});

@@ -191,7 +191,7 @@ std::ostream& operator<<(std::ostream& os, const PulsarCase& c)
 const PulsarCase Pulsars[] = {
     // As observed: the relations below read the file's PBDOT as it stands.
     {"hulse_taylor", "B1913+16.par", {"--no-kinematic-correction"}, 0},
-    {"b1534", "B1534+12.par", {}, 0},
+    {"b1534", "B1534+12.par", {"--no-kinematic-correction"}, 0},
     {"double_pulsar", "J0737-3039A.par",
      {"--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011", "--no-kinematic-correction"}, 1.0714L},
 };
