@@ -45,12 +45,20 @@ void addSpread(Spread& spread, const Inputs& in, long double d, long double sigm
                             {0, step(mu), 0, 0, in.properMotion.sigma},
                             {0, 0, step(r0), 0, in.rotation.distanceSigmaKpc},
                             {0, 0, 0, step(theta), in.rotation.speedSigmaKmPerS}};
+    // Only the distance moves the vertical term, whose exponential is the
+    // dearest part: the other inputs' differences leave it out.
+    const auto movingTerms = [&](const Input& h, long double sign) {
+        if (h.d != 0)
+            return termsAt(in, d + sign * h.d, mu, r0, theta);
+        return Terms{in.periodSeconds * ShklovskiiFraction(mu + sign * h.mu, d),
+                     in.periodSeconds * PlanarGalacticFraction(in.direction, d, r0 + sign * h.r0, theta + sign * h.theta)};
+    };
     for (const Input& h : inputs) {
         const long double width = h.d + h.mu + h.r0 + h.theta;
         if (width == 0 || h.sigma == 0)
             continue;
-        const Terms up = termsAt(in, d + h.d, mu + h.mu, r0 + h.r0, theta + h.theta);
-        const Terms down = termsAt(in, d - h.d, mu - h.mu, r0 - h.r0, theta - h.theta);
+        const Terms up = movingTerms(h, 1);
+        const Terms down = movingTerms(h, -1);
         const long double s = (up.shklovskii - down.shklovskii) / (2 * width) * h.sigma;
         const long double g = (up.galactic - down.galactic) / (2 * width) * h.sigma;
         spread.shklovskii += s * s;
