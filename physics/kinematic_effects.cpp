@@ -60,11 +60,12 @@ long double VerticalGalacticFraction(GalacticDirection direction, long double di
     long double kzOverC = 0;                               // s^-1
     if (law == VerticalLaw::Lazaridis2009) {
         // K_z = [2.27 z + 3.68 (1 - exp(-4.31 z))] 1e-9 cm s^-2, z in kpc.
-        // The fit's coefficients have three digits: the exponential in double
+        // The fit's coefficients have three digits: 1 - exp(-4.31 z) in double
         // is ample, and several times cheaper than in extended precision (it
-        // is worked out at every step of the kinematic distance's search).
-        const long double fall = std::exp(-4.31 * static_cast<double>(z));
-        const long double kz = (2.27L * z + 3.68L * (1 - fall)) * 1e-11L; // m s^-2
+        // is worked out at every step of the kinematic distance's search);
+        // expm1 keeps it exact to the last digits close to the plane.
+        const long double rise = -std::expm1(-4.31 * static_cast<double>(z));
+        const long double kz = (2.27L * z + 3.68L * rise) * 1e-11L; // m s^-2
         kzOverC = kz / SpeedOfLight;
     } else {
         // K_z / c = 1.08e-19 s^-1 [1.25 z / sqrt(z^2 + 0.0324) + 0.58 z], z in kpc.
