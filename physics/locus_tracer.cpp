@@ -29,7 +29,10 @@ std::vector<LocusBranch> traceLevels(Prediction prediction, PredictionInDouble i
         branches = LevelGrid(prediction, inDouble, context, level, range, std::clamp(samples, kMinSamples, kMaxSamples),
                              precision)
                        .trace();
-    ClearFloatingPointFlags();
+    // Guesses are traced inside the solver, which clears the flags once at
+    // its end: clearing them takes longer than a small grid's arithmetic.
+    if (precision != LocusPrecision::Guess)
+        ClearFloatingPointFlags();
     return branches;
 }
 

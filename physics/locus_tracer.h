@@ -20,7 +20,8 @@ struct LocusBranch {
 // How closely the points are solved onto the locus: for drawing, a small
 // fraction of a cell (far below a pixel); for files, which print 21 digits,
 // until the bracket along the cell edge is a few units in the last place;
-// for guesses that only start Newton's method, a hundredth of a cell.
+// for guesses that only start Newton's method, a hundredth of a cell (these
+// leave the floating-point flags for their caller to clear).
 enum class LocusPrecision { Drawing, Full, Guess };
 
 // Every branch of prediction(m_P, m_C) = level inside the range, by marching
@@ -40,7 +41,8 @@ enum class LocusPrecision { Drawing, Full, Guess };
 // Bounded in time for any input: a non-finite level or range, an empty range
 // or a degenerate orbit yield no branch; samples is clamped to [2, 2048].
 // Crossings where the prediction is not a number, or jumps over the level
-// through an infinity, are dropped. Leaves no floating-point flag raised.
+// through an infinity, are dropped. Leaves no floating-point flag raised,
+// except for LocusPrecision::Guess.
 std::vector<LocusBranch> TraceLevelSet(Prediction prediction, const PredictionContext& context, long double level,
                                        const MassRange& range, int samples = 555,
                                        LocusPrecision precision = LocusPrecision::Drawing);
