@@ -57,9 +57,9 @@ enum class SolveStep {
     Diagram,                // SolvePulsarDiagram: the terms once, for the loci and the solver
 };
 
-// The same for an example whose decay is corrected for the pulsar's motion
-// (B1913+16: Shklovskii and Galactic terms from its astrometry, and the
-// search for a kinematic distance) or gives a kinematic distance (B1534+12).
+// The same for the examples whose decay is corrected for the pulsar's motion
+// (Shklovskii and Galactic terms from their astrometry, B1534+12's distance
+// from its parallax) and that give a kinematic distance besides.
 // Compare with redrawFull/classic: under 5 % of a classic redraw.
 void parseAndSolveWithKinematicTerms(benchmark::State& state, const char* name, bool withTerms,
                                      SolveStep step = SolveStep::Solver)

@@ -220,7 +220,7 @@ std::optional<Estimate> KinematicDistance(const BinarySystem& system, const Gala
     };
     // The first change of sign on a grid of doublings from 1 pc: the excess
     // is a straight line in d plus Galactic terms that change on the scale of
-    // kiloparsecs, and a dozen doublings reach the Galaxy's size. False
+    // kiloparsecs, and fifteen doublings reach 30 kpc. False
     // position then closes in.
     long double low = 1e-3L, high = low;
     long double fLow = excess(low), fHigh = fLow;
