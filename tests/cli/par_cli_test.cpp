@@ -142,20 +142,21 @@ TEST(ParSolve, JudgesEachTestInSigma)
                "OMDOT 2.98901 1 0.00002\nGAMMA 0.0012843 1 0.0000005\nPBDOT -3.043E-13 1 0.02E-13\n");
     file.close();
     const QJsonObject report = solveJson({"--par", par, "--masses-from", "OMDOT,GAMMA"});
-    EXPECT_NEAR(constraintOf(report, "PBDOT")["deviation"].toDouble(), -15.0, 0.1);
+    EXPECT_NEAR(constraintOf(report, "PBDOT")["deviation"].toDouble(), 15.0, 0.1);
     EXPECT_TRUE(constraintOf(report, "OMDOT")["deviation"].isNull());
     EXPECT_TRUE(constraintOf(report, "GAMMA")["deviation"].isNull());
     const ProcessRun text = RunChart({"--solve", "--par", par, "--masses-from", "OMDOT,GAMMA"});
-    EXPECT_TRUE(text.out.contains("(-15σ, more than chance explains)")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("(15σ, more than chance explains)")) << text.out.toStdString();
 
     // The Hulse-Taylor pulsar's decay less its Galactic part, -0.027 +-
     // 0.005, agrees: 0.997 +- 0.002 of relativity's (Weisberg, Nice & Taylor
-    // 2010), about 1.5 sigma less steep. Without the correction's sigma the
-    // same difference is far beyond chance.
+    // 2010), about 1.5 sigma less steep, so a ratio below 1 and a deviation
+    // below 0. Without the correction's sigma the same difference is far
+    // beyond chance.
     const QStringList hulseTaylor{"--par", example("B1913+16.par"), "--pbdot-correction", "-0.027"};
     const QJsonObject corrected = solveJson(hulseTaylor + QStringList{"--pbdot-correction-sigma", "0.005"});
-    EXPECT_NEAR(constraintOf(corrected, "PBDOT")["deviation"].toDouble(), 1.5, 0.4);
-    EXPECT_GT(constraintOf(solveJson(hulseTaylor), "PBDOT")["deviation"].toDouble(), 3);
+    EXPECT_NEAR(constraintOf(corrected, "PBDOT")["deviation"].toDouble(), -1.5, 0.4);
+    EXPECT_LT(constraintOf(solveJson(hulseTaylor), "PBDOT")["deviation"].toDouble(), -3);
 }
 
 // The examples carry their papers' astrometry: each gives its paper's
