@@ -27,6 +27,15 @@ inline constexpr long double SpeedOfLight = 299792458;
 // Resolution B3) and c = 299792458 m/s (exact by the SI): GM / c^3.
 inline constexpr long double SunMassTime = 4.925490947e-6L;
 
+// The Newtonian constant of gravitation, m^3 kg^-1 s^-2 (CODATA 2018). Only
+// the relations that take a moment of inertia in SI units need it; every
+// other relation reads the Sun's mass as the time SunMassTime.
+inline constexpr long double GravitationalConstant = 6.67430e-11L;
+
+// The Sun's mass in kilograms as the relations see it: GM / G with GM =
+// SunMassTime c^3, so that a mass in kilograms and one in SunMassTime agree.
+inline constexpr long double SunMassKg = SunMassTime * SpeedOfLight * SpeedOfLight * SpeedOfLight / GravitationalConstant;
+
 // One kiloparsec in metres: 1 pc = (648000 / pi) au with the astronomical
 // unit of 149 597 870 700 m (IAU 2012 Resolution B2).
 inline constexpr long double MetresPerKiloparsec = 3.0856775814913673e19L;
