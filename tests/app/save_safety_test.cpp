@@ -6,6 +6,7 @@
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/save_paths.h"
+#include "files/output_files.h"
 #include "form_fixture.h"
 #include "pulsar_window_test_case.h"
 #include "widget_test_main.h"
@@ -16,15 +17,19 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -98,6 +103,8 @@ private slots:
     void anotherUsersLinkInASharedFolderIsNotFollowed();
     void systemReasonsInTheWindowsLanguage_data();
     void systemReasonsInTheWindowsLanguage();
+    void signalDuringAWriteTakesTheTemporaryAlong_data();
+    void signalDuringAWriteTakesTheTemporaryAlong();
 };
 
 // A named pipe is refused by what stat() says, before any question and
@@ -264,6 +271,60 @@ void SaveSafetyTest::systemReasonsInTheWindowsLanguage()
     QVERIFY(!window->SaveReport(path));
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains(path) && reports[0].endsWith(reason), qPrintable(reports[0]));
+}
+
+void SaveSafetyTest::signalDuringAWriteTakesTheTemporaryAlong_data()
+{
+    QTest::addColumn<int>("signal");
+    for (const auto& [name, signal] : {std::pair{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}, {"QUIT", SIGQUIT},
+                                       {"USR1", SIGUSR1}, {"ALRM", SIGALRM}})
+        QTest::addRow("%s", name) << signal;
+}
+
+// The window's application handles the signals as orbelin-chart does: one
+// that comes while a file is written removes the temporary, and the window
+// then ends by that signal, as it would have unhandled; the old file stays
+// whole. A copy of this test's process (whose application object is the
+// window's) writes with the window's writer, held by the test's hook once
+// the new file waits beside the old one, until the signal comes.
+void SaveSafetyTest::signalDuringAWriteTakesTheTemporaryAlong()
+{
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.png"));
+    WriteFile(path, "old chart\n");
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore); // SIGQUIT's default dumps one
+        WritePolicy policy;
+        policy.streams = false;
+        policy.besideTheOld = [&ready] {
+            const char byte = 1;
+            (void)!::write(ready[1], &byte, 1);
+            for (;;)
+                ::pause();
+        };
+        WriteOutputs({{Encoded(path).toStdString(), "new chart\n"}}, policy);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const ssize_t waited = ::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    const QStringList beside = NamesIn(dir.path());
+    ::kill(child, signal);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(waited, ssize_t(1));
+    // Beside the old file: the new one, and the old one kept to restore it.
+    QCOMPARE(beside.filter(QRegularExpression(QStringLiteral("^\\.orbelin-"))).size(), 2);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, qPrintable(QString::number(status)));
+    QCOMPARE(ContentsOf(path), QByteArray("old chart\n"));
+    QCOMPARE(NamesIn(dir.path()), QStringList{QStringLiteral("chart.png")});
 }
 
 ORBELIN_WIDGET_TEST_MAIN(SaveSafetyTest)

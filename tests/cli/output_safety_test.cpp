@@ -22,7 +22,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -379,35 +378,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyTest, testing::Values(
     ReadOnlyCase{"AnotherUsersFileWritableByAll", Planter, Victim, 0666, false, false},
     ReadOnlyCase{"RootWritesAFileOnlyItsOwnerMayWrite", Victim, 0, 0644, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The window's ending: a signal during the write removes the temporaries
-// and then ends the program by that very signal, as if unhandled; the old
-// file stays whole. The signal comes from the writer's hook, once the new
-// file waits beside the old one, so the timing is exact.
-TEST(Interruptions, WindowEndsByTheSignalWithoutItsTemporaries)
-{
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM}) {
-        QTemporaryDir dir;
-        const std::string chart = Encoded(dir.filePath("chart.png")).toStdString();
-        WriteFile(dir.filePath("chart.png"), "old chart\n");
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const rlimit noCore{0, 0};
-            ::setrlimit(RLIMIT_CORE, &noCore); // SIGQUIT's default dumps one
-            RemoveTemporariesWhenInterrupted(InterruptEnding::BySignal);
-            WritePolicy policy;
-            policy.besideTheOld = [signal] { ::raise(signal); };
-            WriteOutputs({{chart, "new chart\n"}}, policy);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " ended with " << status;
-        EXPECT_EQ(ContentsOf(dir.filePath("chart.png")), "old chart\n") << signal;
-        EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"chart.png"})) << signal;
-    }
-}
 
 // With standard output closed (>&-) the run says so, whatever it was to
 // write there, and replaces no file.
