@@ -3,8 +3,8 @@
 #include "files/output_paths.h"
 #include "files/run_temporaries.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include <fcntl.h>
@@ -118,12 +118,10 @@ bool inGroup(gid_t group)
 {
     if (group == ::getegid())
         return true;
-    gid_t groups[NGROUPS_MAX];
-    const int count = ::getgroups(NGROUPS_MAX, groups);
-    for (int i = 0; i < count; ++i)
-        if (groups[i] == group)
-            return true;
-    return false;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(count, groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
 // Whether the file's mode bits let the writer write it, as the shell's ">"

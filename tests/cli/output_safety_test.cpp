@@ -327,7 +327,9 @@ TEST(PlantedLink, EveryLinkOfAChainIsJudged)
 // that lets no one write (0444) too. A link names the file it leads to.
 struct ReadOnlyCase {
     const char* name;
-    uid_t fileOwner, writer;
+    uid_t fileOwner;
+    gid_t fileGroup;
+    uid_t writer;
     mode_t mode;
     bool throughALink;
     bool refused;
@@ -343,7 +345,7 @@ TEST_P(ReadOnlyTest, RefusedByTheModeBits)
     SharedFolder folder(c.writer, 0755);
     const QString file = folder.filePath("old.csv");
     WriteFile(file, "OLD\n");
-    ASSERT_EQ(::chown(Encoded(file).constData(), c.fileOwner, c.fileOwner), 0);
+    ASSERT_EQ(::chown(Encoded(file).constData(), c.fileOwner, c.fileGroup), 0);
     ASSERT_EQ(::chmod(Encoded(file).constData(), c.mode), 0);
     QString named = QStringLiteral("old.csv");
     if (c.throughALink) {
@@ -369,14 +371,16 @@ TEST_P(ReadOnlyTest, RefusedByTheModeBits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyTest, testing::Values(
-    ReadOnlyCase{"OwnReadOnlyFile", Victim, Victim, 0444, false, true},
-    ReadOnlyCase{"OwnReadOnlyFileThroughALink", Victim, Victim, 0444, true, true},
-    ReadOnlyCase{"OwnFileWithoutTheOwnersWriteBit", Victim, Victim, 0464, false, true},
-    ReadOnlyCase{"RootsFileInTheWritersFolder", 0, Victim, 0644, false, true},
-    ReadOnlyCase{"ReadOnlyForRootToo", 0, 0, 0444, false, true},
-    ReadOnlyCase{"OwnWritableFile", Victim, Victim, 0600, false, false},
-    ReadOnlyCase{"AnotherUsersFileWritableByAll", Planter, Victim, 0666, false, false},
-    ReadOnlyCase{"RootWritesAFileOnlyItsOwnerMayWrite", Victim, 0, 0644, false, false}),
+    ReadOnlyCase{"OwnReadOnlyFile", Victim, Victim, Victim, 0444, false, true},
+    ReadOnlyCase{"OwnReadOnlyFileThroughALink", Victim, Victim, Victim, 0444, true, true},
+    ReadOnlyCase{"OwnFileWithoutTheOwnersWriteBit", Victim, Victim, Victim, 0464, false, true},
+    ReadOnlyCase{"RootsFileInTheWritersFolder", 0, 0, Victim, 0644, false, true},
+    ReadOnlyCase{"GroupMayNotWriteThoughOthersMay", Planter, Victim, Victim, 0646, false, true},
+    ReadOnlyCase{"ReadOnlyForRootToo", 0, 0, 0, 0444, false, true},
+    ReadOnlyCase{"OwnWritableFile", Victim, Victim, Victim, 0600, false, false},
+    ReadOnlyCase{"GroupMayWrite", Planter, Victim, Victim, 0464, false, false},
+    ReadOnlyCase{"AnotherUsersFileWritableByAll", Planter, Planter, Victim, 0666, false, false},
+    ReadOnlyCase{"RootWritesAFileOnlyItsOwnerMayWrite", Victim, Victim, 0, 0644, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With standard output closed (>&-) the run says so, whatever it was to
