@@ -2,12 +2,16 @@
 
 #include "app/error_report.h"
 #include "app/window_language.h"
+#include "files/run_temporaries.h"
 
 #include <cstdio>
 
 OrbelinApplication::OrbelinApplication(char* programName)
     : ProgramNameOnly(programName), QApplication(argc, argv), language_(UserLanguage())
 {
+    // An export's temporary goes with the window when a signal ends it, and
+    // a file size limit is an export's error, not the window's end.
+    RemoveTemporariesWhenInterrupted(InterruptEnding::BySignal);
     // Both are compiled in; a build without them is broken, and the window
     // would then speak the wrong language without a word of warning.
     const QString texts = language_ == Language::English ? QStringLiteral(":/i18n/orbelin_en.qm")

@@ -59,6 +59,16 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// An output that could not be written. A reader of standard output that has
+// gone (`| head -1`) is no failure to report: the run ends quietly, as
+// coreutils' tools end.
+int failWriting(const OutputFailure& error)
+{
+    if (error.standardOutput && error.error == EPIPE)
+        EndAsTheClosedPipeDoes();
+    return fail(ExitCannotWrite, DecodeArgument(MessageOf(error)));
+}
+
 // --par or --example: any binary pulsar from its timing file.
 int writePulsarOutputs(const ChartRequest& request, const ParFile& file)
 {
@@ -72,11 +82,11 @@ int writePulsarOutputs(const ChartRequest& request, const ParFile& file)
         // A script reading the JSON report gets it, with its error, all the same.
         if (!failure->report.empty())
             if (const auto error = WriteOutputs({{"-", failure->report}}))
-                fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
+                failWriting(*error);
         return fail(failure->exitCode, DecodeArgument(failure->message));
     }
     if (const auto error = WriteOutputs(std::get<std::vector<OutputFile>>(outputs)))
-        return fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
+        return failWriting(*error);
     return ExitDone;
 }
 
@@ -84,6 +94,7 @@ int writePulsarOutputs(const ChartRequest& request, const ParFile& file)
 
 int main(int argc, char* argv[])
 {
+    HoldClosedStandardStreams();
     // Qt's hashes are seeded per process, and the PDF writer lists its fonts
     // in hash order: a fixed seed gives the same PDF for the same chart.
     QHashSeed::setDeterministicGlobalSeed();
@@ -93,9 +104,13 @@ int main(int argc, char* argv[])
     RemoveTemporariesWhenInterrupted();
     const ParsedOptions options = ParseChartOptions(arguments);
     if (!options.request) {
-        if (options.exitCode == ExitDone && !print(stdout, options.message.trimmed()))
-            return fail(ExitCannotWrite, QStringLiteral("cannot write standard output: %1")
-                                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (options.exitCode == ExitDone && !print(stdout, options.message.trimmed())) {
+            OutputFailure failed;
+            failed.path = "-";
+            failed.error = errno;
+            failed.standardOutput = true;
+            return failWriting(failed);
+        }
         if (options.exitCode != ExitDone)
             complain(options.message.trimmed());
         return options.exitCode;
@@ -159,6 +174,6 @@ int main(int argc, char* argv[])
     }
 
     if (const auto error = WriteOutputs(outputs))
-        return fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
+        return failWriting(*error);
     return ExitDone;
 }

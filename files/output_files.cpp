@@ -3,6 +3,7 @@
 #include "files/output_paths.h"
 #include "files/run_temporaries.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,7 +16,12 @@ namespace {
 OutputFailure failure(const std::string& path, int error, OutputFailure::Cause cause = OutputFailure::Writing,
                       const std::string& folder = {})
 {
-    return {cause, path, folder, error};
+    OutputFailure failed;
+    failed.cause = cause;
+    failed.path = path;
+    failed.folder = folder;
+    failed.error = error;
+    return failed;
 }
 
 bool writeAll(int fd, const std::string& contents)
@@ -108,11 +114,39 @@ int createHidden(const std::string& target, HiddenFile& file, Make make)
     return -1;
 }
 
+bool inGroup(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(count, groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// Whether the file's mode bits let the writer write it, as the shell's ">"
+// asks: the owner's, the group's or the others' write bit, whichever is the
+// writer's. The writer could rename over a file it may not write, but the
+// bits say its owner wants it kept. Root, whom the kernel lets write
+// anything, is held to them too where no one may write (0444).
+bool modeLetsWrite(const struct stat& file)
+{
+    const uid_t user = ::geteuid();
+    if (user == 0)
+        return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    if (file.st_uid == user)
+        return (file.st_mode & S_IWUSR) != 0;
+    if (inGroup(file.st_gid))
+        return (file.st_mode & S_IWGRP) != 0;
+    return (file.st_mode & S_IWOTH) != 0;
+}
+
 // Refuses, before anything is written or linked, a file that cannot be
 // replaced: in a folder with the sticky bit only the owner of a file or of
 // the folder may rename over it or remove it, so a new file could not go in
-// and the old one kept beside it could not be removed again.
-std::optional<OutputFailure> checkReplaceable(Replacement& r)
+// and the old one kept beside it could not be removed again. A read-only
+// file is refused too, unless the policy says otherwise.
+std::optional<OutputFailure> checkReplaceable(Replacement& r, const WritePolicy& policy)
 {
     struct stat existing;
     r.hadOld = ::stat(r.target.c_str(), &existing) == 0;
@@ -125,6 +159,12 @@ std::optional<OutputFailure> checkReplaceable(Replacement& r)
     if (::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) && user != 0 && existing.st_uid != user
         && st.st_uid != user)
         return failure(r.output->path, EPERM, OutputFailure::OwnedByAnother, folder);
+    if (!policy.replaceReadOnly && !modeLetsWrite(existing)) {
+        OutputFailure readOnly = failure(r.output->path, EACCES, OutputFailure::ReadOnly, folder);
+        readOnly.target = r.target;
+        readOnly.mode = existing.st_mode;
+        return readOnly;
+    }
     return std::nullopt;
 }
 
@@ -160,8 +200,12 @@ std::optional<OutputFailure> keepOld(Replacement& r)
 
     std::string contents;
     struct stat st;
-    const int in = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    bool read = in >= 0 && ::fstat(in, &st) == 0;
+    // Non-blocking: should a FIFO have taken the file's place meanwhile,
+    // it is refused rather than waited for.
+    const int in = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    bool read = in >= 0 && ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    if (in >= 0 && !read)
+        errno = EINVAL;
     for (char buffer[65536]; read;) {
         const ssize_t n = ::read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
@@ -214,8 +258,10 @@ void removeHidden(std::vector<Replacement>& replacements)
 
 // Moves every new file into place, or none. A signal that comes meanwhile
 // waits, and then finds the outputs either all written or all as they were.
-std::optional<OutputFailure> commit(std::vector<Replacement>& replacements)
+std::optional<OutputFailure> commit(std::vector<Replacement>& replacements, const WritePolicy& policy)
 {
+    if (policy.besideTheOld)
+        policy.besideTheOld();
     const InterruptsDeferred wait;
     for (Replacement& r : replacements) {
         if (::rename(r.fresh.path.c_str(), r.target.c_str()) != 0) {
@@ -235,8 +281,13 @@ std::optional<OutputFailure> commit(std::vector<Replacement>& replacements)
 
 std::optional<OutputFailure> writeDirectly(const OutputFile& output, const OutputPlace& place)
 {
-    if (place.kind == OutputPlace::StandardOutput)
-        return writeAll(STDOUT_FILENO, output.contents) ? std::nullopt : std::optional(failure(output.path, errno));
+    if (place.kind == OutputPlace::StandardOutput) {
+        if (writeAll(STDOUT_FILENO, output.contents))
+            return std::nullopt;
+        OutputFailure failed = failure(output.path, errno);
+        failed.standardOutput = true;
+        return failed;
+    }
     const int fd = ::open(place.target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return failure(output.path, errno);
@@ -247,24 +298,57 @@ std::optional<OutputFailure> writeDirectly(const OutputFile& output, const Outpu
     return written ? std::nullopt : std::optional(failure(output.path, error));
 }
 
-} // namespace
-
-std::optional<OutputFailure> WriteOutputs(const std::vector<OutputFile>& outputs)
-{
+// The outputs sorted into files to replace and streams to write, each
+// checked as far as it can be without opening it.
+struct Plan {
     std::vector<Replacement> replacements;
     std::vector<std::pair<const OutputFile*, OutputPlace>> direct;
+};
+
+std::optional<OutputFailure> refusedStream(const OutputFile& output, const OutputPlace& place)
+{
+    struct stat st;
+    if (place.kind == OutputPlace::StandardOutput || ::stat(place.target.c_str(), &st) != 0)
+        return failure(output.path, EINVAL, OutputFailure::NotAFile);
+    if (S_ISDIR(st.st_mode))
+        return failure(output.path, EISDIR);
+    OutputFailure refused = failure(output.path, EINVAL, OutputFailure::NotAFile);
+    refused.mode = st.st_mode;
+    return refused;
+}
+
+std::optional<OutputFailure> plan(const std::vector<OutputFile>& outputs, const WritePolicy& policy, Plan& into)
+{
     for (const OutputFile& output : outputs) {
         const OutputPlace place = PlaceOf(output.path);
         if (place.kind == OutputPlace::Unreachable)
             return failure(output.path, place.error);
+        if (place.kind == OutputPlace::ForeignLink) {
+            OutputFailure refused = failure(output.path, place.error, OutputFailure::ForeignLink, FolderOf(place.target));
+            refused.target = place.target;
+            return refused;
+        }
         if (place.kind == OutputPlace::RegularFile)
-            replacements.push_back({&output, place.target, {}, {}});
+            into.replacements.push_back({&output, place.target, {}, {}});
+        else if (!policy.streams)
+            return refusedStream(output, place);
         else
-            direct.emplace_back(&output, place);
+            into.direct.emplace_back(&output, place);
     }
-    for (Replacement& r : replacements)
-        if (auto error = checkReplaceable(r))
+    for (Replacement& r : into.replacements)
+        if (auto error = checkReplaceable(r, policy))
             return error;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<OutputFailure> WriteOutputs(const std::vector<OutputFile>& outputs, const WritePolicy& policy)
+{
+    Plan planned;
+    if (auto refused = plan(outputs, policy, planned))
+        return refused;
+    std::vector<Replacement>& replacements = planned.replacements;
     // The old files are kept before any stream is written, so that nothing
     // can fail between the streams and the renames but the renames.
     for (Replacement& r : replacements) {
@@ -276,13 +360,32 @@ std::optional<OutputFailure> WriteOutputs(const std::vector<OutputFile>& outputs
             return error;
         }
     }
-    for (const auto& [output, place] : direct) {
+    for (const auto& [output, place] : planned.direct) {
         if (auto error = writeDirectly(*output, place)) {
             removeHidden(replacements);
             return error;
         }
     }
-    return commit(replacements);
+    return commit(replacements, policy);
+}
+
+OutputPreview PreviewOutput(const std::string& path, const WritePolicy& policy)
+{
+    const std::vector<OutputFile> output{{path, {}}};
+    Plan planned;
+    OutputPreview preview{plan(output, policy, planned), {}};
+    // A read-only file is still the file that would be replaced.
+    if (planned.replacements.size() == 1 && planned.replacements[0].hadOld)
+        preview.replaced = planned.replacements[0].target;
+    return preview;
+}
+
+std::string OctalMode(mode_t mode)
+{
+    std::string digits(4, '0');
+    for (int i = 3; i >= 0; --i, mode >>= 3)
+        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + (mode & 7));
+    return digits;
 }
 
 std::string MessageOf(const OutputFailure& failure)
@@ -291,6 +394,10 @@ std::string MessageOf(const OutputFailure& failure)
     const std::string reason = std::strerror(failure.error);
     switch (failure.cause) {
     case OutputFailure::Writing:
+        // A descriptor 1 the shell closed (>&-) is held open on nothing
+        // writable, so that no file the run opens can take its number.
+        if (failure.standardOutput && failure.error == EBADF)
+            return "cannot write: standard output is closed";
         break;
     case OutputFailure::CreatingBeside:
         return "cannot write " + path + ": its folder " + failure.folder
@@ -300,6 +407,15 @@ std::string MessageOf(const OutputFailure& failure)
     case OutputFailure::OwnedByAnother:
         return "cannot replace " + path + ": it belongs to another user, and in its folder " + failure.folder
                + " (sticky bit) only they may replace it";
+    case OutputFailure::ForeignLink:
+        return "cannot write " + path + ": the symbolic link " + failure.target
+               + " belongs to another user, and in a shared folder with the sticky bit (" + failure.folder
+               + ") only links of its owner or the folder's owner are followed";
+    case OutputFailure::ReadOnly:
+        return "cannot write " + path + ": " + (failure.target == failure.path ? "it" : failure.target)
+               + " is write-protected (mode " + OctalMode(failure.mode & 07777) + ")";
+    case OutputFailure::NotAFile:
+        return "cannot write " + path + ": it is not a regular file";
     }
     return "cannot write " + path + ": " + reason;
 }

@@ -21,28 +21,51 @@ std::string baseNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The path that opening `path` for writing reaches: each symbolic link in
-// the last component followed, even one whose target does not exist yet.
-// Links in the folders are left to the kernel. Empty, with errno, on a loop.
-std::string followLinks(std::string path)
+// Whether a writer may follow the symbolic link `link` (lstat'ed as st), as
+// the kernel's fs.protected_symlinks decides for the links it follows: in a
+// folder that is sticky and writable by all, such as /tmp, anyone may plant
+// a link, so it is followed only by its owner, or when the folder's owner
+// made it. Any other link there may lead to the writer's own file under a
+// name another user chose; the writer follows links itself (it writes
+// beside their target), so the kernel's own check never sees them.
+bool mayFollow(const std::string& link, const struct stat& st)
+{
+    if (st.st_uid == ::geteuid())
+        return true;
+    struct stat folder;
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return true;
+    constexpr mode_t SharedSticky = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & SharedSticky) != SharedSticky || folder.st_uid == st.st_uid;
+}
+
+// Where opening `path` for writing leads: each symbolic link in the last
+// component followed, even one whose target does not exist yet. Links in
+// the folders are left to the kernel.
+struct LinkWalk {
+    std::string target;  // empty, with error, on a loop or a link too long
+    std::string refused; // the first link not to be followed, if any
+    int error = 0;
+};
+
+LinkWalk walkLinks(std::string path)
 {
     for (int hops = 0; hops <= MaxLinksFollowed; ++hops) {
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
+            return {path, {}, 0};
+        if (!mayFollow(path, st))
+            return {{}, path, EACCES};
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
         if (length < 0)
-            return path;
-        if (static_cast<std::size_t>(length) == sizeof target) {
-            errno = ENAMETOOLONG;
-            return {};
-        }
+            return {path, {}, 0};
+        if (static_cast<std::size_t>(length) == sizeof target)
+            return {{}, {}, ENAMETOOLONG};
         const std::string next(target, static_cast<std::size_t>(length));
         path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
     }
-    errno = ELOOP;
-    return {};
+    return {{}, {}, ELOOP};
 }
 
 std::string realPath(const std::string& path)
@@ -71,6 +94,10 @@ OutputPlace PlaceOf(const std::string& path)
 {
     if (path == StandardOutputName)
         return {OutputPlace::StandardOutput, path};
+    // Before anything follows a link, stat() included.
+    const LinkWalk walk = walkLinks(path);
+    if (!walk.refused.empty())
+        return {OutputPlace::ForeignLink, walk.refused, walk.error};
     struct stat st;
     if (::stat(path.c_str(), &st) == 0) {
         // /dev/stdout, /dev/fd/1 and the like reopen what standard output
@@ -80,10 +107,9 @@ OutputPlace PlaceOf(const std::string& path)
         if (!S_ISREG(st.st_mode))
             return {OutputPlace::Stream, path};
     }
-    const std::string target = followLinks(path);
-    if (target.empty())
-        return {OutputPlace::Unreachable, path, errno};
-    return {OutputPlace::RegularFile, target};
+    if (walk.target.empty())
+        return {OutputPlace::Unreachable, path, walk.error};
+    return {OutputPlace::RegularFile, walk.target};
 }
 
 OutputIdentity IdentityOf(const std::string& path)
@@ -95,7 +121,7 @@ OutputIdentity IdentityOf(const std::string& path)
         return {0, 0, path};
     // Not there yet: two spellings of one new file agree once the links to
     // it and the folder it will be in are resolved.
-    std::string target = followLinks(path);
+    std::string target = walkLinks(path).target;
     if (target.empty())
         target = path;
     if (const std::string folder = realPath(FolderOf(target)); !folder.empty())

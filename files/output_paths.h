@@ -10,8 +10,9 @@ struct OutputPlace {
         Stream,         // an existing FIFO, terminal or other device: written into
         StandardOutput, // "-", or a path to standard output's own file
         Unreachable,    // a loop of symbolic links, or a link too long to follow
+        ForeignLink,    // a link the writer may not follow: another user's in a shared sticky folder
     } kind;
-    std::string target; // the path with its symbolic links followed
+    std::string target; // the path with its symbolic links followed; the link refused, for ForeignLink
     int error = 0;      // errno, for Unreachable
 };
 OutputPlace PlaceOf(const std::string& path);

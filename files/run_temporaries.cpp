@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstring>
 
+#include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +22,7 @@ struct Slot {
 };
 std::array<Slot, Capacity> registered{};
 volatile sig_atomic_t outputsWritten = 0;
+volatile sig_atomic_t endsBySignal = 0;
 
 // The signals whose default action ends the program, and how the run says
 // it was ended. SIGPIPE and SIGXFSZ are ignored instead: the write that
@@ -51,11 +54,30 @@ void say(const char* text)
     (void)ignored;
 }
 
-extern "C" void onInterrupt(int signal)
+void removeRegistered()
 {
     for (Slot& slot : registered)
         if (slot.used)
             ::unlink(slot.path);
+}
+
+// Ends the program by the signal's default action, as if never handled.
+[[noreturn]] void endBy(int signal)
+{
+    ::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::raise(signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::_exit(128 + signal);
+}
+
+extern "C" void onInterrupt(int signal)
+{
+    removeRegistered();
+    if (endsBySignal)
+        endBy(signal);
     say("orbelin-chart: ");
     for (const Ending& ending : Endings)
         if (ending.signal == signal)
@@ -68,8 +90,9 @@ extern "C" void onInterrupt(int signal)
 
 } // namespace
 
-void RemoveTemporariesWhenInterrupted()
+void RemoveTemporariesWhenInterrupted(InterruptEnding ending)
 {
+    endsBySignal = ending == InterruptEnding::BySignal;
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     // Further interrupts wait while the handler removes the files.
@@ -78,6 +101,29 @@ void RemoveTemporariesWhenInterrupted()
         ::sigaction(ending.signal, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void EndAsTheClosedPipeDoes()
+{
+    const InterruptsDeferred wait;
+    removeRegistered();
+    endBy(SIGPIPE);
+}
+
+void HoldClosedStandardStreams()
+{
+    // Standard input is read only for --par -, first thing, and says itself
+    // when it is closed.
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open() takes the lowest free number: a closed standard input's.
+        const int held = ::open("/dev/null", O_PATH | O_CLOEXEC);
+        if (held >= 0 && held != stream) {
+            ::dup3(held, stream, O_CLOEXEC);
+            ::close(held);
+        }
+    }
 }
 
 void MarkOutputsWritten()

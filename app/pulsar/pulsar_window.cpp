@@ -335,7 +335,7 @@ void PulsarWindow::Revert()
     Retrace();
 }
 
-bool PulsarWindow::ExportTo(const QString& path)
+bool PulsarWindow::ExportTo(const QString& path, bool replaceReadOnly)
 {
     const std::optional<ChartFormat> format = ChartFormatFor(path);
     // A picture as shown; a vector file with every band, also those the
@@ -354,7 +354,7 @@ bool PulsarWindow::ExportTo(const QString& path)
         = bytes.isEmpty()
               //: Why a chart could not be exported: its name asks for no format the window writes.
               ? std::optional(tr("Die Endung nennt kein Format, das sich schreiben lässt (PNG, SVG oder PDF)."))
-              : WriteSavedFile(path, bytes);
+              : WriteSavedFile(path, bytes, replaceReadOnly);
     if (why) {
         //: %1 is the file's path, %2 the reason.
         ReportMessage(tr("Das Diagramm konnte nicht als %1 gespeichert werden: %2").arg(path, *why));
@@ -370,24 +370,25 @@ QString PulsarWindow::ProposedPath(const QString& name) const
 
 void PulsarWindow::ChooseExportFile()
 {
-    const QString path = ChooseSavePath(this, tr("Diagramm exportieren"),
-                                        ProposedPath(ProposedChartName(document_.system.pulsarName)),
-                                        //: The export dialog's filters; keep the patterns.
-                                        tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), ExportPathFor,
-                                        //: %1 is the file's path.
-                                        tr("%1 gibt es schon. Soll das Diagramm sie ersetzen?"));
-    if (!path.isEmpty() && ExportTo(path))
-        lastSaveFolder_ = QFileInfo(path).absolutePath();
+    const SaveChoice chosen = ChooseSavePath(this, tr("Diagramm exportieren"),
+                                             ProposedPath(ProposedChartName(document_.system.pulsarName)),
+                                             //: The export dialog's filters; keep the patterns.
+                                             tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), ExportPathFor,
+                                             //: %1 is the file's path.
+                                             tr("%1 gibt es schon. Soll das Diagramm sie ersetzen?"));
+    if (!chosen.path.isEmpty() && ExportTo(chosen.path, chosen.replaceReadOnly))
+        lastSaveFolder_ = QFileInfo(chosen.path).absolutePath();
 }
 
-bool PulsarWindow::SaveReport(const QString& path)
+bool PulsarWindow::SaveReport(const QString& path, bool replaceReadOnly)
 {
     const std::optional<ReportFormat> format = ReportFormatFor(path);
     const std::optional<QString> why
         = !format
               //: Why a report could not be saved: its name asks for no format the window writes.
               ? std::optional(tr("Die Endung nennt kein Format, das sich schreiben lässt (TXT oder JSON)."))
-              : WriteSavedFile(path, QByteArray::fromStdString(ReportOf(document_, solved_.solution, *format)));
+              : WriteSavedFile(path, QByteArray::fromStdString(ReportOf(document_, solved_.solution, *format)),
+                               replaceReadOnly);
     if (why) {
         //: %1 is the file's path, %2 the reason.
         ReportMessage(tr("Die Auswertung konnte nicht als %1 gespeichert werden: %2").arg(path, *why));
@@ -398,14 +399,14 @@ bool PulsarWindow::SaveReport(const QString& path)
 
 void PulsarWindow::ChooseReportFile()
 {
-    const QString path = ChooseSavePath(this, tr("Auswertung speichern"),
-                                        ProposedPath(ProposedFileName(document_.system.pulsarName, QStringLiteral("txt"))),
-                                        //: The report dialog's filters; keep the patterns.
-                                        tr("Text (*.txt);;JSON (*.json)"), ReportPathFor,
-                                        //: %1 is the file's path.
-                                        tr("%1 gibt es schon. Soll die Auswertung sie ersetzen?"));
-    if (!path.isEmpty() && SaveReport(path))
-        lastSaveFolder_ = QFileInfo(path).absolutePath();
+    const SaveChoice chosen = ChooseSavePath(this, tr("Auswertung speichern"),
+                                             ProposedPath(ProposedFileName(document_.system.pulsarName, QStringLiteral("txt"))),
+                                             //: The report dialog's filters; keep the patterns.
+                                             tr("Text (*.txt);;JSON (*.json)"), ReportPathFor,
+                                             //: %1 is the file's path.
+                                             tr("%1 gibt es schon. Soll die Auswertung sie ersetzen?"));
+    if (!chosen.path.isEmpty() && SaveReport(chosen.path, chosen.replaceReadOnly))
+        lastSaveFolder_ = QFileInfo(chosen.path).absolutePath();
 }
 
 void PulsarWindow::CopyToClipboard()

@@ -44,13 +44,14 @@ public:
     void Revert();
 
     // Writes the chart as it shows, in the format the name's extension asks
-    // for; reports and returns false when it cannot.
-    bool ExportTo(const QString& path);
+    // for; reports and returns false when it cannot. A write-protected file
+    // is replaced only with replaceReadOnly (the user was asked).
+    bool ExportTo(const QString& path, bool replaceReadOnly = false);
     void CopyToClipboard();
     // Writes the report orbelin-chart --solve writes for these values and
     // choices: as text, or JSON for a name ending in ".json"; reports and
-    // returns false when it cannot.
-    bool SaveReport(const QString& path);
+    // returns false when it cannot; replaceReadOnly as for ExportTo.
+    bool SaveReport(const QString& path, bool replaceReadOnly = false);
 
 signals:
     // What the window asks of whoever opens pulsar windows (MakePulsarWindow

@@ -45,6 +45,58 @@
         <extracomment>%1 is a folder.</extracomment>
         <translation>The file belongs to another user, and in the folder %1 (sticky bit) only they may replace it.</translation>
     </message>
+    <message>
+        <source>Das ist eine benannte Pipe; das Fenster schreibt nur in gewöhnliche Dateien.</source>
+        <translation>It is a named pipe; the window writes regular files only.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät; das Fenster schreibt nur in gewöhnliche Dateien.</source>
+        <translation>It is a device; the window writes regular files only.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die symbolische Verknüpfung %1 gehört einem anderen Benutzer; in einem gemeinsamen Ordner mit Sticky-Bit (%2) folgt das Fenster nur Verknüpfungen des Benutzers selbst oder des Ordnerbesitzers.</source>
+        <extracomment>%1 is a symbolic link, %2 its folder.</extracomment>
+        <translation>The symbolic link %1 belongs to another user; in a shared folder with the sticky bit (%2) the window follows only links of the user writing or of the folder&apos;s owner.</translation>
+    </message>
+    <message>
+        <source>%1 ist schreibgeschützt (Modus %2).</source>
+        <extracomment>%1 is a file, %2 its mode in octal (&quot;0444&quot;).</extracomment>
+        <translation>%1 is write-protected (mode %2).</translation>
+    </message>
+    <message>
+        <source>(%1 ist eine symbolische Verknüpfung auf diese Datei.)</source>
+        <extracomment>%1 is the name chosen, a symbolic link to the file the question names.</extracomment>
+        <translation>(%1 is a symbolic link to this file.)</translation>
+    </message>
+    <message>
+        <source>Sie ist schreibgeschützt (Modus %1).</source>
+        <extracomment>%1 is the file&apos;s mode in octal (&quot;0444&quot;).</extracomment>
+        <translation>It is write-protected (mode %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei oder ihr Ordner existiert nicht.</source>
+        <translation>No such file or folder.</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsHelpDialog</name>

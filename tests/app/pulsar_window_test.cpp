@@ -716,7 +716,9 @@ void PulsarWindowTest::exportsEachFormat()
 }
 
 // The export is written as orbelin-chart writes: beside the old file, then
-// renamed over it. Here a file size limit stops the write half-way.
+// renamed over it. Here a file size limit stops the write half-way; the
+// window itself ignores SIGXFSZ, so that the limit is an export's error and
+// not the window's end.
 void PulsarWindowTest::failedExportKeepsTheOldFileAndSaysWhy()
 {
     auto window = MadeUpWindow();
@@ -730,11 +732,9 @@ void PulsarWindowTest::failedExportKeepsTheOldFileAndSaysWhy()
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
     const rlimit before = limit;
     limit.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     const bool written = window->ExportTo(path);
     ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!written);
     QVERIFY(old.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/set_symbols.h"
 #include "app/pulsar/symbol_readout.h"
+#include "form_fixture.h"
 #include "open_pulsar_windows.h"
 #include "pulsar_window_test_case.h"
 #include "table_typing.h"
@@ -213,7 +214,8 @@ void ReadoutExportTest::refusedReportSaysWhy()
         QCOMPARE(reports.size(), 1);
         QVERIFY2(reports[0].contains(path), qPrintable(reports[0]));
     }
-    QVERIFY2(reports[0].contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(reports[0]));
+    QVERIFY2(reports[0].contains(Expected("Die Datei oder ihr Ordner existiert nicht.", "No such file or folder.")),
+             qPrintable(reports[0]));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }
 

@@ -190,24 +190,29 @@ TEST(OutputTransaction, FailedRenamePutsBackEveryEarlierFile)
     QDir(dir).removeRecursively();
 }
 
-// Writing into a pipe that closes: a message and exit 1, no hidden file, and
-// the chart already there is kept. The curves (about 100 kB) outgrow the
-// pipe, so the write meets the closed end every time.
-TEST(Interruptions, ClosedPipeLeavesNoTemporaryFile)
+// The reader of standard output gone (`| head -1`): the run ends as
+// coreutils' tools end, by SIGPIPE (141 in the shell), without a word; no
+// hidden file is left, and the chart already there is kept. The curves
+// (about 100 kB) outgrow the pipe, so the write meets the closed end every
+// time.
+TEST(Interruptions, ClosedPipeEndsQuietlyAndLeavesNoTemporaryFile)
 {
     QTemporaryDir dir;
     WriteFile(dir.filePath("chart.png"), "old chart\n");
-    for (int run = 0; run < 5; ++run) {
-        const ProcessRun r = RunShell(
-            QStringLiteral("{ \"$0\" --points - -o chart.png 2> err; echo $? > code; } | head -c 1 > /dev/null"),
-            dir.path());
-        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_EQ(ContentsOf(dir.filePath("code")), "1\n");
-        EXPECT_TRUE(ContentsOf(dir.filePath("err")).contains("standard output: Broken pipe"))
-            << ContentsOf(dir.filePath("err")).toStdString();
-        // Standard output is written before the chart goes into place.
-        EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"chart.png", "code", "err"}));
-        EXPECT_EQ(ContentsOf(dir.filePath("chart.png")), "old chart\n");
+    WriteFile(dir.filePath("in.par"), "PB 0.322997448918\nA1 2.341776\nECC 0.6171340\nOMDOT 4.226585 1 0.000004\n"
+                                      "GAMMA 0.004307 1 0.000004\n");
+    for (const char* arguments : {"--points -", "--points - -o chart.png", "--par in.par --points - -o chart.png"}) {
+        for (int run = 0; run < 3; ++run) {
+            const ProcessRun r = RunShell(
+                QStringLiteral("{ \"$0\" %1 2> err; echo $? > code; } | head -1 > /dev/null").arg(QLatin1String(arguments)),
+                dir.path());
+            ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_EQ(ContentsOf(dir.filePath("code")), "141\n") << arguments;
+            EXPECT_EQ(ContentsOf(dir.filePath("err")), "") << arguments;
+            // Standard output is written before the chart goes into place.
+            EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"chart.png", "code", "err", "in.par"})) << arguments;
+            EXPECT_EQ(ContentsOf(dir.filePath("chart.png")), "old chart\n") << arguments;
+        }
     }
 }
 
