@@ -181,6 +181,14 @@ struct Options {
                        "default) or nice-taylor1995."),
         QStringLiteral("name")};
 
+    QCommandLineOption projectSpan{
+        QStringLiteral("project-span"),
+        QStringLiteral("With --par: every uncertainty as timing for <years> (from the file's START to FINISH) at the "
+                       "same cadence would give it: r, s, h3, stig, R and the parallax as years^-1/2, OMDOT, GAMMA "
+                       "and the proper motion as years^-3/2, PBDOT as years^-5/2; the values and a distance from "
+                       "elsewhere stay."),
+        QStringLiteral("years")};
+
     Options()
     {
         for (const QuantityFacts& facts : Quantities) {
@@ -209,7 +217,7 @@ struct Options {
                                                  &par, &example, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma, &distance, &distanceSigma,
-                                                 &galacticConstants, &verticalLaw})
+                                                 &galacticConstants, &verticalLaw, &projectSpan})
             if (parser.values(*option).size() > 1)
                 return option;
         return nullptr;
@@ -225,7 +233,7 @@ struct Options {
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
               &title, &hide, &solve, &json, &par, &example, &listExamples, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
-              &distance, &distanceSigma, &galacticConstants, &verticalLaw, &version})
+              &distance, &distanceSigma, &galacticConstants, &verticalLaw, &projectSpan, &version})
             parser.addOption(*option);
     }
 };
@@ -351,7 +359,7 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
                                              &options.pbdotCorrection, &options.pbdotCorrectionSigma,
                                              &options.noKinematicCorrection, &options.distance,
                                              &options.distanceSigma, &options.galacticConstants,
-                                             &options.verticalLaw})
+                                             &options.verticalLaw, &options.projectSpan})
         if (parser.isSet(*option) && !ReadsPulsar(request))
             return QStringLiteral("--%1 goes with --par or --example").arg(option->names().back());
 
@@ -372,6 +380,18 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
 
     if (auto error = parseKinematicOptions(parser, options, request.kinematic))
         return error;
+
+    if (parser.isSet(options.projectSpan)) {
+        long double years = 0;
+        if (auto error = parseDecimalOption(parser, options.projectSpan, false, years))
+            return error;
+        // Below a day of timing no orbit is covered; beyond a thousand years
+        // no lecture needs to look.
+        if (!(years >= 0.01L && years <= 1000))
+            return QStringLiteral("--project-span must be a number of years from 0.01 to 1000, not \"%1\"")
+                .arg(parser.value(options.projectSpan));
+        request.projectSpanYears = years;
+    }
 
     if (parser.isSet(options.massesFrom)) {
         const QStringList keys = parser.value(options.massesFrom).toUpper().split(QLatin1Char(','));

@@ -49,6 +49,7 @@ struct ChartRequest {
     std::optional<std::array<std::string, 2>> massesFrom;   // par keys of the pair that gives the masses
     std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT
     KinematicOptions kinematic; // the Shklovskii and Galactic terms of PBDOT: distance, model, on or off
+    std::optional<long double> projectSpanYears; // --project-span: the uncertainties as after this many years of timing
 
     // What the chart adds to its loci. A par file's chart always has its
     // legend and marks the crossing; the classic chart has them on request.

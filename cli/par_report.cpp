@@ -57,9 +57,26 @@ std::string deviationText(long double deviation)
     return "(" + number + "σ" + (far ? ", more than chance explains" : "") + ")";
 }
 
+// Years to two significant digits: a projection says no more.
+std::string yearsText(long double years)
+{
+    if (years < 10)
+        return FixedText(years, 1);
+    const long double unit = std::pow(10.0L, std::floor(std::log10(years)) - 1);
+    return FixedText(std::round(years / unit) * unit, 0);
+}
+
+// "; a test after about 40 years of timing"
+std::string onsetText(const TestOnset& onset)
+{
+    if (onset.fromYears)
+        return "; a test after about " + yearsText(*onset.fromYears) + " years of timing";
+    return "; never a test by timing alone: " + onset.floor + " sets the floor";
+}
+
 // One effect a line: measured, predicted at the masses, their ratio and
 // how far apart they lie.
-std::string testLine(const EffectTest& test)
+std::string testLine(const EffectTest& test, const SpanReport& span)
 {
     const std::string unit = unitOf(test.key);
     std::string text = "  " + effectName(test.key);
@@ -74,6 +91,8 @@ std::string testLine(const EffectTest& test)
     }
     if (test.usedForMasses)
         text += " (gives the masses)";
+    if (const TestOnset* onset = span.onsetOf(test.key))
+        text += onsetText(*onset);
     return text + '\n';
 }
 
@@ -114,7 +133,8 @@ std::optional<Estimate> massFunction(const BinarySystem& system)
 
 } // namespace
 
-std::string ParReportText(const ParFile& file, const MassSolution& solution, const std::string& source)
+std::string ParReportText(const ParFile& file, const MassSolution& solution, const std::string& source,
+                          const SpanReport& span)
 {
     const BinarySystem& system = file.system;
     std::string text = "PSR " + (system.pulsarName.empty() ? std::string("(unnamed)") : system.pulsarName);
@@ -122,7 +142,12 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
         text += ", binary model " + system.binaryModel;
     if (!source.empty())
         text += "\nvalues from " + source;
-    text += "\n(uncertainties are 1 sigma, propagated to first order)\n\n";
+    text += "\n(uncertainties are 1 sigma, propagated to first order)\n";
+    if (span.projection)
+        text += "(projected to " + yearsText(span.projection->years) + " years of timing from the file's "
+                + yearsText(span.projection->fileYears)
+                + ": each uncertainty scaled as timing at the same cadence shrinks it, the values kept)\n";
+    text += '\n';
 
     if (solution.masses) {
         // A DDGR fit assumes general relativity and states the masses itself.
@@ -147,10 +172,10 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
                 "predicted in their combined uncertainty, beyond 3σ more than chance explains):\n";
         for (const EffectTest& test : solution.tests)
             if (!test.usedForMasses)
-                text += testLine(test);
+                text += testLine(test, span);
         for (const EffectTest& test : solution.tests)
             if (test.usedForMasses)
-                text += testLine(test);
+                text += testLine(test, span);
     }
 
     text += KinematicReportText(solution.kinematic);
@@ -170,13 +195,18 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
     return VisibleText(text);
 }
 
-std::string ParReportJson(const ParFile& file, const MassSolution& solution, const std::string& source)
+std::string ParReportJson(const ParFile& file, const MassSolution& solution, const std::string& source,
+                          const SpanReport& span)
 {
     const BinarySystem& system = file.system;
     std::string json = "{\"pulsar\": " + JsonString(system.pulsarName)
                        + ", \"source\": " + (source.empty() ? std::string("null") : JsonString(source))
                        + ", \"binary_model\": " + JsonString(system.binaryModel)
                        + ", \"time_scale\": " + (system.timeScale.empty() ? "null" : JsonString(system.timeScale));
+    json += ", \"projection\": "
+            + (span.projection ? "{\"file_span_years\": " + JsonNumber(span.projection->fileYears)
+                                     + ", \"span_years\": " + JsonNumber(span.projection->years) + "}"
+                               : std::string("null"));
     json += ", \"masses_from\": "
             + (solution.pair ? jsonStrings({(*solution.pair)[0], (*solution.pair)[1]}) : std::string("null"));
     json += ", \"masses\": " + (solution.masses ? jsonMasses(*solution.masses) : std::string("null"));
@@ -190,7 +220,12 @@ std::string ParReportJson(const ParFile& file, const MassSolution& solution, con
         json += "{\"parameter\": " + JsonString(test.key) + ", \"measured\": " + jsonOptional(test.measured)
                 + ", \"predicted\": " + jsonEstimate(test.predicted) + ", \"ratio\": " + jsonOptional(test.ratio)
                 + ", \"deviation\": " + (Deviation(test) ? JsonNumber(*Deviation(test)) : std::string("null"))
-                + ", \"used_for_masses\": " + (test.usedForMasses ? "true" : "false") + "}";
+                + ", \"used_for_masses\": " + (test.usedForMasses ? "true" : "false");
+        const TestOnset* onset = span.onsetOf(test.key);
+        json += ", \"test_from_span_years\": "
+                + (onset && onset->fromYears ? JsonNumber(*onset->fromYears) : std::string("null"))
+                + ", \"test_floor\": " + (onset && !onset->fromYears ? JsonString(onset->floor) : std::string("null"))
+                + "}";
     }
     json += "], \"pbdot_corrected\": ";
     json += solution.periodDecayCorrected ? "true" : "false";

@@ -2,6 +2,7 @@
 
 #include "params/par_file.h"
 #include "physics/mass_solution.h"
+#include "physics/timing_span.h"
 
 #include <string>
 
@@ -14,8 +15,12 @@
 // uncertainties make the digits meaningful, in the par file's units.
 // source: the paper the values come from, for a catalogue entry; empty for
 // a file of the user's.
-std::string ParReportText(const ParFile& file, const MassSolution& solution, const std::string& source = {});
+// span: the projection to another timing span, and when the effects that are
+// not yet tests become tests.
+std::string ParReportText(const ParFile& file, const MassSolution& solution, const std::string& source = {},
+                          const SpanReport& span = {});
 
 // For scripts: one JSON object with full-precision numbers, null where a
 // value does not exist or a double cannot hold it.
-std::string ParReportJson(const ParFile& file, const MassSolution& solution, const std::string& source = {});
+std::string ParReportJson(const ParFile& file, const MassSolution& solution, const std::string& source = {},
+                          const SpanReport& span = {});

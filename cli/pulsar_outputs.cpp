@@ -3,6 +3,7 @@
 #include "cli/par_report.h"
 #include "cli/points_csv.h"
 #include "physics/pulsar_diagram.h"
+#include "physics/timing_span.h"
 #include "render/pulsar_chart.h"
 
 namespace {
@@ -34,13 +35,30 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     options.massRatio = massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
     options.kinematic = request.kinematic;
+
+    // A projection replaces the file's sigmas by those of a longer (or
+    // shorter) span everywhere: loci, bands, tests and report.
+    std::optional<TimingSpan> projection;
+    ParFile projected = file;
+    if (request.projectSpanYears) {
+        const std::optional<long double> fileYears = FileSpanYears(file.system);
+        if (!fileYears)
+            return RunFailure{ExitInvalidOptions,
+                              "--project-span: the file gives no timing span; add its START and FINISH lines (the MJD "
+                              "of the first and last arrival time its values come from). Nothing written."};
+        projection = TimingSpan{*fileYears, *request.projectSpanYears};
+        projected.system = ProjectedToSpan(file.system, *projection);
+    }
+    const MassSolutionOptions fileOptions = options;
+    if (projection)
+        options = ProjectedToSpan(options, *projection);
     // Solved once: the points, the chart and the report read the same diagram.
-    PulsarDiagram diagram = SolvePulsarDiagram(file.system, options);
+    PulsarDiagram diagram = SolvePulsarDiagram(projected.system, options);
     const MassSolution& solution = diagram.solution;
 
     std::vector<OutputFile> outputs;
     if (!request.pointsPath.empty())
-        outputs.push_back({request.pointsPath, LociCsv(TracePulsarLoci(file.system, diagram.corrections, PointsRange,
+        outputs.push_back({request.pointsPath, LociCsv(TracePulsarLoci(projected.system, diagram.corrections, PointsRange,
                                                                        false, 555, 0, LocusPrecision::Full))});
     if (!request.imagePath.empty()) {
         PulsarChartView view;
@@ -51,7 +69,7 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
         // The crossing view is for the bands: they show which tests agree.
         view.bands = request.bands || request.crossingView;
         view.inset = request.inset;
-        view.title = request.title ? *request.title : PulsarTitle(file.system);
+        view.title = request.title ? *request.title : PulsarTitle(projected.system);
         view.language = request.language;
         view.hiddenKeys = request.hiddenKeys;
         TracePulsarDiagram(diagram, TracingFor(view));
@@ -62,8 +80,9 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     }
     if (request.solve) {
         const std::string source = request.example ? request.example->source.toStdString() : std::string();
-        std::string report =
-            request.json ? ParReportJson(file, solution, source) : ParReportText(file, solution, source);
+        const SpanReport span = SpanReportOf(file.system, fileOptions, solution, projection);
+        std::string report = request.json ? ParReportJson(projected, solution, source, span)
+                                          : ParReportText(projected, solution, source, span);
         // The kinematic terms need no masses: the report goes out without them.
         if (!solution.masses)
             return RunFailure{ExitNoCrossing, solution.error + " No file written.", std::move(report)};

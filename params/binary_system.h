@@ -122,6 +122,9 @@ struct BinarySystem {
     std::string timeScale;   // UNITS: "TDB", "TCB", or empty when not stated
     std::array<std::optional<Measurement>, ParameterCount> parameters;
     Astrometry astrometry; // position, proper motion, distance: for the kinematic corrections of PBDOT
+    // The first and last arrival times the fit used (START, FINISH), MJD: the
+    // timing span the uncertainties come from.
+    std::optional<long double> startMjd, finishMjd;
 
     std::optional<Measurement>& operator[](ParameterId id) { return parameters[static_cast<std::size_t>(id)]; }
     const std::optional<Measurement>& operator[](ParameterId id) const

@@ -2,6 +2,7 @@
 
 #include "params/derived_parameters.h"
 #include "params/par_line.h"
+#include "params/visible_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -89,6 +90,8 @@ std::optional<ParFileError> Reader::readLine(std::string_view text, int line)
         name = &binary_;
     else if (SameKey(fields->key, "UNITS"))
         name = &units_;
+    if (SameKey(fields->key, "START") || SameKey(fields->key, "FINISH"))
+        return readEpoch(*fields, line, SameKey(fields->key, "START") ? start_ : finish_);
     const std::optional<ParameterId> id = FindParameter(fields->key);
     if (std::optional<std::string> reason; !name && !id && astrometry_.take(*fields, line, reason))
         return reason ? std::optional(fault(line, *reason)) : std::nullopt;
@@ -102,6 +105,21 @@ std::optional<ParFileError> Reader::readLine(std::string_view text, int line)
         return std::nullopt;
     }
     return readParameter(*id, *fields, line);
+}
+
+// START and FINISH, the span of the arrival times, MJD.
+std::optional<ParFileError> Reader::readEpoch(const ParLineFields& fields, int line, std::optional<long double>& epoch)
+{
+    const std::string key = upperCase(fields.key);
+    if (epoch)
+        return fault(line, key + " given twice");
+    const std::optional<long double> mjd = ParseParNumber(fields.value);
+    // Radio timing began in the 1960s (MJD 37000); a date far past our time
+    // is no span either.
+    if (!mjd || !(*mjd > 30000 && *mjd < 100000))
+        return fault(line, key + ": \"" + VisibleText(std::string(fields.value)) + "\" is no MJD of an arrival time");
+    epoch = *mjd;
+    return std::nullopt;
 }
 
 std::optional<ParFileError> Reader::readParameter(ParameterId id, const ParLineFields& fields, int line)
@@ -259,6 +277,12 @@ std::variant<ParFile, ParFileError> Reader::finish()
     system.pulsarName = !psrj_.empty() ? psrj_ : psr_;
     system.binaryModel = binary_;
     system.timeScale = upperCase(units_);
+    if (start_ && finish_) {
+        if (!(*finish_ > *start_))
+            return fault(0, "FINISH is not after START: the timing span is empty");
+        system.startMjd = start_;
+        system.finishMjd = finish_;
+    }
     for (std::size_t i = 0; i < ParameterCount; ++i)
         if (parameters_[i])
             system.parameters[i] = parameters_[i]->measurement;

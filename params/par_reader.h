@@ -37,6 +37,7 @@ private:
     ParFileError fault(int line, std::string reason) const { return {fileName_, line, std::move(reason)}; }
     std::optional<ParameterLine>& operator[](ParameterId id) { return parameters_[static_cast<std::size_t>(id)]; }
     std::optional<ParFileError> readParameter(ParameterId id, const ParLineFields& fields, int line);
+    std::optional<ParFileError> readEpoch(const ParLineFields& fields, int line, std::optional<long double>& epoch);
     void dropPlaceholders();
     std::optional<ParFileError> derive();
     std::optional<ParFileError> checkRanges();
@@ -44,6 +45,7 @@ private:
     std::string fileName_;
     std::array<std::optional<ParameterLine>, ParameterCount> parameters_;
     std::string psr_, psrj_, binary_, units_;
+    std::optional<long double> start_, finish_;
     std::vector<std::string> notes_;
     AstrometryReader astrometry_;
 };

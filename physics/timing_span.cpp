@@ -9,6 +9,13 @@ long double SpanYears(long double startMjd, long double finishMjd)
     return (finishMjd - startMjd) / 365.25L;
 }
 
+std::optional<long double> FileSpanYears(const BinarySystem& system)
+{
+    if (!system.startMjd || !system.finishMjd)
+        return std::nullopt;
+    return SpanYears(*system.startMjd, *system.finishMjd);
+}
+
 std::optional<long double> SpanExponent(ParameterId id)
 {
     switch (id) {
@@ -109,7 +116,8 @@ std::optional<TestOnset> TestOnsetOf(const BinarySystem& system, const MassSolut
         const bool corrected = key == "PBDOT" && solution.kinematic.subtracted &&
                                solution.kinematic.subtracted->sigma > 0;
         return TestOnset{std::nullopt, corrected ? "the uncertainty of the kinematic terms subtracted from the "
-                                                   "observed decay, which comes from the distance and the Galaxy"
+                                                   "observed decay (the Galaxy's constants, and a distance that "
+                                                   "is not the timing's parallax)"
                                                  : "the uncertainty of the prediction"};
     }
 
@@ -126,4 +134,23 @@ std::optional<TestOnset> TestOnsetOf(const BinarySystem& system, const MassSolut
         (verdictAt(middle) == Verdict::NotATestYet ? notYet : test) = middle;
     }
     return TestOnset{test, {}};
+}
+
+SpanReport SpanReportOf(const BinarySystem& fileSystem, const MassSolutionOptions& options,
+                        const MassSolution& solution, const std::optional<TimingSpan>& projection)
+{
+    SpanReport report{projection, {}};
+    const std::optional<long double> fileYears = FileSpanYears(fileSystem);
+    if (!fileYears)
+        return report;
+    // Projecting twice multiplies the powers of the spans' ratios, so the
+    // search may start from the projected system at its span.
+    const TimingSpan now = projection ? *projection : TimingSpan{*fileYears, *fileYears};
+    const BinarySystem system = ProjectedToSpan(fileSystem, now);
+    const MassSolutionOptions projectedOptions = ProjectedToSpan(options, now);
+    for (const EffectTest& test : solution.tests)
+        if (VerdictOf(test) == Verdict::NotATestYet)
+            if (std::optional<TestOnset> onset = TestOnsetOf(system, projectedOptions, test.key, now.years))
+                report.onsets.emplace_back(test.key, std::move(*onset));
+    return report;
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // How the uncertainties of a timing solution shrink as the timing goes on at
 // the same cadence and precision: a periodic signal's amplitude is fixed by
@@ -23,6 +25,8 @@ struct TimingSpan {
 
 // The Julian years from START to FINISH (MJD).
 long double SpanYears(long double startMjd, long double finishMjd);
+// The span of the system's arrival times; nothing without START and FINISH.
+std::optional<long double> FileSpanYears(const BinarySystem& system);
 
 // The power of T a parameter's sigma goes with; nothing for a parameter the
 // projection leaves as it is.
@@ -58,3 +62,22 @@ struct TestOnset {
 // is found to a part in a thousand.
 std::optional<TestOnset> TestOnsetOf(const BinarySystem& system, const MassSolutionOptions& options,
                                      const std::string& key, long double fileYears);
+
+// What a report says of the timing span: the projection asked for, if any,
+// and when each effect that is not yet a test becomes one.
+struct SpanReport {
+    std::optional<TimingSpan> projection;
+    std::vector<std::pair<std::string, TestOnset>> onsets; // by par key, in the solution's order
+    const TestOnset* onsetOf(const std::string& key) const
+    {
+        for (const auto& [k, onset] : onsets)
+            if (k == key)
+                return &onset;
+        return nullptr;
+    }
+};
+
+// The onsets of every effect the solution (of the system as projected, when
+// it is) finds not yet a test; none where the file gives no span.
+SpanReport SpanReportOf(const BinarySystem& fileSystem, const MassSolutionOptions& options,
+                        const MassSolution& solution, const std::optional<TimingSpan>& projection);
