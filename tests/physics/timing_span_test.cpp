@@ -61,9 +61,11 @@ TEST(TimingSpan, EachSigmaScalesWithItsPowerOfTheSpan)
     // A distance from elsewhere, the Keplerian elements and every value stay.
     EXPECT_EQ(p.astrometry.distance->sigma, before.astrometry.distance->sigma);
     EXPECT_EQ(p[ParameterId::OrbitalPeriod]->sigma, before[ParameterId::OrbitalPeriod]->sigma);
-    for (const ParameterFacts& facts : Parameters)
-        if (before[facts.id])
+    for (const ParameterFacts& facts : Parameters) {
+        if (before[facts.id]) {
             EXPECT_EQ(p[facts.id]->value, before[facts.id]->value) << facts.key;
+        }
+    }
 
     MassSolutionOptions options;
     options.massRatio = Measurement{1.07L, 0.01L};
