@@ -24,7 +24,26 @@ PulsarDocument PulsarDocument::Of(const BinarySystem& system, const QString& sou
     return document;
 }
 
-MassSolutionOptions PulsarDocument::Options() const
+std::optional<long double> PulsarDocument::FileSpanYears() const
+{
+    return ::FileSpanYears(system);
+}
+
+std::optional<TimingSpan> PulsarDocument::Projection() const
+{
+    const std::optional<long double> fileYears = FileSpanYears();
+    if (!fileYears || !spanYears || *spanYears == *fileYears)
+        return std::nullopt;
+    return TimingSpan{*fileYears, *spanYears};
+}
+
+BinarySystem PulsarDocument::Shown() const
+{
+    const std::optional<TimingSpan> projection = Projection();
+    return projection ? ProjectedToSpan(system, *projection) : system;
+}
+
+MassSolutionOptions PulsarDocument::FileOptions() const
 {
     MassSolutionOptions options;
     options.massesFrom = massesFrom;
@@ -33,6 +52,12 @@ MassSolutionOptions PulsarDocument::Options() const
     if (!Same(distance, openedDistance))
         options.kinematic.distance = distance;
     return options;
+}
+
+MassSolutionOptions PulsarDocument::Options() const
+{
+    const std::optional<TimingSpan> projection = Projection();
+    return projection ? ProjectedToSpan(FileOptions(), *projection) : FileOptions();
 }
 
 void PulsarDocument::Revert()

@@ -2,6 +2,7 @@
 
 #include "params/binary_system.h"
 #include "physics/mass_solution.h"
+#include "physics/timing_span.h"
 
 #include <QString>
 
@@ -28,6 +29,9 @@ struct PulsarDocument {
     std::optional<Measurement> openedDistance;
     std::optional<Measurement> distance;
     bool compareAsObserved = false; // PBDOT without its Shklovskii and Galactic terms
+    // The timing span the uncertainties are shown for, years: empty for the
+    // file's own (START to FINISH); set, the sigmas are projected to it.
+    std::optional<long double> spanYears;
     // What the saved report says beside the values, as orbelin-chart says it:
     // the reader's notes on the file (values derived, units rescaled) and,
     // for an example, the paper its values come from.
@@ -37,8 +41,19 @@ struct PulsarDocument {
     static PulsarDocument Of(const BinarySystem& system, const QString& source,
                              const std::optional<Measurement>& massRatio = std::nullopt);
 
+    // The file's span, START to FINISH; empty where it gives none.
+    std::optional<long double> FileSpanYears() const;
+    // The projection the chosen span makes of the file's; empty at its own.
+    std::optional<TimingSpan> Projection() const;
+    // The system as the chart and the readout show it: as edited, and
+    // projected to the chosen span.
+    BinarySystem Shown() const;
+    // The choices as the file's span has them, and as the chosen span
+    // projects them (the mass ratio's sigma scales with the span too).
+    MassSolutionOptions FileOptions() const;
     MassSolutionOptions Options() const;
-    // Back to the values the pulsar was opened with; the pair stays chosen.
+    // Back to the values the pulsar was opened with; the pair and the span
+    // stay chosen.
     void Revert();
     bool Edited() const;
 };

@@ -12,6 +12,7 @@
 #include "app/pulsar/pulsar_readout.h"
 #include "app/pulsar/readout_export.h"
 #include "app/pulsar/save_paths.h"
+#include "app/pulsar/span_control.h"
 #include "app/pulsar/symbol_combo_box.h"
 #include "app/pulsar/symbol_item_delegate.h"
 #include "app/pulsar/symbol_readout.h"
@@ -176,6 +177,13 @@ QWidget* PulsarWindow::BuildSidePanel()
     revertButton_->setToolTip(tr("Die Werte der Datei wiederherstellen"));
     revertButton_->setAccessibleName(tr("Zurücksetzen"));
     connect(revertButton_, &QPushButton::clicked, this, &PulsarWindow::Revert);
+    spanControl_ = new SpanControl(parameterBox);
+    spanControl_->SetFileSpan(document_.FileSpanYears());
+    connect(spanControl_, &SpanControl::spanChanged, this, [this](std::optional<long double> years) {
+        document_.spanYears = years;
+        Retrace(); // the view's range stays, so the bands are seen to narrow
+    });
+    parameterColumn->addWidget(spanControl_);
     parameterColumn->addWidget(table_);
     parameterColumn->addWidget(revertButton_);
     column->addWidget(parameterBox, 1);
@@ -243,7 +251,7 @@ void PulsarWindow::SetTabOrder()
     std::vector<QWidget*> order{chartWidget_, pairBox_, readout_, crossingButton_, homeButton_};
     for (QWidget* box : legend_->Boxes())
         order.push_back(box);
-    order.insert(order.end(), {bandsBox_, table_, revertButton_});
+    order.insert(order.end(), {bandsBox_, spanControl_->Slider(), table_, revertButton_});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -253,7 +261,7 @@ void PulsarWindow::SetTabOrder()
 // many edits came in meanwhile.
 void PulsarWindow::Retrace()
 {
-    solved_ = SolvePulsarDiagram(document_.system, document_.Options());
+    solved_ = SolvePulsarDiagram(document_.Shown(), document_.Options());
     const QString text = SolutionText(solved_.solution, locale());
     readout_->SetText(text);
     readout_->setAccessibleDescription(text);

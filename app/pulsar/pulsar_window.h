@@ -12,6 +12,7 @@ class PulsarChartWidget;
 class SymbolReadout;
 class QAction;
 class QCheckBox;
+class SpanControl;
 class QComboBox;
 class QPushButton;
 class QTableView;
@@ -90,6 +91,7 @@ private:
     QPushButton* homeButton_ = nullptr;
     LegendChecks* legend_ = nullptr;
     QCheckBox* bandsBox_ = nullptr;
+    SpanControl* spanControl_ = nullptr;
     QTableView* table_ = nullptr;
     ParameterTableModel* model_ = nullptr;
     QPushButton* revertButton_ = nullptr;

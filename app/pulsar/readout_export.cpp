@@ -22,7 +22,11 @@ QString ReportPathFor(const QString& chosen, const QString& filter)
 
 std::string ReportOf(const PulsarDocument& document, const MassSolution& solution, ReportFormat format)
 {
-    const ParFile file{document.system, document.fileNotes};
-    return format == ReportFormat::Json ? ParReportJson(file, solution, document.paper)
-                                        : ParReportText(file, solution, document.paper);
+    // The report of what the window shows, as orbelin-chart --project-span
+    // gives it: the system projected to its span, where one is chosen, and
+    // when each effect that is not yet a test becomes one.
+    const ParFile file{document.Shown(), document.fileNotes};
+    const SpanReport span = SpanReportOf(document.system, document.FileOptions(), solution, document.Projection());
+    return format == ReportFormat::Json ? ParReportJson(file, solution, document.paper, span)
+                                        : ParReportText(file, solution, document.paper, span);
 }

@@ -614,6 +614,24 @@
     </message>
 </context>
 <context>
+    <name>SpanControl</name>
+    <message>
+        <source>Zeitspanne der Messungen</source>
+        <extracomment>The years of timing the uncertainties are shown for.</extracomment>
+        <translation>Timing span of the measurements</translation>
+    </message>
+    <message>
+        <source>Zeits&amp;panne: %1 Jahre (die der Datei)</source>
+        <extracomment>The uncertainties as the file has them, after its own years of timing.</extracomment>
+        <translation>Timing s&amp;pan: %1 years (the file&apos;s)</translation>
+    </message>
+    <message>
+        <source>Zeits&amp;panne: %1 Jahre (hochgerechnet von %2)</source>
+        <extracomment>The uncertainties as that many years of timing would give them.</extracomment>
+        <translation>Timing s&amp;pan: %1 years (projected from %2)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Orbelin</source>
