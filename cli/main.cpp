@@ -133,8 +133,10 @@ int main(int argc, char* argv[])
                 outputs.push_back({request.pointsPath, PointsCsv(DiagramCurvesOf(traced.curves))});
             if (!request.imagePath.empty()) {
                 ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language, {}};
+                // The inset spans the crossing's sigmas, so it needs them all:
+                // where none is given, the digits' rounding.
                 image.extras = {request.legend, request.markCrossing, request.inset, request.bands, request.language,
-                                values, request.sigmas};
+                                values, request.inset ? WithCorrectionSigma(SigmasOrRoundings(request)) : request.sigmas};
                 outputs.push_back({request.imagePath, ChartImageFile(image, traced)});
                 if (outputs.back().contents.empty())
                     return fail(ExitCannotWrite,
@@ -142,14 +144,18 @@ int main(int argc, char* argv[])
             }
         }
         if (request.solve) {
-            const MassReadout readout = ReadMasses(values, request.sigmas);
+            const BinaryParameters sigmas = SigmasOrRoundings(request);
+            RoundedSigmas rounded;
+            for (std::size_t i = 0; i < rounded.size(); ++i)
+                rounded[i] = !request.sigmaGiven[i];
+            const MassReadout readout = ReadMasses(values, WithCorrectionSigma(sigmas));
             if (!readout.advanceTimeDilation)
                 return fail(ExitNoCrossing,
                             QStringLiteral("the advance line and the time-dilation curve do not cross at "
                                            "positive masses (gamma is too large for the total mass that the "
                                            "advance gives, or the advance is 0); nothing written"));
-            outputs.push_back({"-", request.json ? SolveReportJson(values, request.sigmas, readout)
-                                                 : SolveReportText(values, request.sigmas, readout)});
+            outputs.push_back({"-", request.json ? SolveReportJson(values, sigmas, readout, rounded)
+                                                 : SolveReportText(values, sigmas, readout, rounded)});
         }
     } catch (const FloatingPointFault& fault) {
         return fail(ExitFloatingPointFault, QStringLiteral("%1 (the orbital period and the eccentricity must not be 0)")
