@@ -126,6 +126,11 @@ int main(int argc, char* argv[])
     const BinaryParameters& values = request.values;
     std::vector<OutputFile> outputs;
     try {
+        // The inset magnifies the crossing; without one it would be left out unsaid.
+        if (request.inset && !ReadMasses(values, WithCorrectionSigma(SigmasOrRoundings(request))).advanceTimeDilation)
+            return fail(ExitNoCrossing, QStringLiteral("--inset magnifies the crossing, but the advance line and the "
+                                                       "time-dilation curve do not cross at positive masses; nothing "
+                                                       "written"));
         if (!request.pointsPath.empty() || !request.imagePath.empty()) {
             const TracedChart traced = TraceChart([&values](QuantityId q) { return ValueOf(values, q); },
                                                   request.bands ? &request.sigmas : nullptr, ClassicMassRange);

@@ -166,8 +166,8 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
 
     if (!solution.tests.empty()) {
         text += "\nEffects at these masses (measured and predicted by general relativity; (1.5σ): measured minus\n"
-                "predicted in their combined uncertainty, beyond 3σ more than chance explains; not yet a test\n"
-                "where the prediction lies within 3σ of no effect):\n";
+                "predicted in their combined uncertainty, above 0 where the ratio is above 1; beyond 3σ more\n"
+                "than chance explains; not yet a test where the prediction lies within 3σ of no effect):\n";
         for (const EffectTest& test : solution.tests)
             if (!test.usedForMasses)
                 text += testLine(test);

@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Failures, OrbelinChartFailureTest, testing::Values(
     FailureCase{"LargePngEccentricityZero", {"--eccentricity", "0", "--size", "2400", "-o", "PNG"}, 3,
                 "division by zero"},
     FailureCase{"NoCrossing", {"--advance", "1", "--gamma", "9.999", "--solve", "--points", "CSV", "-o", "PNG"}, 4,
-                "do not cross"}),
+                "do not cross"},
+    // ... nor is there one for the inset to magnify.
+    FailureCase{"InsetWithoutCrossing", {"--advance", "1", "--gamma", "9.999", "--inset", "-o", "SVG"}, 4,
+                "--inset magnifies the crossing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbelinChart, NamesAPathItCannotWrite)
