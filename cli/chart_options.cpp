@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,18 @@ QString rangeText(QuantityId q)
 QString optionName(QuantityId q)
 {
     return QString::fromLatin1(Facts(q).optionName);
+}
+
+// Half a unit of the last decimal of a number read by ParseNonNegativeDecimal:
+// 0.000005 for "4.29923", 0.5 for "4"; an exponent shifts it ("5e-6": 5e-7).
+long double halfUnitOfLastDigit(const QString& text)
+{
+    const qsizetype exponentAt = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    const QString mantissa = exponentAt < 0 ? text : text.left(exponentAt);
+    const long double exponent = exponentAt < 0 ? 0 : text.mid(exponentAt + 1).toInt();
+    const qsizetype separator = std::max(mantissa.indexOf(QLatin1Char('.')), mantissa.indexOf(QLatin1Char(',')));
+    const long double decimals = separator < 0 ? 0 : mantissa.size() - separator - 1;
+    return std::pow(10.0L, exponent - decimals) / 2;
 }
 
 QString sigmaOptionName(QuantityId q)
@@ -93,7 +107,9 @@ struct Options {
     QCommandLineOption inset{
         QStringLiteral("inset"),
         QStringLiteral("With -o (SVG, PDF, or PNG with --size or --par): add a magnified panel around the crossing, "
-                       "about 3 sigma of each mass either side of it, with every locus's 1-sigma band.")};
+                       "about 3 sigma of each mass either side of it, with every locus's 1-sigma band. On the "
+                       "classic chart a quantity without its -sigma option is taken as uncertain by half a unit of "
+                       "its last digit.")};
     QCommandLineOption view{
         QStringLiteral("view"),
         QStringLiteral("With --par and -o: \"crossing\" spans about 3 sigma of each mass either side of the "
@@ -200,7 +216,8 @@ struct Options {
         }
         for (const QuantityFacts& facts : Quantities)
             sigmas.emplace_back(sigmaOptionName(facts.id),
-                                QStringLiteral("1-sigma uncertainty of --%1, in its units (default 0).")
+                                QStringLiteral("1-sigma uncertainty of --%1, in its units (default: none for "
+                                               "--bands; for --solve and --inset half a unit of its last digit).")
                                     .arg(optionName(facts.id)),
                                 QStringLiteral("sigma"), QStringLiteral("0"));
     }
@@ -528,6 +545,7 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
             if (q == QuantityId::Eccentricity && !(*value < 1))
                 return invalid(QStringLiteral("--eccentricity must be below 1, not \"%1\"").arg(text));
             ValueOf(request.values, q) = *value;
+            ValueOf(request.roundings, q) = halfUnitOfLastDigit(text);
         } else {
             return invalid(QStringLiteral("--%1 must be a number from %2, not \"%3\"")
                                .arg(optionName(q), rangeText(q), text));
@@ -539,6 +557,7 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
             return invalid(QStringLiteral("--%1 must be a non-negative decimal such as 0.001, not \"%2\"")
                                .arg(sigmaOptionName(q), sigmaText));
         ValueOf(request.sigmas, q) = *sigma;
+        request.sigmaGiven[i] = parser.isSet(options.sigmas[i]);
     }
     if (const auto error = parsePulsarOptions(parser, options, request))
         return invalid(*error);

@@ -32,6 +32,11 @@ struct ChartRequest {
     // any decimal the options give.
     BinaryParameters values = MeasuredParameters();
     BinaryParameters sigmas;  // 1-sigma uncertainties, 0 where none is given
+    // Half a unit of each value's last digit, the grid's (or, with --solve
+    // alone, the last one typed): how precisely the digits know the value,
+    // which --solve and the inset take where no sigma is given.
+    BinaryParameters roundings = GridRoundings();
+    std::array<bool, Quantities.size()> sigmaGiven{}; // indexed by QuantityId
     std::string pointsPath;   // CSV of the curves, the bytes given; "-" for stdout
     std::string imagePath;    // the chart, the bytes given; "-" for stdout
     ChartFormat imageFormat = ChartFormat::Png;
@@ -61,6 +66,18 @@ struct ChartRequest {
     std::optional<QString> title;           // --title; else the pulsar's name
     std::vector<std::string> hiddenKeys;    // --hide: row keys of the loci left out
 };
+
+// The classic quantities' uncertainties for --solve and the inset: each
+// sigma given, else the value's rounding. (Bands draw only the sigmas given,
+// so that the classic chart keeps its pixels.)
+inline BinaryParameters SigmasOrRoundings(const ChartRequest& request)
+{
+    BinaryParameters sigmas = request.sigmas;
+    for (const QuantityFacts& facts : Quantities)
+        if (!request.sigmaGiven[static_cast<std::size_t>(facts.id)])
+            ValueOf(sigmas, facts.id) = ValueOf(request.roundings, facts.id);
+    return sigmas;
+}
 
 // Whether the run is about any binary pulsar (--par or --example) rather
 // than the classic system of the digit grid.

@@ -140,7 +140,16 @@ int main(int argc, char* argv[])
     // Everything is computed before anything is written.
     const BinaryParameters& values = request.values;
     std::vector<OutputFile> outputs;
+    // The uncertainties of the crossing: each sigma given, else the digits'
+    // rounding, and the decay's with the Galactic correction's.
+    const BinaryParameters inputSigmas = SigmasOrRoundings(request);
+    const BinaryParameters readoutSigmas = WithCorrectionSigma(inputSigmas);
     try {
+        // The inset magnifies the crossing; without one it would be left out unsaid.
+        if (request.inset && !ReadMasses(values, readoutSigmas).advanceTimeDilation)
+            return fail(ExitNoCrossing, QStringLiteral("--inset magnifies the crossing, but the advance line and the "
+                                                       "time-dilation curve do not cross at positive masses; nothing "
+                                                       "written"));
         if (!request.pointsPath.empty() || !request.imagePath.empty()) {
             const TracedChart traced = TraceChart([&values](QuantityId q) { return ValueOf(values, q); },
                                                   request.bands ? &request.sigmas : nullptr, ClassicMassRange);
@@ -148,8 +157,9 @@ int main(int argc, char* argv[])
                 outputs.push_back({request.pointsPath, PointsCsv(DiagramCurvesOf(traced.curves))});
             if (!request.imagePath.empty()) {
                 ImageRequest image{request.imageFormat, request.imageSide, request.plotOnly, request.language, {}};
+                // The inset spans the crossing's sigmas, so it needs them all.
                 image.extras = {request.legend, request.markCrossing, request.inset, request.bands, request.language,
-                                values, request.sigmas};
+                                values, request.inset ? readoutSigmas : request.sigmas};
                 outputs.push_back({request.imagePath, ChartImageFile(image, traced)});
                 if (outputs.back().contents.empty())
                     return fail(ExitCannotWrite,
@@ -157,14 +167,17 @@ int main(int argc, char* argv[])
             }
         }
         if (request.solve) {
-            const MassReadout readout = ReadMasses(values, request.sigmas);
+            RoundedSigmas rounded;
+            for (std::size_t i = 0; i < rounded.size(); ++i)
+                rounded[i] = !request.sigmaGiven[i];
+            const MassReadout readout = ReadMasses(values, readoutSigmas);
             if (!readout.advanceTimeDilation)
                 return fail(ExitNoCrossing,
                             QStringLiteral("the advance line and the time-dilation curve do not cross at "
                                            "positive masses (gamma is too large for the total mass that the "
                                            "advance gives, or the advance is 0); nothing written"));
-            outputs.push_back({"-", request.json ? SolveReportJson(values, request.sigmas, readout)
-                                                 : SolveReportText(values, request.sigmas, readout)});
+            outputs.push_back({"-", request.json ? SolveReportJson(values, inputSigmas, readout, rounded)
+                                                 : SolveReportText(values, inputSigmas, readout, rounded)});
         }
     } catch (const FloatingPointFault& fault) {
         return fail(ExitFloatingPointFault, QStringLiteral("%1 (the orbital period and the eccentricity must not be 0)")

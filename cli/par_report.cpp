@@ -74,8 +74,22 @@ std::string onsetText(const TestOnset& onset)
     return "; never a test by timing alone: " + onset.floor + " sets the floor";
 }
 
+// Why an effect is not yet a test: its prediction and the sigma it would
+// have to stand out of, two digits each, "-4.2e-16".
+std::string notATestText(const EffectTest& test, const std::string& unit)
+{
+    const std::string measuredSigma = RoughText(test.measured ? test.measured->sigma : 0);
+    const std::string combinedSigma = RoughText(CombinedSigma(test).value_or(0));
+    std::string text = "not yet a test: general relativity predicts " + withUnit(RoughText(test.predicted.value), unit)
+                       + ", too little to tell from no effect with the measurement's σ of " + withUnit(measuredSigma, unit);
+    // The prediction's own sigma is named only where it changes the figure.
+    if (combinedSigma != measuredSigma)
+        text += " (" + combinedSigma + " with the prediction's)";
+    return text;
+}
+
 // One effect a line: measured, predicted at the masses, their ratio and
-// how far apart they lie.
+// how far apart they lie, or why that says nothing yet.
 std::string testLine(const EffectTest& test, const SpanReport& span)
 {
     const std::string unit = unitOf(test.key);
@@ -85,7 +99,9 @@ std::string testLine(const EffectTest& test, const SpanReport& span)
     text += ", predicted " + withUnit(estimateText(test.predicted), unit);
     if (test.ratio)
         text += ", ratio " + estimateText(*test.ratio);
-    if (const std::optional<long double> deviation = Deviation(test)) {
+    if (VerdictOf(test) == Verdict::NotATestYet) {
+        text += "; " + notATestText(test, unit);
+    } else if (const std::optional<long double> deviation = Deviation(test)) {
         text += ' ';
         text += deviationText(*deviation);
     }
@@ -99,6 +115,12 @@ std::string testLine(const EffectTest& test, const SpanReport& span)
 std::string jsonEstimate(const Estimate& e) { return JsonValueSigma(e.value, e.sigma); }
 
 std::string jsonOptional(const std::optional<Estimate>& e) { return e ? jsonEstimate(*e) : "null"; }
+
+std::string jsonVerdict(const EffectTest& test)
+{
+    const std::optional<Verdict> verdict = VerdictOf(test);
+    return verdict ? JsonString(std::string(VerdictKey(*verdict))) : std::string("null");
+}
 
 std::string jsonMasses(const SolvedMasses& m)
 {
@@ -169,7 +191,8 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
 
     if (!solution.tests.empty()) {
         text += "\nEffects at these masses (measured and predicted by general relativity; (1.5σ): measured minus\n"
-                "predicted in their combined uncertainty, beyond 3σ more than chance explains):\n";
+                "predicted in their combined uncertainty, above 0 where the ratio is above 1; beyond 3σ more\n"
+                "than chance explains; not yet a test where the prediction lies within 3σ of no effect):\n";
         for (const EffectTest& test : solution.tests)
             if (!test.usedForMasses)
                 text += testLine(test, span);
@@ -220,6 +243,7 @@ std::string ParReportJson(const ParFile& file, const MassSolution& solution, con
         json += "{\"parameter\": " + JsonString(test.key) + ", \"measured\": " + jsonOptional(test.measured)
                 + ", \"predicted\": " + jsonEstimate(test.predicted) + ", \"ratio\": " + jsonOptional(test.ratio)
                 + ", \"deviation\": " + (Deviation(test) ? JsonNumber(*Deviation(test)) : std::string("null"))
+                + ", \"verdict\": " + jsonVerdict(test)
                 + ", \"used_for_masses\": " + (test.usedForMasses ? "true" : "false");
         const TestOnset* onset = span.onsetOf(test.key);
         json += ", \"test_from_span_years\": "

@@ -71,6 +71,15 @@ std::string MeasurementText(long double value, long double sigma)
     return text;
 }
 
+std::string RoughText(long double value)
+{
+    if (!std::isfinite(value))
+        return UnboundedText;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 2);
+    return std::string(buffer, result.ptr);
+}
+
 std::string JsonNumber(long double x)
 {
     if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<double>::max())

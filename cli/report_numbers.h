@@ -23,6 +23,10 @@ int DecimalsFor(long double sigma);
 // a value alone (sigma 0) to six significant digits.
 std::string MeasurementText(long double value, long double sigma);
 
+// A number to two significant digits, in the shortest of fixed and
+// exponent notation: "-4.2e-16", "0.5", "12"; "unbounded" where not finite.
+std::string RoughText(long double value);
+
 // 21 significant digits (each extended value reads back exactly), or null
 // for what a JSON reader cannot hold as a double: it would read infinity.
 std::string JsonNumber(long double x);

@@ -37,3 +37,11 @@ BinaryParameters MeasuredParameters()
 {
     return ComposeParameters(MeasuredParameterDigits());
 }
+
+BinaryParameters GridRoundings()
+{
+    BinaryParameters roundings;
+    for (const QuantityFacts& facts : Quantities)
+        ValueOf(roundings, facts.id) = GridRounding(facts.id);
+    return roundings;
+}

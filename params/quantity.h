@@ -69,6 +69,12 @@ constexpr Digits MeasuredDigits(QuantityId q) { return Facts(q).measuredDigits; 
 long double ComposeQuantity(QuantityId q, int d1, int d2, int d3, int d4);
 long double ComposeQuantity(QuantityId q, const Digits& digits);
 
+// Half a unit of the grid's last digit: how far the true value may lie from
+// the one the digits show, and so the uncertainty a value on the grid
+// carries where no other is known. (A rounding spread evenly over the unit
+// has a standard deviation of 0.29 units; half a unit keeps on the safe side.)
+constexpr long double GridRounding(QuantityId q) { return Facts(q).weights[3] / 2; }
+
 // The member of BinaryParameters that q names.
 inline long double& ValueOf(BinaryParameters& params, QuantityId q) { return params.*Facts(q).member; }
 inline long double ValueOf(const BinaryParameters& params, QuantityId q) { return params.*Facts(q).member; }
@@ -85,3 +91,5 @@ inline const Digits& DigitsOf(const ParameterDigits& digits, QuantityId q)
 // All five quantities composed from their digits.
 BinaryParameters ComposeParameters(const ParameterDigits& digits);
 BinaryParameters MeasuredParameters();
+// GridRounding of all five quantities.
+BinaryParameters GridRoundings();

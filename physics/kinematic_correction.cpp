@@ -80,8 +80,8 @@ std::string shortNumber(long double x, int digits)
 std::string modelText(const GalaxyModel& model)
 {
     const galaxy::RotationConstants& r = model.rotation;
-    return "Galactic rotation after Damour & Taylor 1991 with R0 = " + shortNumber(r.distanceKpc, 6) + " +- " +
-           shortNumber(r.distanceSigmaKpc, 6) + " kpc, Theta0 = " + shortNumber(r.speedKmPerS, 6) + " +- " +
+    return "Galactic rotation after Damour & Taylor 1991 with R0 = " + shortNumber(r.distanceKpc, 6) + " ± " +
+           shortNumber(r.distanceSigmaKpc, 6) + " kpc, Theta0 = " + shortNumber(r.speedKmPerS, 6) + " ± " +
            shortNumber(r.speedSigmaKmPerS, 6) + " km/s (" + r.source + "); vertical K_z of " +
            (model.vertical == VerticalLaw::Lazaridis2009 ? "Lazaridis et al. 2009" : "Nice & Taylor 1995");
 }

@@ -2,6 +2,7 @@
 
 #include "assets/fonts.h"
 #include "params/visible_text.h"
+#include "render/outlined_text.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -18,9 +19,11 @@ constexpr int PixelsPerInch = 96;
 constexpr int PointsPerInch = 72;
 constexpr double MillimetresPerInch = 25.4;
 
+enum class Words { AsText, AsOutlines };
+
 // False when the device cannot be painted on (a raster too large to
 // allocate, say); the caller then has no chart to give.
-bool paintPage(QPaintDevice& device, const ChartPage& page, qreal scale = 1)
+bool paintPage(QPaintDevice& device, const ChartPage& page, qreal scale = 1, Words words = Words::AsText)
 {
     QPainter painter(&device);
     if (!painter.isActive())
@@ -28,7 +31,10 @@ bool paintPage(QPaintDevice& device, const ChartPage& page, qreal scale = 1)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.scale(scale, scale);
-    page.paint(painter);
+    if (words == Words::AsOutlines)
+        PaintWithOutlinedText(painter, page.paint);
+    else
+        page.paint(painter);
     return painter.end();
 }
 
@@ -95,12 +101,18 @@ QByteArray PageSvg(const ChartPage& page)
     // hold anything a par file or the command line gives.
     generator.setTitle(XmlEscaped(page.title));
     generator.setDescription(XmlEscaped(page.description));
-    if (!paintPage(generator, page))
+    // An SVG names its faces and leaves the setting of its words to the
+    // reader, which sets them in whatever face it has, wider or narrower
+    // than ours, so that they run into each other. A face embedded as a web
+    // font is ignored by many readers (librsvg, for one). The glyphs'
+    // outlines look the same in every reader; the words over them, fully
+    // transparent, can still be searched for and selected.
+    if (!paintPage(generator, page, 1, Words::AsOutlines))
         return {};
     sizeInPixels(svg, "width", size.width());
     sizeInPixels(svg, "height", size.height());
-    // Where Liberation Sans is not installed, its metric twins set the text
-    // in the same widths, so the index of M still follows the M.
+    // Where Liberation Sans is not installed, its metric twins set the
+    // invisible words in the same widths, so a selection covers the glyphs.
     const QByteArray named = "font-family=\"" + SansFamily.toUtf8() + "\"";
     svg.replace(named, "font-family=\"" + SansFamily.toUtf8() + ", Arial, Helvetica, sans-serif\"");
     // XML forbids control characters even as references: every text drawn

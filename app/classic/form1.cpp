@@ -8,6 +8,8 @@
 #include "app/classic/widgets/plot_surface.h"
 #include "app/classic/widgets/value_field.h"
 #include "assets/pictures.h"
+#include "params/quantity.h"
+#include "physics/classic/curves.h"
 #include "physics/floating_point_fault.h"
 #include "render/classic/chart_panel.h"
 #include "render/classic/redraw.h"
@@ -106,7 +108,10 @@ QString TForm1::HoverTextAt(QPoint pixel) const
         // Where the curves could be drawn the crossings can be solved too;
         // should that ever fault, the pointer still reads the masses.
         try {
-            state.chart = ReadMasses(*chartValues_);
+            // The digits know each value to half a unit of their last
+            // digit, and the decay's correction to its own sigma: the
+            // readout says how far that lets the crossing move.
+            state.chart = ReadMasses(*chartValues_, WithCorrectionSigma(GridRoundings()));
         } catch (const FloatingPointFault&) {
             state.chart = MassReadout{};
         }

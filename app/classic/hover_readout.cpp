@@ -16,13 +16,22 @@ QString Number(long double value, int decimals, const QString& separator)
     return QString::number(static_cast<double>(value), 'f', decimals).replace(QLatin1Char('.'), separator);
 }
 
-QString MassLines(const MassPoint& masses, int decimals, const QString& separator)
+// "1,4403 ± 0,0006"; the value alone where it has no sigma.
+QString WithSigma(const Estimate& e, int decimals, const QString& separator)
+{
+    const QString value = Number(e.value, decimals, separator);
+    if (!(e.sigma > 0))
+        return value;
+    return value + QStringLiteral(" ± ") + Number(e.sigma, decimals, separator);
+}
+
+QString MassLines(const Estimate& m1, const Estimate& m2, int decimals, const QString& separator)
 {
     return QCoreApplication::translate("HoverReadout", "Pulsar-Masse: %1 Sonnenmassen")
-               .arg(Number(masses.m1, decimals, separator))
+               .arg(WithSigma(m1, decimals, separator))
            + QLatin1Char('\n')
            + QCoreApplication::translate("HoverReadout", "Partner-Masse: %1 Sonnenmassen")
-                 .arg(Number(masses.m2, decimals, separator));
+                 .arg(WithSigma(m2, decimals, separator));
 }
 
 // The masses a pixel shows, where the pen draws them; not clamped.
@@ -57,15 +66,16 @@ QString HoverText(QPoint pixel, const ReadoutState& state, const QString& separa
     if (state.infoShown || !state.chart || !onRaster)
         return {};
     const std::optional<CrossingMasses>& crossing = state.chart->advanceTimeDilation;
-    if (!crossing || !NearCrossing(pixel, *crossing))
-        return MassLines(MassesAtPixel(pixel), 3, separator);
+    if (!crossing || !NearCrossing(pixel, *crossing)) {
+        const MassPoint under = MassesAtPixel(pixel);
+        return MassLines({under.m1, 0}, {under.m2, 0}, 3, separator);
+    }
 
     QString text = QCoreApplication::translate("HoverReadout", "Schnittpunkt von \"Omega Punkt\" und \"gamma\"")
-                   + QLatin1Char('\n')
-                   + MassLines({crossing->pulsarMass.value, crossing->companionMass.value}, 4, separator);
+                   + QLatin1Char('\n') + MassLines(crossing->pulsarMass, crossing->companionMass, 4, separator);
     if (state.chart->decayRatio)
         text += QLatin1Char('\n')
                 + QCoreApplication::translate("HoverReadout", "Bahnzerfall gemessen / vorhergesagt: %1")
-                      .arg(Number(state.chart->decayRatio->value, 3, separator));
+                      .arg(WithSigma(*state.chart->decayRatio, 3, separator));
     return text;
 }

@@ -38,5 +38,6 @@ MassPoint MassesAtPixel(QPoint pixel);
 //
 // Near the crossing of the advance line and the time-dilation curve it gives
 // that crossing's masses (four decimals) and the ratio of the measured to the
-// predicted decay (three); elsewhere the masses under the pointer (three).
+// predicted decay (three), each with its sigma where it has one; elsewhere
+// the masses under the pointer (three).
 QString HoverText(QPoint pixel, const ReadoutState& state, const QString& separator);

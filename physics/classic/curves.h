@@ -5,10 +5,24 @@
 #include "physics/mass_range.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 // The part of the measured decay not due to gravitational radiation.
 inline constexpr long double GalacticCorrection = 0.023L;
+// How well that part is known: the Galaxy's pull on PSR 1913+16 and the Sun
+// is uncertain by about 0.005 (Weisberg, Nice & Taylor 2010 find -0.027 ±
+// 0.005), ten times the rounding of the decay's digits. The curve is drawn
+// for the correction alone; a readout with uncertainties needs this one.
+inline constexpr long double GalacticCorrectionSigma = 0.005L;
+
+// The sigmas with the correction's joined to the decay's, as the corrected
+// decay carries them both.
+inline BinaryParameters WithCorrectionSigma(BinaryParameters sigmas)
+{
+    sigmas.periodDecay = std::hypot(sigmas.periodDecay, GalacticCorrectionSigma);
+    return sigmas;
+}
 
 // One curve of the chart: the locus of one quantity's measured value.
 struct ChartCurve {

@@ -103,6 +103,20 @@ void HoverTest::textForPixelAndState_data()
     QTest::addRow("within reach below") << crossing << QPoint(222, 410) << withRatio;
     QTest::addRow("out of reach to the right") << crossing << QPoint(226, 407) << masses("1,219", "0,803");
     QTest::addRow("out of reach below") << crossing << QPoint(222, 411) << masses("1,197", "0,781");
+    MassReadout uncertain = CrossingAt1point2And0point8(0.9987L);
+    uncertain.advanceTimeDilation->pulsarMass.sigma = 0.00059L;
+    uncertain.advanceTimeDilation->companionMass.sigma = 0.00027L;
+    uncertain.decayRatio->sigma = 0.0021L;
+    QTest::addRow("crossing with sigmas, to the value's decimals")
+        << ReadoutState{false, uncertain} << QPoint(222, 407)
+        << ExpectedText("Schnittpunkt von \"Omega Punkt\" und \"gamma\"\n"
+                        "Pulsar-Masse: 1,2000 ± 0,0006 Sonnenmassen\n"
+                        "Partner-Masse: 0,8000 ± 0,0003 Sonnenmassen\n"
+                        "Bahnzerfall gemessen / vorhergesagt: 0,999 ± 0,002",
+                        "Crossing of \"omega dot\" and \"gamma\"\n"
+                        "Pulsar mass: 1.2000 ± 0.0006 solar masses\n"
+                        "Companion mass: 0.8000 ± 0.0003 solar masses\n"
+                        "Orbital decay measured / predicted: 0.999 ± 0.002");
     QTest::addRow("crossing without a predicted decay")
         << ReadoutState{false, CrossingAt1point2And0point8(std::nullopt)} << QPoint(222, 407)
         << ExpectedText(CrossingGerman, CrossingEnglish);
@@ -124,20 +138,23 @@ void HoverTest::textForPixelAndState()
 // at m1 = 1.4403, m2 = 1.3888 (solved independently by bisection of the
 // relations in double precision), where the corrected decay 2.400 is 0.999 of
 // the predicted 2.4028: raster position (266.46, 298.07), shown by pixel
-// (267, 299).
+// (267, 299). The digits know each value to half a unit of their last digit
+// and the Galactic correction to 0.005: the masses to 0.0006 and 0.0003, the
+// ratio to 0.002 (as orbelin-chart --solve without sigmas reports them), so
+// the readout does not claim a precision the window does not have.
 void HoverTest::measuredChartReadsItsCrossing()
 {
     for (const char* reset : {"Button9", "Button8", "Button10"})
         f.Press(reset);
     f.Press("Button5");
     QCOMPARE(TipAt({267, 299}), ExpectedText("Schnittpunkt von \"Omega Punkt\" und \"gamma\"\n"
-                                             "Pulsar-Masse: 1,4403 Sonnenmassen\n"
-                                             "Partner-Masse: 1,3888 Sonnenmassen\n"
-                                             "Bahnzerfall gemessen / vorhergesagt: 0,999",
+                                             "Pulsar-Masse: 1,4403 ± 0,0006 Sonnenmassen\n"
+                                             "Partner-Masse: 1,3888 ± 0,0003 Sonnenmassen\n"
+                                             "Bahnzerfall gemessen / vorhergesagt: 0,999 ± 0,002",
                                              "Crossing of \"omega dot\" and \"gamma\"\n"
-                                             "Pulsar mass: 1.4403 solar masses\n"
-                                             "Companion mass: 1.3888 solar masses\n"
-                                             "Orbital decay measured / predicted: 0.999"));
+                                             "Pulsar mass: 1.4403 ± 0.0006 solar masses\n"
+                                             "Companion mass: 1.3888 ± 0.0003 solar masses\n"
+                                             "Orbital decay measured / predicted: 0.999 ± 0.002"));
     QCOMPARE(TipAt({93, 278}), ExpectedText("Pulsar-Masse: 0,500 Sonnenmassen\nPartner-Masse: 1,500 Sonnenmassen",
                                             "Pulsar mass: 0.500 solar masses\nCompanion mass: 1.500 solar masses"));
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -120,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Failures, OrbelinChartFailureTest, testing::Values(
     FailureCase{"LargePngEccentricityZero", {"--eccentricity", "0", "--size", "2400", "-o", "PNG"}, 3,
                 "division by zero"},
     FailureCase{"NoCrossing", {"--advance", "1", "--gamma", "9.999", "--solve", "--points", "CSV", "-o", "PNG"}, 4,
-                "do not cross"}),
+                "do not cross"},
+    // ... nor is there one for the inset to magnify.
+    FailureCase{"InsetWithoutCrossing", {"--advance", "1", "--gamma", "9.999", "--inset", "-o", "SVG"}, 4,
+                "--inset magnifies the crossing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbelinChart, NamesAPathItCannotWrite)
@@ -239,6 +244,20 @@ TEST(OrbelinChart, UsesTheBytesOfFileNamesThatAreNotUtf8)
     EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"a\xff.png", "a\xfe.png"}));
 }
 
+// The README's --advance-sigma 0.000005 --gamma-sigma 0.0008 as the readout
+// takes them: the other three quantities uncertain by half a unit of their
+// grid's last digit, the decay also by the Galactic correction's 0.005.
+BinaryParameters readmeSigmas()
+{
+    BinaryParameters sigmas{};
+    sigmas.periodHours = 0.0005L;
+    sigmas.eccentricity = 0.00005L;
+    sigmas.gammaMs = 0.0008L;
+    sigmas.advanceDegPerYear = 0.000005L;
+    sigmas.periodDecay = std::hypot(0.0005L, 0.005L);
+    return sigmas;
+}
+
 // The report's numbers are the readout's, every digit of them: the JSON form
 // reads back into exactly the extended values of the physics.
 TEST(OrbelinChart, SolveReportsTheReadoutToFullPrecision)
@@ -249,10 +268,7 @@ TEST(OrbelinChart, SolveReportsTheReadoutToFullPrecision)
     const QJsonDocument json = QJsonDocument::fromJson(run.out, &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
 
-    BinaryParameters sigmas{};
-    sigmas.gammaMs = 0.0008L;
-    sigmas.advanceDegPerYear = 0.000005L;
-    const MassReadout readout = ReadMasses(MeasuredParameters(), sigmas);
+    const MassReadout readout = ReadMasses(MeasuredParameters(), readmeSigmas());
     // QJsonValue holds doubles; read the digits from the text instead.
     const auto number = [&run](const char* key, const char* field) {
         const QByteArray anchor = QByteArray("\"") + key + "\": {";
@@ -274,21 +290,69 @@ TEST(OrbelinChart, SolveReportReadsLikeATable)
 {
     const ProcessRun run = RunChart({"--solve", "--gamma-sigma", "0.0008", "--advance-sigma", "0.000005"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    BinaryParameters sigmas{};
-    sigmas.gammaMs = 0.0008L;
-    sigmas.advanceDegPerYear = 0.000005L;
-    const MassReadout readout = ReadMasses(MeasuredParameters(), sigmas);
+    const MassReadout readout = ReadMasses(MeasuredParameters(), readmeSigmas());
     const auto rounded = [](long double x, int decimals) {
         return QByteArray::number(static_cast<double>(x), 'f', decimals);
     };
     const QByteArray text = run.out;
     EXPECT_TRUE(text.contains("pulsar m_P")) << text.toStdString();
-    // sigma 0.00019: four decimals, the uncertainty to one digit
-    EXPECT_TRUE(text.contains(rounded(readout.advanceTimeDilation->pulsarMass.value, 4) + " ± 0.0002"))
+    // sigmas 0.00048 and 0.00028: four decimals, the uncertainty to one digit
+    EXPECT_TRUE(text.contains(rounded(readout.advanceTimeDilation->pulsarMass.value, 4) + " ± 0.0005"))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(rounded(readout.advanceTimeDilation->companionMass.value, 4) + " ± 0.0002"));
+    EXPECT_TRUE(text.contains(rounded(readout.advanceTimeDilation->companionMass.value, 4) + " ± 0.0003"));
     EXPECT_TRUE(text.contains("ratio measured / predicted"));
     EXPECT_TRUE(text.contains(rounded(readout.decayRatio->value, 4)));
+}
+
+// Where no sigma is given, the report does not pretend the digits are exact:
+// each value is uncertain by half a unit of its last digit, 0.0005 on the
+// grid or 0.000005 for a gamma typed as 4.29923, and says so; a sigma given
+// is kept as it is. The decay then agrees with relativity within its sigma
+// (0.9988 ± 0.0021) instead of failing it by hundreds of them, and so does
+// the second estimate of the masses.
+TEST(OrbelinChart, SolveWithoutSigmasTakesTheDigitsRounding)
+{
+    const ProcessRun run = RunChart({"--solve", "--json", "--gamma", "4.29923", "--decay-sigma", "0.001"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject sigmas = report["sigmas"].toObject();
+    EXPECT_DOUBLE_EQ(sigmas["period"].toDouble(), 0.0005);
+    EXPECT_DOUBLE_EQ(sigmas["eccentricity"].toDouble(), 0.00005);
+    EXPECT_DOUBLE_EQ(sigmas["advance"].toDouble(), 0.0005);
+    EXPECT_DOUBLE_EQ(sigmas["gamma"].toDouble(), 0.000005);
+    EXPECT_DOUBLE_EQ(sigmas["decay"].toDouble(), 0.001);
+    EXPECT_EQ(report["sigmas_from_rounding"].toArray(),
+              (QJsonArray{"period", "eccentricity", "advance", "gamma"}));
+    EXPECT_DOUBLE_EQ(report["corrected_decay"].toObject()["sigma"].toDouble(), std::hypot(0.001, 0.005));
+
+    const QByteArray text = RunChart({"--solve", "--advance-sigma", "0.000005", "--gamma-sigma", "0.0008"}).out;
+    EXPECT_TRUE(text.contains("(period, eccentricity and decay have no sigma given: taken as uncertain by half a "
+                              "unit of the last digit, ± 0.0005 h, ± 0.00005, ± 0.0005e-12 s/s)"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("0.023 ± 0.005e-12 s/s")) << text.toStdString();
+    const QJsonObject readme =
+        QJsonDocument::fromJson(RunChart({"--solve", "--json", "--advance-sigma", "0.000005", "--gamma-sigma", "0.0008"}).out)
+            .object();
+    const auto estimate = [](const QJsonValue& e) {
+        return std::pair{e.toObject()["value"].toDouble(), e.toObject()["sigma"].toDouble()};
+    };
+    const auto [ratio, ratioSigma] = estimate(readme["decay_ratio"]);
+    EXPECT_LT(std::fabs(ratio - 1), ratioSigma);
+    const auto [first, firstSigma] = estimate(readme["masses"].toObject()["pulsar_mass"]);
+    const auto [second, secondSigma] = estimate(readme["decay_curve_masses"].toObject()["pulsar_mass"]);
+    EXPECT_LT(std::fabs(second - first), std::hypot(firstSigma, secondSigma));
+}
+
+// The classic inset spans the crossing's sigmas: without sigma options it
+// takes the digits' rounding and is drawn, its ticks labelled in thousandths
+// of a solar mass about m_P = 1.440, rather than left out unsaid.
+TEST(OrbelinChart, ClassicInsetWithoutSigmasIsDrawn)
+{
+    const ProcessRun plain = RunChart({"--format", "svg", "-o", "-"});
+    const ProcessRun inset = RunChart({"--inset", "--format", "svg", "-o", "-"});
+    ASSERT_EQ(inset.exitCode, 0) << inset.err.toStdString();
+    EXPECT_FALSE(plain.out.contains(">1,440<"));
+    EXPECT_TRUE(inset.out.contains(">1,440<"));
 }
 
 // Bands are opt-in: without uncertainties the chart stays the classic one

@@ -197,6 +197,17 @@ TEST(ParSolve, ExamplesAreCorrectedForTheirMotion)
         EXPECT_TRUE(text.out.contains(words)) << words << "\n" << text.out.toStdString();
 }
 
+// Every uncertainty in the report is written one way, also in the notes
+// and the Galaxy's model, which come from elsewhere than the numbers.
+TEST(ParSolve, WritesEveryUncertaintyWithOneSign)
+{
+    for (const char* name : {"B1913+16.par", "B1534+12.par", "J0737-3039A.par"}) {
+        const ProcessRun run = RunChart({"--solve", "--par", example(name)});
+        EXPECT_TRUE(run.out.contains("R0 = 8.15 ± 0.15 kpc")) << name;
+        EXPECT_FALSE(run.out.contains("+-")) << name << "\n" << run.out.toStdString();
+    }
+}
+
 // The kinematic terms need no masses: a file with one effect still reports
 // them, with the masses null and the exit code of a failed solution.
 TEST(ParSolve, KinematicTermsWithoutMasses)

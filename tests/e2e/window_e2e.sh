@@ -176,7 +176,7 @@ click $(spinner_arrow 624 $ADV_TOP 1 up)                       # advance 5.000 -
 expect_chart advance-up --period 7.752 --eccentricity 0.6171 --advance 5.1 --gamma 5 --decay 5
 click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}"
 expect_chart measured
-expect_tooltip crossing "${CROSSING[@]}" $'Schnittpunkt von "Omega Punkt" und "gamma"\nPulsar-Masse: 1,4403 Sonnenmassen\nPartner-Masse: 1,3888 Sonnenmassen\nBahnzerfall gemessen / vorhergesagt: 0,999'
+expect_tooltip crossing "${CROSSING[@]}" $'Schnittpunkt von "Omega Punkt" und "gamma"\nPulsar-Masse: 1,4403 ± 0,0006 Sonnenmassen\nPartner-Masse: 1,3888 ± 0,0003 Sonnenmassen\nBahnzerfall gemessen / vorhergesagt: 0,999 ± 0,002'
 expect_tooltip masses 93 278 $'Pulsar-Masse: 0,500 Sonnenmassen\nPartner-Masse: 1,500 Sonnenmassen'
 double_click $(spinner_arrow 624 $T_TOP 3 up)                  # a double click is two steps
 expect_chart double-click --period 7.754
@@ -239,7 +239,7 @@ import -window root -crop 1017x673+$WX+$WY +repage "$WORK/en-window-after-start.
 [ -n "$SCREENSHOT_EN_OUT" ] && cp "$WORK/en-window-after-start.png" "$SCREENSHOT_EN_OUT"
 click "${RESET_GAMMA[@]}"; click "${RESET_DECAY[@]}"; click "${RESET_ADVANCE[@]}"
 expect_chart en-measured
-expect_tooltip en-crossing "${CROSSING[@]}" $'Crossing of "omega dot" and "gamma"\nPulsar mass: 1.4403 solar masses\nCompanion mass: 1.3888 solar masses\nOrbital decay measured / predicted: 0.999'
+expect_tooltip en-crossing "${CROSSING[@]}" $'Crossing of "omega dot" and "gamma"\nPulsar mass: 1.4403 ± 0.0006 solar masses\nCompanion mass: 1.3888 ± 0.0003 solar masses\nOrbital decay measured / predicted: 0.999 ± 0.002'
 
 # The clipboard: orbelin-chart's chart with English axis titles.
 "$CHART" --language en -o "$WORK/clipboard-expected.png" || fail "orbelin-chart --language en -o"

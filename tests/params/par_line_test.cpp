@@ -74,8 +74,10 @@ TEST(ParNumberRounding, EqualsStrtoldBitForBit)
                 token += '.';
             token += static_cast<char>('0' + next() % 10);
         }
-        if (next() % 3)
-            token += (next() % 2 ? "e" : "D") + std::to_string(static_cast<int>(next() % 81) - 40);
+        if (next() % 3) {
+            token += next() % 2 ? 'e' : 'D';
+            token += std::to_string(static_cast<int>(next() % 81) - 40);
+        }
         tokens.push_back(token);
     }
     for (const std::string& token : tokens) {

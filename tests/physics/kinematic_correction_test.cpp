@@ -57,8 +57,9 @@ TEST_P(GalacticDirectionTest, FromThePoleAndTheNode)
     const DirectionCase& c = GetParam();
     const GalacticDirection g = GalacticOf(c.alphaDeg * Degree, c.deltaDeg * Degree);
     EXPECT_NEAR(static_cast<double>(g.latitude / Degree), static_cast<double>(c.bDeg), 2e-5);
-    if (std::fabs(c.bDeg) < 89)
+    if (std::fabs(c.bDeg) < 89) {
         EXPECT_NEAR(std::remainder(static_cast<double>(g.longitude / Degree - c.lDeg), 360.0), 0.0, 2e-5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Landmarks, GalacticDirectionTest, testing::Values(

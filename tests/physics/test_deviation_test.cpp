@@ -45,8 +45,9 @@ TEST_P(JudgedTest, IsTheDifferenceInCombinedSigma)
     const DeviationCase& c = GetParam();
     const std::optional<long double> deviation = Deviation(c.test);
     ASSERT_EQ(deviation.has_value(), c.expected.has_value());
-    if (c.expected)
+    if (c.expected) {
         EXPECT_NEAR(double(*deviation), *c.expected, 1e-4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, JudgedTest, testing::ValuesIn(Deviations),
