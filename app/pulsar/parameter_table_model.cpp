@@ -2,6 +2,7 @@
 
 #include "app/orbelin_application.h"
 #include "app/pulsar/locale_numbers.h"
+#include "params/number_limits.h"
 #include "render/pulsar_texts.h"
 
 namespace {
@@ -125,9 +126,19 @@ bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& valu
                          .arg(value.toString().trimmed(), QString::fromLatin1(row.key), locale_.decimalPoint()));
         return false;
     }
-    if (index.column() == Sigma && *number < 0) {
+    // The rule a timing file's numbers obey, so that an edit cannot put an
+    // infinity into the chart either.
+    const std::optional<NumberFault> fault = index.column() == Sigma ? UncertaintyFault(*number) : ValueFault(*number);
+    if (fault == NumberFault::Negative) {
         //: %1 is the parameter's key.
         emit refused(tr("Die Unsicherheit von %1 kann nicht negativ sein.").arg(QString::fromLatin1(row.key)));
+        return false;
+    }
+    if (fault) {
+        //: %1 is the text typed, %2 the parameter's key.
+        emit refused(tr("„%1“ ist für %2 zu groß oder zu klein: Beträge von 1e-30 bis 1e30 (oder 0) gelten, wie in "
+                        "einer Timing-Datei.")
+                         .arg(value.toString().trimmed(), QString::fromLatin1(row.key)));
         return false;
     }
     if (index.column() == Value && row.parameter == ParameterId::Eccentricity && !(*number >= 0 && *number < 1)) {

@@ -266,32 +266,45 @@ void PulsarWindowTest::refusedEditsChangeNothing()
 }
 
 // A refused edit says why in the status bar, naming the parameter: a
-// German decimal comma in an English window, an unbound orbit.
+// German decimal comma in an English window, an unbound orbit, a number
+// beyond the limits a timing file's numbers keep (1e-30 to 1e30 in
+// magnitude), where the mass relations would overflow into the chart.
 void PulsarWindowTest::refusedEditsSayWhy_data()
 {
     QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
-    QTest::newRow("decimal comma in English") << "OMDOT" << "2,5" << "OMDOT";
-    QTest::newRow("eccentricity of 1") << "ECC" << "1" << "ECC";
-    QTest::newRow("eccentricity beyond 1") << "ECC" << "1.5" << "ECC";
+    QTest::addColumn<QString>("limits"); // the limits the message gives, if any
+    QTest::newRow("decimal comma in English") << "OMDOT" << 1 << "2,5" << "OMDOT" << "";
+    QTest::newRow("eccentricity of 1") << "ECC" << 1 << "1" << "ECC" << "";
+    QTest::newRow("eccentricity beyond 1") << "ECC" << 1 << "1.5" << "ECC" << "";
+    QTest::newRow("period beyond the limit") << "PB" << 1 << "1e300" << "PB" << "1e-30 ";
+    QTest::newRow("semi-major axis below the limit") << "A1" << 1 << "1e-320" << "A1" << "1e-30 ";
+    QTest::newRow("decay beyond the limit") << "PBDOT" << 1 << "-1e300" << "PBDOT" << "1e-30 ";
+    QTest::newRow("decay's sigma beyond the limit") << "PBDOT" << 2 << "1e31" << "PBDOT" << "1e-30 ";
+    QTest::newRow("period's sigma below the limit") << "PB" << 2 << "1e-31" << "PB" << "1e-30 ";
+    QTest::newRow("negative sigma") << "GAMMA" << 2 << "-1e-6" << "GAMMA" << "";
 }
 
 void PulsarWindowTest::refusedEditsSayWhy()
 {
     QFETCH(QString, key);
+    QFETCH(int, column);
     QFETCH(QString, text);
     QFETCH(QString, named);
+    QFETCH(QString, limits);
     auto window = MadeUpWindow();
     window->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QCoreApplication::sendPostedEvents();
     auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
     const QString readout = window->ReadoutText();
-    TypeInto(table, Cell(table, key.toLatin1().constData(), 1), text);
+    TypeInto(table, Cell(table, key.toLatin1().constData(), column), text);
     QVERIFY(!window->Document().Edited());
     QCOMPARE(window->ReadoutText(), readout);
     const QString message = window->statusBar()->currentMessage();
     QVERIFY2(message.contains(named), qPrintable(message));
+    QVERIFY2(message.contains(limits), qPrintable(message));
 }
 
 void PulsarWindowTest::shownTextTypedBackKeepsFullPrecision()
