@@ -22,7 +22,8 @@ const char* const Description =
     "and draws its chart with a legend, the excluded region and, on request, an inset.\n"
     "For the chart and --points each quantity must lie on the grid of its four\n"
     "digits; with --solve alone it may be any decimal. The defaults are the measured\n"
-    "values. Uncertainties take any non-negative decimal.\n"
+    "values. Uncertainties take any non-negative decimal. Every number, of an\n"
+    "option or of a par file, is 0 or of a magnitude from 1e-30 to 1e30.\n"
     "Exit codes: 0 done, 1 a file could not be written, 2 invalid options or an\n"
     "unreadable par file, 3 floating-point fault (orbital period or eccentricity 0),\n"
     "4 --solve found no crossing of the loci that give the masses.";

@@ -532,6 +532,10 @@ void PulsarWindowTest::unreadableFileSaysWhy_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("bad number") << QByteArray("PB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2 1 x\n") << "bad.par:4:" << "\"x\"";
     QTest::newRow("no period") << QByteArray("A1 2.0\nECC 0.1\n") << "bad.par:" << "PB";
+    // What the window would put into an exported SVG's title, refused as the
+    // command line refuses it.
+    QTest::newRow("U+FFFF in the name") << QByteArray("PSRJ J0000\xef\xbf\xbf\nPB 0.5\nA1 2.0\nECC 0.1\n") << "bad.par:1:"
+                                        << "U+FFFF";
     QTest::newRow("missing") << QByteArray() << "bad.par:" << "No such file";
 }
 
