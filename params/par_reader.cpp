@@ -2,6 +2,7 @@
 
 #include "params/derived_parameters.h"
 #include "params/par_line.h"
+#include "params/parameter_domain.h"
 #include "params/text_fault.h"
 
 #include <charconv>
@@ -168,13 +169,11 @@ std::optional<ParFileError> Reader::derive()
     if (sine && sine->sineFromKin && !inclination)
         return fault(sine->line, sine->key + " KIN, but the file has no KIN line");
     if ((!sine || sine->sineFromKin) && inclination) {
-        // An inclination is an angle from 0 to 180 degrees; read outside that
-        // range, KIN 400 would silently become sin 40 degrees.
         const long double kin = inclination->measurement.value;
         const int line = sine ? sine->line : inclination->line;
-        if (!(kin >= 0 && kin <= 180))
+        if (const std::optional<DomainFault> why = ParameterDomainFault(ParameterId::Inclination, kin))
             return fault(line, (sine ? sine->key + " KIN: " : std::string()) + inclination->key + " = "
-                                   + formatNumber(kin) + " lies outside 0 to 180 degrees");
+                                   + formatNumber(kin) + " " + DescribeDomainFault(*why));
         sine = ParameterLine{SiniFromInclination(inclination->measurement), line, "SINI (from KIN)", false};
         notes_.push_back("SINI = sin(KIN), from KIN.");
     }
@@ -196,13 +195,6 @@ std::optional<ParFileError> Reader::derive()
 
 std::optional<ParFileError> Reader::checkRanges()
 {
-    const auto outside = [&](ParameterId id, bool bad, const char* what) -> std::optional<ParFileError> {
-        const std::optional<ParameterLine>& read = (*this)[id];
-        if (read && bad)
-            return fault(read->line, read->key + " = " + formatNumber(read->measurement.value) + " " + what);
-        return std::nullopt;
-    };
-    const auto value = [&](ParameterId id) { return (*this)[id] ? (*this)[id]->measurement.value : 0.0L; };
     // A value worked out from others (STIG as H4 / H3) obeys the rule every
     // value read does.
     for (const std::optional<ParameterLine>& read : parameters_)
@@ -211,16 +203,11 @@ std::optional<ParFileError> Reader::checkRanges()
                                           std::pair{read->measurement.sigma, ParNumberRole::Uncertainty}})
                 if (auto why = ParNumberFault(read->key, formatNumber(x), x, role))
                     return fault(read->line, *why);
-    const long double e = value(ParameterId::Eccentricity);
-    const long double sine = value(ParameterId::ShapiroShape);
-    for (auto check : {outside(ParameterId::OrbitalPeriod, !(value(ParameterId::OrbitalPeriod) > 0), "is not positive"),
-                       outside(ParameterId::ProjectedSemiMajorAxis, !(value(ParameterId::ProjectedSemiMajorAxis) > 0),
-                               "is not positive"),
-                       outside(ParameterId::Eccentricity, e < 0, "is negative"),
-                       outside(ParameterId::Eccentricity, e >= 1, "is not below 1: the orbit is not bound"),
-                       outside(ParameterId::ShapiroShape, sine < 0 || sine > 1, "lies outside 0 to 1")})
-        if (check)
-            return check;
+    for (std::size_t i = 0; i < ParameterCount; ++i)
+        if (const std::optional<ParameterLine>& read = parameters_[i]; read && !read->sineFromKin)
+            if (const auto why = ParameterDomainFault(static_cast<ParameterId>(i), read->measurement.value))
+                return fault(read->line, read->key + " = " + formatNumber(read->measurement.value) + " "
+                                             + DescribeDomainFault(*why));
     return std::nullopt;
 }
 

@@ -279,6 +279,8 @@ void PulsarWindowTest::refusedEditsSayWhy_data()
     QTest::newRow("decimal comma in English") << "OMDOT" << 1 << "2,5" << "OMDOT" << "";
     QTest::newRow("eccentricity of 1") << "ECC" << 1 << "1" << "ECC" << "";
     QTest::newRow("eccentricity beyond 1") << "ECC" << 1 << "1.5" << "ECC" << "";
+    QTest::newRow("period below 0") << "PB" << 1 << "-0.3" << "PB" << "";
+    QTest::newRow("semi-major axis 0") << "A1" << 1 << "0" << "A1" << "";
     QTest::newRow("period beyond the limit") << "PB" << 1 << "1e300" << "PB" << "1e-30 ";
     QTest::newRow("semi-major axis below the limit") << "A1" << 1 << "1e-320" << "A1" << "1e-30 ";
     QTest::newRow("decay beyond the limit") << "PBDOT" << 1 << "-1e300" << "PBDOT" << "1e-30 ";

@@ -251,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ParFaultTest, testing::Values(
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nKIN 400 1 1\n", 4, "KIN = 400 lies outside 0 to 180"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nKIN -30 1 1\n", 4, "KIN = -30 lies outside 0 to 180"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nSINI KIN\nKIN 400 1 1\n", 4, "KIN = 400 lies outside 0 to 180"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nSINI 0.9 1 0.1\nKIN 400 1 1\n", 5, "KIN = 400 lies outside 0 to 180"},
     // Lines ended by CR alone are counted as lines.
     FaultCase{"PB 0.5\rA1 2.0\rECC 0.1\rOMDOT 4.2 1 x\r", 4, "\"x\""},
     FaultCase{"PB 0.5\rA1 2\0\rECC 0.1\r"sv, 2, "not a text file"},
