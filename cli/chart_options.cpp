@@ -2,7 +2,9 @@
 
 #include "files/output_files.h"
 #include "cli/raw_arguments.h"
+#include "params/number_limits.h"
 #include "params/quantity_text.h"
+#include "params/text_fault.h"
 #include "physics/constraints.h"
 
 #include <QCommandLineParser>
@@ -22,7 +24,8 @@ const char* const Description =
     "and draws its chart with a legend, the excluded region and, on request, an inset.\n"
     "For the chart and --points each quantity must lie on the grid of its four\n"
     "digits; with --solve alone it may be any decimal. The defaults are the measured\n"
-    "values. Uncertainties take any non-negative decimal.\n"
+    "values. Uncertainties take any non-negative decimal. Every number, of an\n"
+    "option or of a par file, is 0 or of a magnitude from 1e-30 to 1e30.\n"
     "Exit codes: 0 done, 1 a file could not be written, 2 invalid options or an\n"
     "unreadable par file, 3 floating-point fault (orbital period or eccentricity 0),\n"
     "4 --solve found no crossing of the loci that give the masses.";
@@ -222,22 +225,47 @@ struct Options {
                                 QStringLiteral("sigma"), QStringLiteral("0"));
     }
 
-    // The first option that takes a value and was given more than once, in
-    // any of its spellings.
-    const QCommandLineOption* repeatedIn(const QCommandLineParser& parser) const
+    // Every option that takes a value.
+    std::vector<const QCommandLineOption*> valueOptions() const
     {
+        std::vector<const QCommandLineOption*> all;
         for (const auto& group : {&quantities, &sigmas})
             for (const QCommandLineOption& option : *group)
-                if (parser.values(option).size() > 1)
-                    return &option;
+                all.push_back(&option);
         for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &hide,
                                                  &par, &example, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma, &distance, &distanceSigma,
                                                  &galacticConstants, &verticalLaw, &projectSpan})
+            all.push_back(option);
+        return all;
+    }
+
+    // The first option that takes a value and was given more than once, in
+    // any of its spellings.
+    const QCommandLineOption* repeatedIn(const QCommandLineParser& parser) const
+    {
+        for (const QCommandLineOption* option : valueOptions())
             if (parser.values(*option).size() > 1)
                 return option;
         return nullptr;
+    }
+
+    // The first value that breaks the rule for text coming in (text_fault.h),
+    // as the error that names its option: any of them may reach the chart's
+    // text, a report or the terminal. File names are exempt: they are bytes
+    // the file system takes as they are, written nowhere but into messages,
+    // which show them escaped.
+    std::optional<QString> textFaultIn(const QCommandLineParser& parser) const
+    {
+        for (const QCommandLineOption* option : valueOptions()) {
+            if (option == &points || option == &image || option == &par || !parser.isSet(*option))
+                continue;
+            if (const std::optional<TextFault> fault = FindTextFault(EncodeArgument(parser.value(*option))))
+                return QStringLiteral("--%1 %2").arg(option->names().back(),
+                                                    QString::fromStdString(DescribeTextFault(*fault)));
+        }
+        return std::nullopt;
     }
 
     void addTo(QCommandLineParser& parser) const
@@ -284,16 +312,33 @@ std::optional<QString> parseImageFormat(const QCommandLineParser& parser, const 
     return std::nullopt;
 }
 
+// A number that breaks the rule every number obeys (number_limits.h), as the
+// error that names its option and its text.
+std::optional<QString> numberFault(const QString& name, const QString& text, std::optional<NumberFault> fault)
+{
+    if (!fault)
+        return std::nullopt;
+    return QStringLiteral("--%1 %2 %3").arg(name, text, QString::fromStdString(DescribeNumberFault(*fault)));
+}
+
+// What a decimal option gives: a value that may be negative, one that may
+// not, or an uncertainty.
+enum class DecimalKind { SignedValue, Value, Uncertainty };
+
 // A decimal option's value, or the error that names it.
 std::optional<QString> parseDecimalOption(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                          bool signedValue, long double& value)
+                                          DecimalKind kind, long double& value)
 {
     const QString text = parser.value(option);
     const std::string bytes = EncodeArgument(text);
+    const bool signedValue = kind == DecimalKind::SignedValue;
     const std::optional<long double> parsed = signedValue ? ParseDecimal(bytes) : ParseNonNegativeDecimal(bytes);
     if (!parsed)
         return QStringLiteral("--%1 must be a %2decimal, not \"%3\"")
             .arg(option.names().back(), signedValue ? QString() : QStringLiteral("non-negative "), text);
+    if (auto error = numberFault(option.names().back(), text,
+                                 kind == DecimalKind::Uncertainty ? UncertaintyFault(*parsed) : ValueFault(*parsed)))
+        return error;
     value = *parsed;
     return std::nullopt;
 }
@@ -336,14 +381,15 @@ std::optional<QString> parseMeasuredOption(const QCommandLineParser& parser, con
     if (!parser.isSet(valueOption))
         return std::nullopt;
     Measurement m;
-    if (auto error = parseDecimalOption(parser, valueOption, sign == ValueSign::Any, m.value))
+    if (auto error = parseDecimalOption(parser, valueOption,
+                                        sign == ValueSign::Any ? DecimalKind::SignedValue : DecimalKind::Value, m.value))
         return error;
     if (sign == ValueSign::AboveZero && !(m.value > 0))
         return QStringLiteral("--%1 must be above 0").arg(name);
     if (rule == SigmaRule::Required && !parser.isSet(sigmaOption))
         return QStringLiteral("--%1 needs --%2, its 1-sigma uncertainty").arg(name, sigmaName);
     if (parser.isSet(sigmaOption))
-        if (auto error = parseDecimalOption(parser, sigmaOption, false, m.sigma))
+        if (auto error = parseDecimalOption(parser, sigmaOption, DecimalKind::Uncertainty, m.sigma))
             return error;
     measured = m;
     return std::nullopt;
@@ -446,7 +492,7 @@ RangeReading parseRange(const QString& text)
     for (int i = 0; i < 4; ++i) {
         const std::optional<long double> parsed = ParseNonNegativeDecimal(EncodeArgument(match.captured(i + 1)));
         // Beyond a hundred solar masses no binary pulsar has a locus to show.
-        if (!parsed || *parsed > 100)
+        if (!parsed || *parsed > 100 || ValueFault(*parsed))
             return {};
         v[i] = *parsed;
     }
@@ -504,6 +550,8 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     // unsaid: -o a.png -o b.png would write only b.png.
     if (const QCommandLineOption* repeated = options.repeatedIn(parser))
         return invalid(QStringLiteral("--%1 is given twice; give it once").arg(repeated->names().back()));
+    if (const auto error = options.textFaultIn(parser))
+        return invalid(*error);
 
     ChartRequest request;
     request.solve = parser.isSet(options.solve);
@@ -544,6 +592,8 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                 return invalid(QStringLiteral("--%1 must be a non-negative decimal, not \"%2\"").arg(optionName(q), text));
             if (q == QuantityId::Eccentricity && !(*value < 1))
                 return invalid(QStringLiteral("--eccentricity must be below 1, not \"%1\"").arg(text));
+            if (auto error = numberFault(optionName(q), text, ValueFault(*value)))
+                return invalid(*error);
             ValueOf(request.values, q) = *value;
             ValueOf(request.roundings, q) = halfUnitOfLastDigit(text);
         } else {
@@ -556,6 +606,8 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         if (!sigma)
             return invalid(QStringLiteral("--%1 must be a non-negative decimal such as 0.001, not \"%2\"")
                                .arg(sigmaOptionName(q), sigmaText));
+        if (auto error = numberFault(sigmaOptionName(q), sigmaText, UncertaintyFault(*sigma)))
+            return invalid(*error);
         ValueOf(request.sigmas, q) = *sigma;
         request.sigmaGiven[i] = parser.isSet(options.sigmas[i]);
     }

@@ -5,35 +5,59 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace par_reading {
 
 namespace {
 
-std::optional<long double> readNumber(std::string_view text) { return ParseParNumber(text); }
+constexpr const char* ObliquityKey = "ECL";
+constexpr const char* Keys[] = {"RAJ",    "DECJ",     "ELONG",  "LAMBDA", "ELAT", "BETA",   "PMRA",  "PMDEC", "PMELONG",
+                                "PMLAMBDA", "PMELAT", "PMBETA", "PX",     "DIST", "DIST_A", "XPBDOT"};
 
 } // namespace
+
+bool AstrometryReader::Reads(std::string_view key)
+{
+    if (SameKey(key, ObliquityKey))
+        return true;
+    for (const char* k : Keys)
+        if (SameKey(key, k))
+            return true;
+    return false;
+}
 
 bool AstrometryReader::take(const ParLineFields& fields, int line, std::optional<std::string>& fault)
 {
     const std::string key(fields.key);
-    const auto number = [&](std::string_view text, const char* what) -> std::optional<long double> {
-        const std::optional<long double> x = readNumber(text);
+    // A number that reads and obeys the rule every number does, or nothing
+    // with the fault set.
+    const auto checked = [&](std::optional<long double> x, std::string_view text, ParNumberRole role) {
+        if (x)
+            if (std::optional<std::string> why = ParNumberFault(key, text, *x, role)) {
+                fault = std::move(why);
+                return std::optional<long double>();
+            }
+        return x;
+    };
+    const auto number = [&](std::string_view text, const char* what, ParNumberRole role) -> std::optional<long double> {
+        const std::optional<long double> x = ParseParNumber(text);
         if (!x)
             fault = key + ": cannot read " + what + " \"" + std::string(text) + "\" as a number";
-        return x;
+        return checked(x, text, role);
     };
     // value and uncertainty, both in the value's units
     const auto measurement = [&](std::optional<Measurement>& slot, long double smallUnit = 0) {
-        const std::optional<long double> value = number(fields.value, "the value");
+        const std::optional<long double> value = number(fields.value, "the value", ParNumberRole::Value);
         if (!value)
             return;
         Measurement m{*value, 0};
         if (!fields.uncertainty.empty()) {
-            const std::optional<long double> sigma = number(fields.uncertainty, "the uncertainty");
+            const std::optional<long double> sigma =
+                number(fields.uncertainty, "the uncertainty", ParNumberRole::Uncertainty);
             if (!sigma)
                 return;
-            m.sigma = std::fabs(*sigma);
+            m.sigma = *sigma;
         }
         // XPBDOT, like PBDOT, may be written in units of 1e-12.
         if (smallUnit > 0) {
@@ -46,18 +70,24 @@ bool AstrometryReader::take(const ParLineFields& fields, int line, std::optional
     };
     // an angle: sexagesimal hours or degrees, or decimal degrees
     const auto angle = [&](Angle& slot, bool sexagesimal, long double unitDegrees, long double sigmaDegrees) {
-        const std::optional<long double> value =
-            sexagesimal ? ParseSexagesimal(fields.value) : readNumber(fields.value);
-        if (!value) {
+        const std::optional<long double> read =
+            sexagesimal ? ParseSexagesimal(fields.value) : ParseParNumber(fields.value);
+        if (!read) {
             fault = key + ": cannot read \"" + std::string(fields.value) + "\" as an angle";
             return;
         }
-        slot = {*value * unitDegrees * constants::RadiansPerDegree, 0, true};
+        const std::optional<long double> value = checked(read, fields.value, ParNumberRole::Value);
+        if (!value)
+            return;
+        Angle reading{*value * unitDegrees * constants::RadiansPerDegree, 0, true};
         if (!fields.uncertainty.empty()) {
-            const std::optional<long double> sigma = number(fields.uncertainty, "the uncertainty");
-            if (sigma)
-                slot.sigma = std::fabs(*sigma) * sigmaDegrees * constants::RadiansPerDegree;
+            const std::optional<long double> sigma =
+                number(fields.uncertainty, "the uncertainty", ParNumberRole::Uncertainty);
+            if (!sigma)
+                return;
+            reading.sigma = *sigma * sigmaDegrees * constants::RadiansPerDegree;
         }
+        slot = reading;
     };
     const auto is = [&](std::initializer_list<const char*> keys) {
         for (const char* k : keys)
@@ -66,13 +96,12 @@ bool AstrometryReader::take(const ParLineFields& fields, int line, std::optional
         return false;
     };
 
-    if (is({"ECL"})) {
+    if (!Reads(fields.key))
+        return false;
+    if (is({ObliquityKey})) {
         obliquity_ = std::string(fields.value);
         return true;
     }
-    if (!is({"RAJ", "DECJ", "ELONG", "LAMBDA", "ELAT", "BETA", "PMRA", "PMDEC", "PMELONG", "PMLAMBDA", "PMELAT",
-             "PMBETA", "PX", "DIST", "DIST_A", "XPBDOT"}))
-        return false;
     if (fields.value.empty()) {
         fault = key + " has no value";
         return true;

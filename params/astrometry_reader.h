@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The astrometric lines of a timing file, one at a time: the position, the
@@ -14,8 +15,10 @@ namespace par_reading {
 
 class AstrometryReader {
 public:
+    // Whether a line of this key is an astrometric one.
+    static bool Reads(std::string_view key);
     // Whether the line is an astrometric one; a fault is set when its
-    // numbers do not read.
+    // numbers do not read or break the rule of number_limits.h.
     bool take(const ParLineFields& fields, int line, std::optional<std::string>& fault);
     // The astrometry gathered; notes say what was assumed.
     Astrometry finish(std::vector<std::string>& notes) const;

@@ -1,6 +1,7 @@
 #include "params/par_line.h"
 
 #include "params/decimal_text.h"
+#include "params/number_limits.h"
 
 #include <string>
 
@@ -49,45 +50,13 @@ std::optional<long double> ParseParNumber(std::string_view token)
     return ParseDecimalText(token, {.sign = true, .fortranExponent = true});
 }
 
-
-bool IsValidUtf8(std::string_view bytes)
+std::optional<std::string> ParNumberFault(std::string_view key, std::string_view text, long double number,
+                                          ParNumberRole role)
 {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0; // overlong below U+0800
-            if (lead == 0xED)
-                high = 0x9F; // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90; // overlong below U+10000
-            if (lead == 0xF4)
-                high = 0x8F; // beyond U+10FFFF
-        } else {
-            return false;
-        }
-        if (i + length > bytes.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + k]);
-            const unsigned char lo = k == 1 ? low : 0x80;
-            const unsigned char hi = k == 1 ? high : 0xBF;
-            if (c < lo || c > hi)
-                return false;
-        }
-        i += length;
-    }
-    return true;
+    const bool uncertainty = role == ParNumberRole::Uncertainty;
+    const std::optional<NumberFault> fault = uncertainty ? UncertaintyFault(number) : ValueFault(number);
+    if (!fault)
+        return std::nullopt;
+    return std::string(key) + (uncertainty ? ": the uncertainty " : " ") + std::string(text) + " "
+           + DescribeNumberFault(*fault);
 }

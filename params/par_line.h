@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // One line of a timing-parameter file, split the way TEMPO, TEMPO2 and PINT
@@ -27,5 +28,10 @@ std::optional<ParLineFields> SplitParLine(std::string_view line);
 // subnormal number or 0.
 std::optional<long double> ParseParNumber(std::string_view token);
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(std::string_view bytes);
+// Whether a number read from a line breaks the rule of number_limits.h:
+// why, naming the key and the number as the file writes it ("A1 1e300 is too
+// large: ...", "PX: the uncertainty -0.2 is negative"); nothing when it
+// obeys it.
+enum class ParNumberRole { Value, Uncertainty };
+std::optional<std::string> ParNumberFault(std::string_view key, std::string_view text, long double number,
+                                          ParNumberRole role);

@@ -2,10 +2,12 @@
 
 #include "params/derived_parameters.h"
 #include "params/par_line.h"
-#include "params/visible_text.h"
+#include "params/parameter_domain.h"
+#include "params/text_fault.h"
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace par_reading {
 
@@ -25,26 +27,6 @@ constexpr Placeholder Placeholders[] = {
     {ParameterId::PeriastronAdvance, 0},    {ParameterId::SemiMajorAxisChange, 0},
     {ParameterId::TotalMass, 0},
 };
-
-// The magnitudes a value or an uncertainty may have, in its parameter's
-// units (0 aside). No timing file comes within many orders of them, and
-// within them every relation of the diagram (the mass function's A1^3 / PB^2,
-// the coefficients' powers of PB, the ratios of the tests) stays finite and
-// nonzero in double precision, the precision the charts are sampled in: a
-// file cannot put an infinity into a label.
-constexpr long double LargestMagnitude = 1e30L;
-constexpr long double SmallestMagnitude = 1e-30L;
-
-// Why x, named as what, cannot be used; empty when it can.
-std::string magnitudeFault(long double x, const std::string& what)
-{
-    const long double size = std::fabs(x);
-    if (size > LargestMagnitude)
-        return what + " is too large: magnitudes up to 1e30 are read, beyond them the mass relations overflow";
-    if (size > 0 && size < SmallestMagnitude)
-        return what + " is too small: magnitudes from 1e-30 are read, below them the mass relations overflow";
-    return {};
-}
 
 std::string formatNumber(long double x)
 {
@@ -90,16 +72,21 @@ std::optional<ParFileError> Reader::readLine(std::string_view text, int line)
         name = &binary_;
     else if (SameKey(fields->key, "UNITS"))
         name = &units_;
-    if (SameKey(fields->key, "START") || SameKey(fields->key, "FINISH"))
-        return readEpoch(*fields, line, SameKey(fields->key, "START") ? start_ : finish_);
+    const bool epoch = SameKey(fields->key, "START") || SameKey(fields->key, "FINISH");
     const std::optional<ParameterId> id = FindParameter(fields->key);
-    if (std::optional<std::string> reason; !name && !id && astrometry_.take(*fields, line, reason))
-        return reason ? std::optional(fault(line, *reason)) : std::nullopt;
-    if (!name && !id)
+    if (!name && !id && !epoch && !AstrometryReader::Reads(fields->key))
         return std::nullopt; // a line the diagram does not need
 
-    if (!IsValidUtf8(text))
-        return fault(line, "not a text file: the " + upperCase(fields->key) + " line is not valid UTF-8");
+    // What a line the diagram reads holds may reach a chart's text, the JSON
+    // report or a terminal: checked here, once, for all of them.
+    if (const std::optional<TextFault> bad = FindTextFault(text)) {
+        const std::string reason = "the " + upperCase(fields->key) + " line " + DescribeTextFault(*bad);
+        return fault(line, bad->kind == TextFault::Kind::NotUtf8 ? "not a text file: " + reason : reason);
+    }
+    if (epoch)
+        return readEpoch(*fields, line, SameKey(fields->key, "START") ? start_ : finish_);
+    if (std::optional<std::string> reason; !name && !id && astrometry_.take(*fields, line, reason))
+        return reason ? std::optional(fault(line, *reason)) : std::nullopt;
     if (name) {
         *name = std::string(fields->value);
         return std::nullopt;
@@ -117,7 +104,7 @@ std::optional<ParFileError> Reader::readEpoch(const ParLineFields& fields, int l
     // Radio timing began in the 1960s (MJD 37000); a date far past our time
     // is no span either.
     if (!mjd || !(*mjd > 30000 && *mjd < 100000))
-        return fault(line, key + ": \"" + VisibleText(std::string(fields.value)) + "\" is no MJD of an arrival time");
+        return fault(line, key + ": \"" + std::string(fields.value) + "\" is no MJD of an arrival time");
     epoch = *mjd;
     return std::nullopt;
 }
@@ -141,21 +128,17 @@ std::optional<ParFileError> Reader::readParameter(ParameterId id, const ParLineF
     const std::optional<long double> value = ParseParNumber(fields.value);
     if (!value)
         return fault(line, key + ": cannot read \"" + std::string(fields.value) + "\" as a number");
+    if (auto why = ParNumberFault(key, fields.value, *value, ParNumberRole::Value))
+        return fault(line, *why);
     read.measurement.value = *value;
     if (!fields.uncertainty.empty()) {
         const std::optional<long double> sigma = ParseParNumber(fields.uncertainty);
         if (!sigma)
             return fault(line, key + ": cannot read the uncertainty \"" + std::string(fields.uncertainty) + "\" as a number");
-        if (*sigma < 0)
-            return fault(line, key + ": the uncertainty " + std::string(fields.uncertainty) + " is negative");
+        if (auto why = ParNumberFault(key, fields.uncertainty, *sigma, ParNumberRole::Uncertainty))
+            return fault(line, *why);
         read.measurement.sigma = *sigma;
     }
-
-    for (const std::string& why :
-         {magnitudeFault(read.measurement.value, key + " " + std::string(fields.value)),
-          magnitudeFault(read.measurement.sigma, key + ": the uncertainty " + std::string(fields.uncertainty))})
-        if (!why.empty())
-            return fault(line, why);
 
     // Some files write PBDOT and XDOT in units of 1e-12, others absolutely;
     // no rate of this kind comes near 1e-7, so larger numbers are the former.
@@ -204,13 +187,11 @@ std::optional<ParFileError> Reader::derive()
     if (sine && sine->sineFromKin && !inclination)
         return fault(sine->line, sine->key + " KIN, but the file has no KIN line");
     if ((!sine || sine->sineFromKin) && inclination) {
-        // An inclination is an angle from 0 to 180 degrees; read outside that
-        // range, KIN 400 would silently become sin 40 degrees.
         const long double kin = inclination->measurement.value;
         const int line = sine ? sine->line : inclination->line;
-        if (!(kin >= 0 && kin <= 180))
+        if (const std::optional<DomainFault> why = ParameterDomainFault(ParameterId::Inclination, kin))
             return fault(line, (sine ? sine->key + " KIN: " : std::string()) + inclination->key + " = "
-                                   + formatNumber(kin) + " lies outside 0 to 180 degrees");
+                                   + formatNumber(kin) + " " + DescribeDomainFault(*why));
         sine = ParameterLine{SiniFromInclination(inclination->measurement), line, "SINI (from KIN)", false};
         notes_.push_back("SINI = sin(KIN), from KIN.");
     }
@@ -232,23 +213,19 @@ std::optional<ParFileError> Reader::derive()
 
 std::optional<ParFileError> Reader::checkRanges()
 {
-    const auto outside = [&](ParameterId id, bool bad, const char* what) -> std::optional<ParFileError> {
-        const std::optional<ParameterLine>& read = (*this)[id];
-        if (read && bad)
-            return fault(read->line, read->key + " = " + formatNumber(read->measurement.value) + " " + what);
-        return std::nullopt;
-    };
-    const auto value = [&](ParameterId id) { return (*this)[id] ? (*this)[id]->measurement.value : 0.0L; };
-    const long double e = value(ParameterId::Eccentricity);
-    const long double sine = value(ParameterId::ShapiroShape);
-    for (auto check : {outside(ParameterId::OrbitalPeriod, !(value(ParameterId::OrbitalPeriod) > 0), "is not positive"),
-                       outside(ParameterId::ProjectedSemiMajorAxis, !(value(ParameterId::ProjectedSemiMajorAxis) > 0),
-                               "is not positive"),
-                       outside(ParameterId::Eccentricity, e < 0, "is negative"),
-                       outside(ParameterId::Eccentricity, e >= 1, "is not below 1: the orbit is not bound"),
-                       outside(ParameterId::ShapiroShape, sine < 0 || sine > 1, "lies outside 0 to 1")})
-        if (check)
-            return check;
+    // A value worked out from others (STIG as H4 / H3) obeys the rule every
+    // value read does.
+    for (const std::optional<ParameterLine>& read : parameters_)
+        if (read && !read->sineFromKin)
+            for (const auto& [x, role] : {std::pair{read->measurement.value, ParNumberRole::Value},
+                                          std::pair{read->measurement.sigma, ParNumberRole::Uncertainty}})
+                if (auto why = ParNumberFault(read->key, formatNumber(x), x, role))
+                    return fault(read->line, *why);
+    for (std::size_t i = 0; i < ParameterCount; ++i)
+        if (const std::optional<ParameterLine>& read = parameters_[i]; read && !read->sineFromKin)
+            if (const auto why = ParameterDomainFault(static_cast<ParameterId>(i), read->measurement.value))
+                return fault(read->line, read->key + " = " + formatNumber(read->measurement.value) + " "
+                                             + DescribeDomainFault(*why));
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "params/visible_text.h"
 
+#include "params/utf8.h"
+
 namespace {
 
 void appendEscaped(std::string& out, const char* prefix, unsigned code, int digits)
@@ -16,18 +18,19 @@ std::string VisibleText(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7f) {
+        const std::optional<Utf8Character> c = DecodeUtf8At(text, i);
+        const std::size_t length = c ? c->length : 1;
+        if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7f)
             appendEscaped(out, "\\x", byte, 2);
-        } else if (byte == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80
-                   && static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
-            // U+0080 to U+009F in UTF-8: C2 followed by 80 to 9F.
-            appendEscaped(out, "\\u", static_cast<unsigned char>(text[i + 1]), 4);
-            ++i;
-        } else {
-            out += text[i];
-        }
+        else if (c && c->code >= 0x80 && c->code <= 0x9f)
+            appendEscaped(out, "\\u", c->code, 4);
+        else if (!c && byte >= 0x80 && byte <= 0x9f)
+            appendEscaped(out, "\\x", byte, 2);
+        else
+            out.append(text.substr(i, length));
+        i += length;
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include "app/orbelin_application.h"
 #include "app/pulsar/locale_numbers.h"
+#include "params/number_limits.h"
+#include "params/parameter_domain.h"
 #include "render/pulsar_texts.h"
 
 namespace {
@@ -125,14 +127,41 @@ bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& valu
                          .arg(value.toString().trimmed(), QString::fromLatin1(row.key), locale_.decimalPoint()));
         return false;
     }
-    if (index.column() == Sigma && *number < 0) {
+    // The rule a timing file's numbers obey, so that an edit cannot put an
+    // infinity into the chart either.
+    const std::optional<NumberFault> fault = index.column() == Sigma ? UncertaintyFault(*number) : ValueFault(*number);
+    if (fault == NumberFault::Negative) {
         //: %1 is the parameter's key.
         emit refused(tr("Die Unsicherheit von %1 kann nicht negativ sein.").arg(QString::fromLatin1(row.key)));
         return false;
     }
-    if (index.column() == Value && row.parameter == ParameterId::Eccentricity && !(*number >= 0 && *number < 1)) {
-        emit refused(tr("Die Exzentrizität (ECC) muss mindestens 0 und kleiner als 1 sein: bei 1 und darüber ist die "
-                        "Bahn nicht gebunden."));
+    if (fault) {
+        //: %1 is the text typed, %2 the parameter's key.
+        emit refused(tr("„%1“ ist für %2 zu groß oder zu klein: Beträge von 1e-30 bis 1e30 (oder 0) gelten, wie in "
+                        "einer Timing-Datei.")
+                         .arg(value.toString().trimmed(), QString::fromLatin1(row.key)));
+        return false;
+    }
+    // Where a timing file's value of the parameter may lie, too.
+    if (const std::optional<DomainFault> why =
+            index.column() == Value && row.parameter ? ParameterDomainFault(*row.parameter, *number) : std::nullopt) {
+        switch (*why) {
+        case DomainFault::NotPositive:
+            //: %1 is the parameter's key.
+            emit refused(tr("%1 muss größer als 0 sein.").arg(QString::fromLatin1(row.key)));
+            break;
+        case DomainFault::Negative:
+        case DomainFault::Unbound:
+            emit refused(tr("Die Exzentrizität (ECC) muss mindestens 0 und kleiner als 1 sein: bei 1 und darüber ist "
+                            "die Bahn nicht gebunden."));
+            break;
+        case DomainFault::OutsideSine:
+            emit refused(tr("sin i (SINI) muss zwischen 0 und 1 liegen."));
+            break;
+        case DomainFault::OutsideInclination:
+            emit refused(tr("Die Bahnneigung (KIN) muss zwischen 0 und 180 Grad liegen."));
+            break;
+        }
         return false;
     }
     // The text shown, rounded or whole, typed back keeps the value's full

@@ -25,8 +25,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Refuses text that is no number, an uncertainty below zero and an
-    // eccentricity outside 0 to 1, and says why.
+    // Refuses text that is no number, a number outside the limits of
+    // number_limits.h (an uncertainty below zero among them) and a value
+    // outside its parameter's domain (parameter_domain.h: an eccentricity
+    // outside 0 to 1, a period that is not positive...), and says why.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:

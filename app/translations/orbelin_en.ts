@@ -300,6 +300,24 @@
         <source>Entfernung</source>
         <translation>Distance</translation>
     </message>
+    <message>
+        <source>„%1“ ist für %2 zu groß oder zu klein: Beträge von 1e-30 bis 1e30 (oder 0) gelten, wie in einer Timing-Datei.</source>
+        <extracomment>%1 is the text typed, %2 the parameter&apos;s key.</extracomment>
+        <translation>“%1” is too large or too small for %2: magnitudes from 1e-30 to 1e30 (or 0) are taken, as in a timing file.</translation>
+    </message>
+    <message>
+        <source>%1 muss größer als 0 sein.</source>
+        <extracomment>%1 is the parameter&apos;s key.</extracomment>
+        <translation>%1 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>sin i (SINI) muss zwischen 0 und 1 liegen.</source>
+        <translation>sin i (SINI) must lie between 0 and 1.</translation>
+    </message>
+    <message>
+        <source>Die Bahnneigung (KIN) muss zwischen 0 und 180 Grad liegen.</source>
+        <translation>The inclination (KIN) must lie between 0 and 180 degrees.</translation>
+    </message>
 </context>
 <context>
     <name>PulsarChartWidget</name>

@@ -266,32 +266,47 @@ void PulsarWindowTest::refusedEditsChangeNothing()
 }
 
 // A refused edit says why in the status bar, naming the parameter: a
-// German decimal comma in an English window, an unbound orbit.
+// German decimal comma in an English window, an unbound orbit, a number
+// beyond the limits a timing file's numbers keep (1e-30 to 1e30 in
+// magnitude), where the mass relations would overflow into the chart.
 void PulsarWindowTest::refusedEditsSayWhy_data()
 {
     QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
-    QTest::newRow("decimal comma in English") << "OMDOT" << "2,5" << "OMDOT";
-    QTest::newRow("eccentricity of 1") << "ECC" << "1" << "ECC";
-    QTest::newRow("eccentricity beyond 1") << "ECC" << "1.5" << "ECC";
+    QTest::addColumn<QString>("limits"); // the limits the message gives, if any
+    QTest::newRow("decimal comma in English") << "OMDOT" << 1 << "2,5" << "OMDOT" << "";
+    QTest::newRow("eccentricity of 1") << "ECC" << 1 << "1" << "ECC" << "";
+    QTest::newRow("eccentricity beyond 1") << "ECC" << 1 << "1.5" << "ECC" << "";
+    QTest::newRow("period below 0") << "PB" << 1 << "-0.3" << "PB" << "";
+    QTest::newRow("semi-major axis 0") << "A1" << 1 << "0" << "A1" << "";
+    QTest::newRow("period beyond the limit") << "PB" << 1 << "1e300" << "PB" << "1e-30 ";
+    QTest::newRow("semi-major axis below the limit") << "A1" << 1 << "1e-320" << "A1" << "1e-30 ";
+    QTest::newRow("decay beyond the limit") << "PBDOT" << 1 << "-1e300" << "PBDOT" << "1e-30 ";
+    QTest::newRow("decay's sigma beyond the limit") << "PBDOT" << 2 << "1e31" << "PBDOT" << "1e-30 ";
+    QTest::newRow("period's sigma below the limit") << "PB" << 2 << "1e-31" << "PB" << "1e-30 ";
+    QTest::newRow("negative sigma") << "GAMMA" << 2 << "-1e-6" << "GAMMA" << "";
 }
 
 void PulsarWindowTest::refusedEditsSayWhy()
 {
     QFETCH(QString, key);
+    QFETCH(int, column);
     QFETCH(QString, text);
     QFETCH(QString, named);
+    QFETCH(QString, limits);
     auto window = MadeUpWindow();
     window->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QCoreApplication::sendPostedEvents();
     auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
     const QString readout = window->ReadoutText();
-    TypeInto(table, Cell(table, key.toLatin1().constData(), 1), text);
+    TypeInto(table, Cell(table, key.toLatin1().constData(), column), text);
     QVERIFY(!window->Document().Edited());
     QCOMPARE(window->ReadoutText(), readout);
     const QString message = window->statusBar()->currentMessage();
     QVERIFY2(message.contains(named), qPrintable(message));
+    QVERIFY2(message.contains(limits), qPrintable(message));
 }
 
 void PulsarWindowTest::shownTextTypedBackKeepsFullPrecision()
@@ -519,6 +534,10 @@ void PulsarWindowTest::unreadableFileSaysWhy_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("bad number") << QByteArray("PB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2 1 x\n") << "bad.par:4:" << "\"x\"";
     QTest::newRow("no period") << QByteArray("A1 2.0\nECC 0.1\n") << "bad.par:" << "PB";
+    // What the window would put into an exported SVG's title, refused as the
+    // command line refuses it.
+    QTest::newRow("U+FFFF in the name") << QByteArray("PSRJ J0000\xef\xbf\xbf\nPB 0.5\nA1 2.0\nECC 0.1\n") << "bad.par:1:"
+                                        << "U+FFFF";
     QTest::newRow("missing") << QByteArray() << "bad.par:" << "No such file";
 }
 

@@ -28,8 +28,8 @@ TEST_P(ParseChartOptionsTest, RejectsWithAClearMessage)
 INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"OffGrid", {"--gamma", "4.2991", "--points", "-"}, 2, "--gamma must be a number from 0 to 9.999 in steps of 0.001"},
     OptionsCase{"EccentricityRange", {"--eccentricity", "1.5", "--points", "-"}, 2, "0 to 0.9999 in steps of 0.0001"},
-    OptionsCase{"TrailingNewline", {"--gamma", "4.3\n", "--points", "-"}, 2, "--gamma must be a number"},
-    OptionsCase{"OnlyANewline", {"--period", "\n", "--points", "-"}, 2, "--period must be a number"},
+    OptionsCase{"TrailingNewline", {"--gamma", "4.3\n", "--points", "-"}, 2, "--gamma holds the control character U+000A"},
+    OptionsCase{"OnlyANewline", {"--period", "\n", "--points", "-"}, 2, "--period holds the control character U+000A"},
     OptionsCase{"UnknownOption", {"--colour", "red"}, 2, "colour"},
     OptionsCase{"NothingToDo", {"--period", "7.752"}, 2, "nothing to do"},
     OptionsCase{"UnknownLanguage", {"--language", "fr", "-o", "chart.png"}, 2, "--language must be de or en"},
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, ParseChartOptionsTest, testing::Values(
     OptionsCase{"PointsTwice", {"--points", "a.csv", "--points", "b.csv"}, 2, "--points is given twice"},
     OptionsCase{"QuantityTwice", {"--gamma", "4.3", "--gamma", "4.2", "--solve"}, 2, "--gamma is given twice"},
     OptionsCase{"SizePaddedAndSigned", {"--size", " +0600 ", "-o", "big.png"}, 2, "--size must be a whole number"},
-    OptionsCase{"SizeWithANewline", {"--size", "600\n", "-o", "big.png"}, 2, "--size must be a whole number"},
+    OptionsCase{"SizeWithANewline", {"--size", "600\n", "-o", "big.png"}, 2, "--size holds the control character U+000A"},
     OptionsCase{"SizeWithALeadingZero", {"--size", "0600", "-o", "big.png"}, 2, "--size must be a whole number"},
     OptionsCase{"SigmaBeyondExtendedPrecision", {"--gamma-sigma", "1e5000", "--solve"}, 2, "--gamma-sigma must be"},
     OptionsCase{"MassRatioWithoutPar", {"--mass-ratio", "1.07", "--mass-ratio-sigma", "0.01", "--solve"}, 2, "--mass-ratio goes with --par"},
@@ -147,15 +147,80 @@ TEST(ParseChartOptions, ReadsUncertaintiesInEachQuantitysUnits)
 }
 
 // Below the smallest normal number of extended precision a decimal is still
-// a decimal: it reads as the nearest subnormal, or 0.
-TEST(ParseChartOptions, ReadsUncertaintiesBelowTheNormalRange)
+// a decimal: it reads as the nearest subnormal, or 0; the one that reads as 0
+// is an uncertainty of 0.
+TEST(ParseChartOptions, ReadsAnUncertaintyBelowExtendedPrecisionAsZero)
 {
-    const ParsedOptions parsed
-        = ParseChartOptions({"orbelin-chart", "--solve", "--gamma-sigma", "3.3e-4932", "--decay-sigma", "1e-5000"});
+    const ParsedOptions parsed = ParseChartOptions({"orbelin-chart", "--solve", "--decay-sigma", "1e-5000"});
     ASSERT_TRUE(parsed.request) << parsed.message.toStdString();
-    EXPECT_GT(parsed.request->sigmas.gammaMs, 0.0L);
-    EXPECT_LT(parsed.request->sigmas.gammaMs, std::numeric_limits<long double>::min());
     EXPECT_EQ(parsed.request->sigmas.periodDecay, 0.0L);
+}
+
+// Every value of an option reaches a chart's text, a report or the terminal:
+// each is held to the rule for text coming in, and one that breaks it is
+// refused, named by its option, without quoting it.
+INSTANTIATE_TEST_SUITE_P(IncomingText, ParseChartOptionsTest, testing::Values(
+    OptionsCase{"TitleWithUffff", {"--par", "p.par", "--title", QString::fromUtf8("PSR J0000\xef\xbf\xbf"), "-o", "c.svg"},
+                2, "--title holds U+FFFF, a character XML forbids"},
+    OptionsCase{"TitleWithAControl", {"--par", "p.par", "--title", QString::fromLatin1("a\x01" "b"), "-o", "c.svg"}, 2,
+                "--title holds the control character U+0001"},
+    OptionsCase{"TitleWithARawCsi", {"--par", "p.par", "--title", DecodeArgument("a\x9b" "2J"), "-o", "c.svg"}, 2,
+                "--title is not valid UTF-8"},
+    OptionsCase{"TitleWithANoncharacter", {"--par", "p.par", "--title", QString::fromUtf8("\xef\xb7\x90"), "-o", "c.svg"},
+                2, "--title holds U+FDD0, a noncharacter"},
+    OptionsCase{"ExampleWithACsi", {"--example", QString::fromUtf8("J0737\xc2\x9b"), "--solve"}, 2,
+                "--example holds the control character U+009B"},
+    OptionsCase{"HiddenKeyWithUfffe", {"--par", "p.par", "--hide", QString::fromUtf8("GAMMA\xef\xbf\xbe"), "-o", "c.svg"},
+                2, "--hide holds U+FFFE"},
+    OptionsCase{"PairWithAnEscape", {"--par", "p.par", "--masses-from", "OMDOT,GAMMA\x1b[2J", "--solve"}, 2,
+                "--masses-from holds the control character U+001B"},
+    OptionsCase{"NumberWithADelete", {"--par", "p.par", "--distance", "1.2\x7f", "--solve"}, 2,
+                "--distance holds the control character U+007F"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every number an option gives obeys the rule a timing file's numbers do:
+// finite, 0 or a magnitude from 1e-30 to 1e30, no negative uncertainty.
+INSTANTIATE_TEST_SUITE_P(NumberLimits, ParseChartOptionsTest, testing::Values(
+    OptionsCase{"MassRatioBeyondTheLimit", {"--par", "p.par", "--mass-ratio", "1e4932", "--mass-ratio-sigma", "0.001", "--solve"},
+                2, "--mass-ratio 1e4932 is too large"},
+    OptionsCase{"MassRatioSigmaBeyondTheLimit", {"--par", "p.par", "--mass-ratio", "1.07", "--mass-ratio-sigma", "1e31", "--solve"},
+                2, "--mass-ratio-sigma 1e31 is too large"},
+    OptionsCase{"TinyMassRatio", {"--par", "p.par", "--mass-ratio", "1e-31", "--mass-ratio-sigma", "0.001", "--solve"}, 2,
+                "--mass-ratio 1e-31 is too small"},
+    OptionsCase{"ClassicSigmaBeyondTheLimit", {"--period-sigma", "1e4932", "--solve"}, 2, "--period-sigma 1e4932 is too large"},
+    OptionsCase{"ClassicSigmaBelowTheLimit", {"--gamma-sigma", "3.3e-4932", "--solve"}, 2,
+                "--gamma-sigma 3.3e-4932 is too small"},
+    OptionsCase{"SolvedPeriodBeyondTheLimit", {"--period", "1e31", "--solve"}, 2, "--period 1e31 is too large"},
+    OptionsCase{"DistanceBeyondTheLimit", {"--par", "p.par", "--distance", "1e31", "--solve"}, 2, "--distance 1e31 is too large"},
+    OptionsCase{"DistanceSigmaBelowTheLimit", {"--par", "p.par", "--distance", "1.2", "--distance-sigma", "1e-31", "--solve"},
+                2, "--distance-sigma 1e-31 is too small"},
+    OptionsCase{"CorrectionBeyondTheLimit", {"--par", "p.par", "--pbdot-correction", "-1e31", "--solve"}, 2,
+                "--pbdot-correction -1e31 is too large"},
+    OptionsCase{"CorrectionSigmaBelowTheLimit", {"--par", "p.par", "--pbdot-correction", "-0.02", "--pbdot-correction-sigma",
+                 "1e-40", "--solve"}, 2, "--pbdot-correction-sigma 1e-40 is too small"},
+    OptionsCase{"RangeBelowTheLimit", {"--par", "p.par", "--range", "1e-31:3,0:3", "-o", "c.svg"}, 2, "--range must be"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At the limits themselves the numbers are read.
+TEST(ParseChartOptions, ReadsNumbersAtTheLimits)
+{
+    const ParsedOptions parsed = ParseChartOptions(
+        {"orbelin-chart", "--par", "x.par", "--solve", "--mass-ratio", "1e30", "--mass-ratio-sigma", "1e-30",
+         "--distance", "1e-30", "--distance-sigma", "0", "--pbdot-correction", "-1e30"});
+    ASSERT_TRUE(parsed.request.has_value()) << parsed.message.toStdString();
+    EXPECT_EQ(parsed.request->massRatio->value, 1e30L);
+    EXPECT_EQ(parsed.request->massRatio->sigma, 1e-30L);
+    EXPECT_EQ(parsed.request->kinematic.distance->value, 1e-30L);
+}
+
+// A title may hold any letter of any script, beyond the Basic Multilingual
+// Plane too, and the replacement character.
+TEST(ParseChartOptions, TakesATitleOfAnyScript)
+{
+    const QString title = QString::fromUtf8("Hulse \xe2\x80\x93 Taylor \xe6\x98\x9f \xf0\x9f\x93\x88 \xef\xbf\xbd\ttab");
+    const ParsedOptions parsed = ParseChartOptions({"orbelin-chart", "--par", "x.par", "--title", title, "-o", "c.svg"});
+    ASSERT_TRUE(parsed.request.has_value()) << parsed.message.toStdString();
+    EXPECT_EQ(parsed.request->title, title);
 }
 
 TEST(ParseChartOptions, DefaultsToTheMeasuredDigits)

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
@@ -34,15 +35,6 @@ bool isPrintableText(const QByteArray& bytes)
     return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
-// Uncertainties far past any meaning are "unbounded" in the text and null in
-// JSON, never raw memory, a wrong fault, or a number a JSON reader takes for
-// infinity.
-struct HugeSigmaCase {
-    const char* name;
-    QStringList arguments;
-    bool beyondADouble; // the masses' sigma cannot be a JSON number
-};
-
 // Whether every number in a JSON value reads as a finite double.
 bool allFinite(const QJsonValue& value)
 {
@@ -56,49 +48,52 @@ bool allFinite(const QJsonValue& value)
     return true;
 }
 
-class HugeSigmaTest : public testing::TestWithParam<HugeSigmaCase> {};
+// Uncertainties far past any meaning, beyond a double and beyond extended
+// precision, or below the smallest magnitude of a timing file: refused before
+// anything is written, as a par file's would be.
+class AbsurdSigmaTest : public testing::TestWithParam<QStringList> {};
 
-TEST_P(HugeSigmaTest, ReportsUnboundedAndExitsNormally)
+TEST_P(AbsurdSigmaTest, IsRefusedBeforeAnythingIsWritten)
 {
-    const ProcessRun text = RunChart(QStringList{"--solve"} + GetParam().arguments);
-    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
-    EXPECT_TRUE(isPrintableText(text.out)) << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains("± unbounded")) << text.out.toStdString();
-
-    const ProcessRun json = RunChart(QStringList{"--solve", "--json"} + GetParam().arguments);
-    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
-    QJsonParseError error;
-    const QJsonObject report = QJsonDocument::fromJson(json.out, &error).object();
-    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
-    EXPECT_TRUE(allFinite(report)) << json.out.toStdString();
-    EXPECT_EQ(report["masses"].toObject()["pulsar_mass"].toObject()["sigma"].isNull(), GetParam().beyondADouble)
-        << json.out.toStdString();
+    for (const QStringList& output : {QStringList{"--solve"}, QStringList{"--solve", "--json"}}) {
+        const ProcessRun run = RunChart(output + GetParam());
+        EXPECT_EQ(run.exitCode, 2) << run.out.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains((GetParam()[0] + ' ' + GetParam()[1]).toUtf8())) << run.err.toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sigmas, HugeSigmaTest, testing::Values(
-    HugeSigmaCase{"GammaPastTheBuffer", {"--gamma-sigma", "1e130"}, false},
-    HugeSigmaCase{"PeriodPastExtendedPrecision", {"--period-sigma", "1e2466"}, true},
-    HugeSigmaCase{"AdvancePastExtendedPrecision", {"--advance-sigma", "1e4000"}, true},
-    HugeSigmaCase{"PeriodPastADouble", {"--period-sigma", "1e309"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sigmas, AbsurdSigmaTest, testing::Values(
+    QStringList{"--gamma-sigma", "1e130"}, QStringList{"--period-sigma", "1e2466"},
+    QStringList{"--advance-sigma", "1e4000"}, QStringList{"--period-sigma", "1e309"},
+    QStringList{"--gamma-sigma", "3.3e-4932"}));
+
+// At the largest uncertainty taken, the report is still all numbers.
+TEST(HugeSigma, AtTheLimitTheReportStaysFinite)
+{
+    for (const char* option : {"--gamma-sigma", "--period-sigma", "--advance-sigma"}) {
+        const ProcessRun text = RunChart({"--solve", option, "1e30"});
+        ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+        EXPECT_TRUE(isPrintableText(text.out)) << text.out.toStdString();
+        const ProcessRun json = RunChart({"--solve", "--json", option, "1e30"});
+        ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+        QJsonParseError error;
+        const QJsonObject report = QJsonDocument::fromJson(json.out, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+        EXPECT_TRUE(allFinite(report)) << json.out.toStdString();
+    }
+}
 
 TEST(HugeSigma, BandsCoverThePlotInsteadOfFaulting)
 {
     QTemporaryDir dir;
     for (const QString& chart : {QStringLiteral("c.svg"), QStringLiteral("c.png")}) {
-        for (const char* sigma : {"1e12", "1e4000"}) {
+        for (const char* sigma : {"1e12", "1e30"}) {
             const ProcessRun run
                 = RunChart({"--bands", "--advance-sigma", sigma, "--decay-sigma", sigma, "-o", dir.filePath(chart)});
             EXPECT_EQ(run.exitCode, 0) << sigma << ": " << run.err.toStdString();
         }
     }
-}
-
-TEST(HugeSigma, SubnormalUncertaintiesAreNumbersToo)
-{
-    const ProcessRun run = RunChart({"--solve", "--json", "--gamma-sigma", "3.3e-4932"});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(run.out)["sigmas"].toObject()["gamma"].toDouble(), 0.0);
 }
 
 // Two outputs onto one stream would interleave: standard output is known by
@@ -254,9 +249,9 @@ TEST(Interruptions, SignalsRemoveTheRunsTemporaries)
     }
 }
 
-// A downloaded par file or a title may hold anything: in an SVG every text
-// is escaped (a chart that still reads as XML, with no element the text
-// made), and on a terminal its control characters are shown, not obeyed.
+// A downloaded par file or a title may hold anything XML has a meaning for:
+// in an SVG every such text is escaped (a chart that still reads as XML, to
+// Qt's reader and to libxml2's, with no element the text made).
 struct HostileTextCase {
     const char* name;
     QByteArray pulsar;  // the par file's PSRJ
@@ -284,35 +279,85 @@ TEST_P(HostileTextTest, SvgStaysWellFormedXml)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(elements, 0);
     EXPECT_FALSE(svg.contains(GetParam().mustNot));
+    const ProcessRun lint = RunProgram(QStringLiteral("xmllint"), {"--noout", "a.svg"}, dir.path());
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, testing::Values(
     HostileTextCase{"ScriptInTheName", "J0000<script>alert(1)</script>", {}, "<script"},
     HostileTextCase{"AmpersandInTheTitle", "J1915+1606", {"--title", "Hulse & Taylor's \"pulsar\" <1974>"}, "& "},
     HostileTextCase{"QuotesInTheName", "J0000'\"&x", {}, "'\"&x"},
-    HostileTextCase{"EscapeSequenceInTheName", "J0000\x1b[2J", {}, "\x1b"},
-    HostileTextCase{"ControlCharactersInTheTitle", "J1915+1606", {"--title", QString::fromLatin1("a\x01b\x7f")},
-                    "\x01"}),
+    // Every letter of every plane passes, and the replacement character.
+    HostileTextCase{"LettersOfOtherPlanes", "J0737\xe2\x88\x92" "3039A \xf0\x9f\x93\x88 \xef\xbf\xbd",
+                    {"--title", QString::fromUtf8("\xe6\x98\x9f\ttab")}, "\x1b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-bool holdsNoEscape(const QByteArray& bytes) { return !bytes.contains('\x1b') && !bytes.contains('\x07'); }
+// What neither XML, a strict JSON reader nor a terminal takes as it is: text
+// that is not UTF-8, control characters (a raw 0x9B is an escape sequence's
+// start to an 8-bit terminal) and U+FFFE, U+FFFF. Refused where it comes in,
+// naming the line or the option, without quoting it; nothing is written.
+struct RefusedTextCase {
+    const char* name;
+    QByteArray pulsar; // the par file's PSRJ
+    QByteArray more;   // lines after the orbit
+    QStringList extra; // more options
+    const char* says;
+};
 
-TEST(HostileText, TerminalShowsControlCharactersEscaped)
+class RefusedTextTest : public testing::TestWithParam<RefusedTextCase> {};
+
+TEST_P(RefusedTextTest, NothingIsWrittenAndTheMessageIsPlainText)
+{
+    const RefusedTextCase& c = GetParam();
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("evil.par"), "PSRJ " + c.pulsar + "\n" + TwoEffectsBody + c.more);
+    const ProcessRun run =
+        RunChart(QStringList{"--par", "evil.par", "-o", "a.svg", "--solve", "--json"} + c.extra, dir.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.svg")));
+    EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+    EXPECT_TRUE(isPrintableText(run.err)) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("\xef\xbf\xbf") || run.err.contains("\xc2\x9b")) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedTextTest, testing::Values(
+    RefusedTextCase{"UffffInTheName", "J0000\xef\xbf\xbf", {}, {}, "evil.par:1: the PSRJ line holds U+FFFF"},
+    RefusedTextCase{"EscapeInTheName", "J0000\x1b[2J\x07", {}, {}, "evil.par:1: the PSRJ line holds the control character U+001B"},
+    RefusedTextCase{"UffffInTheTitle", "J1915+1606", {}, {"--title", QString::fromUtf8("PSR \xef\xbf\xbf")},
+                    "--title holds U+FFFF"},
+    RefusedTextCase{"ControlsInTheTitle", "J1915+1606", {}, {"--title", QString::fromLatin1("a\x01" "b\x7f")},
+                    "--title holds the control character U+0001"},
+    RefusedTextCase{"NotUtf8InTheEclLine", "J1915+1606", "ECL IERS\xff\xfe\n", {},
+                    "evil.par:7: not a text file: the ECL line is not valid UTF-8"},
+    RefusedTextCase{"RawCsiInAValue", "J1915+1606", "PBDOT -2.4\x9b" "2J 1 0.01\n", {},
+                    "evil.par:7: not a text file: the PBDOT line is not valid UTF-8"},
+    RefusedTextCase{"RawCsiInAnAstrometryLine", "J1915+1606", "RAJ 19:15:28\x9b" "2J\n", {},
+                    "evil.par:7: not a text file: the RAJ line is not valid UTF-8"},
+    RefusedTextCase{"CsiInUtf8InAnAstrometryLine", "J1915+1606", "PX 0.2\xc2\x9b" "2J 1 0.1\n", {},
+                    "evil.par:7: the PX line holds the control character U+009B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+bool holdsNoEscape(const QByteArray& bytes)
+{
+    return !bytes.contains('\x1b') && !bytes.contains('\x07') && !bytes.contains('\x9b');
+}
+
+// A file's name is bytes the file system takes as they are: a message
+// quoting it shows its control characters, and a raw 0x9B, escaped.
+TEST(HostileText, TerminalShowsControlCharactersOfAFileNameEscaped)
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("evil.par"), "PSRJ J0000\x1b[2J\x07\nBINARY DD\x1b]0;owned\x07\n" + TwoEffectsBody);
-    const ProcessRun solved = RunChart({"--par", "evil.par", "--solve"}, dir.path());
-    ASSERT_EQ(solved.exitCode, 0) << solved.err.toStdString();
-    EXPECT_TRUE(holdsNoEscape(solved.out)) << solved.out.toStdString();
-    EXPECT_TRUE(solved.out.startsWith("PSR J0000\\x1b[2J\\x07, binary model DD\\x1b]0;owned\\x07\n"))
-        << solved.out.toStdString();
-
-    // Refused: the message quotes the file's name and its line.
-    WriteFile(dir.filePath("bad\x1b[2J.par"), "PB 1.0\nA1 1.0\nECC 1.5\x1b[31m\nOMDOT 1 1 0.1\n");
-    const ProcessRun refused = RunChart({"--par", "bad\x1b[2J.par", "--solve"}, dir.path());
+    const std::string path = QFile::encodeName(dir.path()).toStdString() + "/bad\x1b[2J\x9b" "2J.par";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(file);
+    std::fputs("PB 1.0\nA1 1.0\nECC 1.5\nOMDOT 1 1 0.1\n", file);
+    std::fclose(file);
+    const ProcessRun refused =
+        RunShell(QStringLiteral("\"$0\" --par \"$(printf 'bad\\033[2J\\2332J.par')\" --solve"), dir.path());
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(holdsNoEscape(refused.err)) << refused.err.toStdString();
-    EXPECT_TRUE(refused.err.contains("bad\\x1b[2J.par:3")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("bad\\x1b[2J\\x9b2J.par:3: ECC")) << refused.err.toStdString();
 }
 
 TEST(StandardStreams, HelpAndVersionReportAFullDisk)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct TextCase {
@@ -38,6 +40,20 @@ TEST(SigmaDecimals, ShowOneDigitAlsoWhereItRoundsUp)
     EXPECT_EQ(DecimalsFor(0.0000031L), 6);
     EXPECT_EQ(DecimalsFor(0.00000096L), 6); // 0.000001, not 0.0000010
     EXPECT_EQ(DecimalsFor(0.0000009L), 7);
+}
+
+// What no option or file can give any more, but propagation may still reach:
+// a number too large for fixed notation or for a JSON reader's double is a
+// word, or null, never digits of a buffer or "inf".
+TEST(ReportNumbers, WhatDoesNotFitIsAWord)
+{
+    const long double infinity = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(FixedText(infinity, 4), UnboundedText);
+    EXPECT_EQ(FixedText(1e130L, 4), UnboundedText);
+    EXPECT_EQ(FixedText(-infinity, 4), UnboundedText);
+    EXPECT_EQ(JsonNumber(infinity), "null");
+    EXPECT_EQ(JsonNumber(1e309L), "null");
+    EXPECT_NE(JsonNumber(1e308L), "null");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // Feeds orbelin-chart's option parser and output naming with arbitrary
 // command lines: the input's bytes split at NUL into arguments, as the
 // kernel hands them over. Nothing may crash, hang, leak or misbehave; no
-// file is written, since parsing never writes.
+// file is written, since parsing never writes. A request it gives holds a
+// title that passes the rule for incoming text, and numbers within the limits
+// every number obeys.
 #include "cli/chart_options.h"
 #include "files/output_paths.h"
 #include "cli/raw_arguments.h"
+#include "params/number_limits.h"
+#include "params/text_fault.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (!parsed.request)
         return 0;
+    const ChartRequest& request = *parsed.request;
+    if (request.title && FindTextFault(EncodeArgument(*request.title)))
+        std::abort();
+    for (const std::optional<Measurement>& m : {request.massRatio, request.kinematic.distance})
+        if (m && (ValueFault(m->value) || UncertaintyFault(m->sigma)))
+            std::abort();
+    for (const QuantityFacts& facts : Quantities)
+        if (ValueFault(ValueOf(request.values, facts.id)) || UncertaintyFault(ValueOf(request.sigmas, facts.id)))
+            std::abort();
     for (const std::string& path : {parsed.request->pointsPath, parsed.request->imagePath}) {
         if (path.empty())
             continue;

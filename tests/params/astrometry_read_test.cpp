@@ -115,7 +115,21 @@ INSTANTIATE_TEST_SUITE_P(Faults, AstrometryFaultTest, testing::Values(
     FaultCase{"MinutesPastSixty", "RAJ 12:61:00\n", 1, "RAJ: cannot read \"12:61:00\" as an angle"},
     FaultCase{"NotAnAngle", "DECJ 10:x:00\n", 1, "as an angle"},
     FaultCase{"NoValue", "PX\n", 1, "PX has no value"},
-    FaultCase{"BadUncertainty", "PMRA 1.0\nPMDEC 2.0 1 abc\n", 2, "PMDEC: cannot read the uncertainty"}),
+    FaultCase{"BadUncertainty", "PMRA 1.0\nPMDEC 2.0 1 abc\n", 2, "PMDEC: cannot read the uncertainty"},
+    FaultCase{"BadAngleUncertainty", "RAJ 12:30:00 1 abc\n", 1, "RAJ: cannot read the uncertainty \"abc\""},
+    // The limits every number of a timing file obeys, also here: finite
+    // magnitudes from 1e-30 to 1e30 (or 0), and no negative uncertainty.
+    FaultCase{"NegativeParallaxSigma", "PX 1.2 1 -0.2\n", 1, "PX: the uncertainty -0.2 is negative"},
+    FaultCase{"NegativeDistanceSigma", "DIST_A 1.2 -0.3\n", 1, "DIST_A: the uncertainty -0.3 is negative"},
+    FaultCase{"NegativeAngleSigma", "ELONG 245.5 1 -0.001\n", 1, "ELONG: the uncertainty -0.001 is negative"},
+    FaultCase{"NegativeMotionSigma", "PMRA 1.0 1 -1\n", 1, "PMRA: the uncertainty -1 is negative"},
+    FaultCase{"NegativeExcessDecaySigma", "XPBDOT -0.02 1 -0.001\n", 1, "XPBDOT: the uncertainty -0.001 is negative"},
+    FaultCase{"RightAscensionBeyondExtended", "RAJ 1e4932\n", 1, "RAJ 1e4932 is too large"},
+    FaultCase{"HugeDeclinationSigma", "DECJ 10:00:00 1 1e31\n", 1, "DECJ: the uncertainty 1e31 is too large"},
+    FaultCase{"HugeLatitude", "ELAT 1e31\n", 1, "ELAT 1e31 is too large"},
+    FaultCase{"HugeProperMotion", "PMDEC 1e300 1 0.1\n", 1, "PMDEC 1e300 is too large"},
+    FaultCase{"TinyParallax", "PX 1e-31\n", 1, "PX 1e-31 is too small"},
+    FaultCase{"TinyDistanceSigma", "DIST 1.2 1e-320\n", 1, "DIST: the uncertainty 1e-320 is too small"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sexagesimal, ReadsHoursOrDegreesWithASign)

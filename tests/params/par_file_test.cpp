@@ -251,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ParFaultTest, testing::Values(
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nKIN 400 1 1\n", 4, "KIN = 400 lies outside 0 to 180"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nKIN -30 1 1\n", 4, "KIN = -30 lies outside 0 to 180"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nSINI KIN\nKIN 400 1 1\n", 4, "KIN = 400 lies outside 0 to 180"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nSINI 0.9 1 0.1\nKIN 400 1 1\n", 5, "KIN = 400 lies outside 0 to 180"},
     // Lines ended by CR alone are counted as lines.
     FaultCase{"PB 0.5\rA1 2.0\rECC 0.1\rOMDOT 4.2 1 x\r", 4, "\"x\""},
     FaultCase{"PB 0.5\rA1 2\0\rECC 0.1\r"sv, 2, "not a text file"},
@@ -261,9 +262,32 @@ INSTANTIATE_TEST_SUITE_P(Faults, ParFaultTest, testing::Values(
     FaultCase{"PB 0.5\nA1 2.0\nECC 1e-4000\n", 3, "too small"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2 1 1e31\n", 4, "uncertainty 1e31 is too large"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nGAMMA 4e-3 1 1e-40\n", 4, "uncertainty 1e-40 is too small"},
+    // A value worked out from others obeys the same limits: STIG = H4 / H3.
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nH3 1e-29\nH4 1e29\n", 5, "STIG (from H3, H4) 1e+58 is too large"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nE 0.1\n", 4, "twice"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nOMDOT 4.2\nomdot 4.2\n", 5, "twice"},
     FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nXDOT 1E-14\nA1DOT 1E-14\n", 5, "twice"}));
+
+// Every line the diagram reads may reach a chart's text, the JSON report or
+// a terminal: one that is not plain UTF-8 text is refused, naming its line and
+// what it holds, whichever kind of key it has.
+INSTANTIATE_TEST_SUITE_P(Texts, ParFaultTest, testing::Values(
+    FaultCase{"PSR J0000\xEF\xBF\xBF\nPB 0.5\nA1 2.0\nECC 0.1\n", 1, "the PSR line holds U+FFFF, a character XML forbids"},
+    FaultCase{"PSRJ J0000\x1B[2J\nPB 0.5\nA1 2.0\nECC 0.1\n", 1, "the PSRJ line holds the control character U+001B"},
+    FaultCase{"PB 0.5\nBINARY DD\xC2\x9B\nA1 2.0\nECC 0.1\n", 2, "the BINARY line holds the control character U+009B"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nUNITS TDB\xEF\xBF\xBE\n", 4, "the UNITS line holds U+FFFE"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nECL IERS\xFF\xFE\n", 4, "not a text file: the ECL line is not valid UTF-8"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nPX 1.2\x9B\n", 4, "not a text file: the PX line is not valid UTF-8"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nRAJ 12:00\xC2\x9B\n", 4, "the RAJ line holds the control character U+009B"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nDECJ 10:00:00 1 0.1 \xEF\xBF\xBF\n", 4, "the DECJ line holds U+FFFF"},
+    FaultCase{"PB 0.5\nA1 2.0\nECC 0.1\nomdot 4.2 1 0.1\x7F\n", 4, "the OMDOT line holds the control character U+007F"}));
+
+// A line the diagram does not read reaches no output, so it may hold anything.
+TEST(ParFileTest, IgnoresWhatLinesItDoesNotReadHold)
+{
+    const ParFile file = parse(std::string(Orbit) + "# caf\xE9 \x9B\x1B[2J\nJUMP -fe \xEF\xBF\xBF 1\n");
+    EXPECT_TRUE(file.system[ParameterId::OrbitalPeriod]);
+}
 
 TEST(ParFaultDescriptionTest, PutsFileAndLineFirst)
 {

@@ -1,5 +1,6 @@
 // Splitting one timing-file line and reading its numbers.
 #include "params/par_line.h"
+#include "params/utf8.h"
 
 #include <gtest/gtest.h>
 
