@@ -446,7 +446,7 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
 
     if (parser.isSet(options.projectSpan)) {
         long double years = 0;
-        if (auto error = parseDecimalOption(parser, options.projectSpan, false, years))
+        if (auto error = parseDecimalOption(parser, options.projectSpan, DecimalKind::Value, years))
             return error;
         // Below a day of timing no orbit is covered; beyond a thousand years
         // no lecture needs to look.
