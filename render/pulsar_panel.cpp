@@ -108,11 +108,17 @@ void paintBands(QPainter& painter, const PulsarChartLayout& layout, const std::v
     FillPolygonSets(painter, fills);
 }
 
+// A tenth of a unit: no eye tells a thin edge that far off its trace, and a
+// band's edges across a zoomed view, nearly straight, keep a few points of
+// their hundreds, each of which costs its share of the fill.
+constexpr double EdgeTolerance = 0.1;
+
 void paintBandEdges(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, const QColor& colour)
 {
     for (const std::vector<LocusBranch>* edge : {&locus.band.lower, &locus.band.upper})
         for (const LocusBranch& branch : *edge)
-            DrawWidePolyline(painter, devicePolygon(layout, branch.points), colour, BandEdgePen * layout.unit);
+            DrawWidePolyline(painter, SimplifiedPolyline(devicePolygon(layout, branch.points), EdgeTolerance * layout.unit),
+                             colour, BandEdgePen * layout.unit);
 }
 
 void paintLocus(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,

@@ -105,3 +105,42 @@ void DrawDashedPolyline(QPainter& painter, const QPolygonF& line, const QColor& 
     painter.drawPolyline(line);
     painter.restore();
 }
+
+QPolygonF SimplifiedPolyline(const QPolygonF& line, qreal tolerance)
+{
+    const qsizetype n = line.size();
+    if (n < 3)
+        return line;
+    std::vector<bool> keep(std::size_t(n), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> pending{{0, n - 1}};
+    while (!pending.empty()) {
+        const auto [first, last] = pending.back();
+        pending.pop_back();
+        const QPointF a = line[first], b = line[last];
+        const QPointF chord = b - a;
+        const qreal length = std::hypot(chord.x(), chord.y());
+        qreal farthest = -1;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF d = line[i] - a;
+            // The distance from the chord, or from its start where it has none.
+            const qreal off = length > 0 ? std::abs(chord.x() * d.y() - chord.y() * d.x()) / length
+                                         : std::hypot(d.x(), d.y());
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (at >= 0 && farthest > tolerance) {
+            keep[std::size_t(at)] = true;
+            pending.push_back({first, at});
+            pending.push_back({at, last});
+        }
+    }
+    QPolygonF kept;
+    for (qsizetype i = 0; i < n; ++i)
+        if (keep[std::size_t(i)])
+            kept << line[i];
+    return kept;
+}

@@ -32,3 +32,9 @@ void DrawDashedPolyline(QPainter& painter, const QPolygonF& line, const QColor& 
 // The dashes DrawDashedPolyline fills: the stretches of the line that lie
 // within a dash, in order along it.
 std::vector<QPolygonF> DashesOf(const QPolygonF& line, qreal dash, qreal gap);
+
+// The polyline with the points left out that lie within tolerance of the
+// line through their neighbours kept (Douglas and Peucker): a traced locus
+// that runs straight across a zoomed view keeps its two ends, and a line
+// drawn from it strays from the traced one by no more than tolerance.
+QPolygonF SimplifiedPolyline(const QPolygonF& line, qreal tolerance);

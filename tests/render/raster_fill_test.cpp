@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -205,4 +206,34 @@ TEST(Dashes, RunOnAcrossTheVertices)
     const std::vector<QPolygonF> short_ = DashesOf(QPolygonF{{0, 0}, {25, 0}}, 7, 4.5);
     ASSERT_EQ(short_.size(), 3u);
     EXPECT_NEAR(lengthOf(short_[2]), 2, 1e-9);
+}
+
+// A simplified line keeps its ends and strays from every point of the traced
+// one by no more than the tolerance; points along a straight stretch go.
+TEST(SimplifiedPolyline, StaysWithinTheToleranceOfEveryPoint)
+{
+    const auto distanceTo = [](const QPolygonF& line, QPointF p) {
+        qreal least = INFINITY;
+        for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+            const QPointF a = line[i], d = line[i + 1] - a;
+            const qreal t = std::clamp(QPointF::dotProduct(p - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+            least = std::min(least, QLineF(a + d * t, p).length());
+        }
+        return least;
+    };
+    QPolygonF straight, bent;
+    for (int i = 0; i <= 400; ++i) {
+        straight << QPointF(3 + i * 1.7, 5 + i * 0.9);
+        const qreal x = i * 0.5;
+        bent << QPointF(x, 40 - 0.012 * x * x - 6 * std::sin(x / 9));
+    }
+    EXPECT_EQ(SimplifiedPolyline(straight, 0.1), (QPolygonF{straight.front(), straight.back()}));
+    for (const qreal tolerance : {0.05, 0.2, 1.0}) {
+        const QPolygonF simple = SimplifiedPolyline(bent, tolerance);
+        EXPECT_EQ(simple.front(), bent.front());
+        EXPECT_EQ(simple.back(), bent.back());
+        EXPECT_LT(simple.size(), bent.size() / 4);
+        for (const QPointF& p : bent)
+            ASSERT_LE(distanceTo(simple, p), tolerance + 1e-9) << tolerance;
+    }
 }
