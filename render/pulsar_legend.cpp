@@ -65,6 +65,16 @@ const EffectTest* testOf(const MassSolution& solution, const Constraint& c)
     return nullptr;
 }
 
+// Whether the inset, which always shows the bands, leaves this one untinted
+// over all of it.
+bool bandCoversInset(const PulsarChart& chart, const Constraint& c)
+{
+    for (const PulsarLocus& locus : chart.insetLoci)
+        if (locus.effect.constraint == &c || locus.effect.constraint->key == c.key)
+            return locus.bandCoversRange;
+    return false;
+}
+
 // The words of a failed test: the darkest of the palette's reds, which
 // reads as a warning beside the black of the rest.
 const QColor FailedText(165, 40, 0);
@@ -141,6 +151,8 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
             where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band überdeckt das Bild");
         else if (locus.branches.empty() && locus.band.lower.empty() && locus.band.upper.empty())
             where = QT_TRANSLATE_NOOP("PulsarChart", "außerhalb des Bildes");
+        else if (view.inset && bandCoversInset(chart, c))
+            where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band überdeckt den Ausschnitt");
         if (where)
             name.text << QStringLiteral(" (") + ChartText(language, where) + QStringLiteral(")");
         entries.push_back(name);

@@ -102,5 +102,9 @@
         <source>1σ-Band überdeckt das Bild</source>
         <translation>1σ band covers the view</translation>
     </message>
+    <message>
+        <source>1σ-Band überdeckt den Ausschnitt</source>
+        <translation>1σ band covers the inset</translation>
+    </message>
 </context>
 </TS>

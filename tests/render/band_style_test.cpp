@@ -208,6 +208,28 @@ TEST_P(BandStyle, KeepsThePlotLightAndEachBandsEdgesInItsColour)
 INSTANTIATE_TEST_SUITE_P(DoublePulsar, BandStyle, testing::ValuesIn(Views),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The inset always shows the bands, and leaves those over all of it
+// untinted as the crossing view does: the legend names them, in the whole
+// view whose own bands they do not cover.
+TEST(InsetBands, ThatCoverItAreNamedInTheLegend)
+{
+    PulsarChartView view;
+    view.range = {0, 3, 0, 3};
+    view.inset = true;
+    view.language = Language::English;
+    const PulsarChart chart = TracePulsarChart(literature::DoublePulsar(), doublePulsarOptions(), view, 300);
+    std::vector<std::string> covering;
+    for (const LegendEntry& entry : LegendEntries(chart, view)) {
+        const std::string words = plainText(entry.text);
+        if (words.find("(1σ band covers the inset)") != std::string::npos)
+            covering.push_back(words.substr(0, words.find(' ')));
+    }
+    EXPECT_EQ(covering, (std::vector<std::string>{"γ", "r", "R"}));
+    view.inset = false;
+    for (const LegendEntry& entry : LegendEntries(chart, view))
+        EXPECT_EQ(plainText(entry.text).find("inset"), std::string::npos) << plainText(entry.text);
+}
+
 // An orbital decay measured to ten times the size of its prediction cannot
 // tell the prediction from no decay at all: its locus is drawn, dashed, and
 // it has no band; the legend shows a dashed swatch and says so.
