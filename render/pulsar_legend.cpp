@@ -145,11 +145,13 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
         // decay dominated by the pulsar's motion, say, lies far off. A band
         // over all the view is not tinted (it would only darken the plot),
         // so the legend says where it is; one whose edges cross the view is
-        // drawn: not outside.
+        // drawn: not outside. An effect that is not yet a test is not called
+        // outside either: its measurement may allow no masses at all (a decay
+        // of the wrong sign), and its verdict says why.
         const char* where = nullptr;
         if (locus.bandCoversRange)
             where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band überdeckt das Bild");
-        else if (locus.branches.empty() && locus.band.lower.empty() && locus.band.upper.empty())
+        else if (locus.branches.empty() && locus.band.lower.empty() && locus.band.upper.empty() && !notATest)
             where = QT_TRANSLATE_NOOP("PulsarChart", "außerhalb des Bildes");
         else if (view.inset && bandCoversInset(chart, c))
             where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band überdeckt den Ausschnitt");

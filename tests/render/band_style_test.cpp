@@ -287,6 +287,26 @@ TEST(NotATestYet, IsDashedWithoutABand)
     EXPECT_NEAR(share, pulsar_metrics::NotATestDash / (pulsar_metrics::NotATestDash + pulsar_metrics::NotATestGap), 0.12);
 }
 
+// A decay measured positive, which no masses give, but with a sigma that
+// allows the prediction as well as none: not yet a test, and not called
+// outside the plot, for there is no locus anywhere.
+TEST(NotATestYet, WithNoLocusIsNotCalledOutside)
+{
+    BinarySystem system = literature::DoublePulsar();
+    system[ParameterId::OrbitalPeriodDecay] = Measurement{0.5e-12L, 1e-12L};
+    PulsarChartView view;
+    view.range = {0, 3, 0, 3};
+    view.language = Language::English;
+    const PulsarChart chart = TracePulsarChart(system, doublePulsarOptions(), view, 200);
+    bool found = false;
+    for (const LegendEntry& entry : LegendEntries(chart, view))
+        if (entry.swatch == LegendEntry::Dashed) {
+            found = true;
+            EXPECT_EQ(plainText(entry.text).find("outside"), std::string::npos) << plainText(entry.text);
+        }
+    EXPECT_TRUE(found);
+}
+
 // The legend's words for each verdict, the deviation signed as the ratio
 // less 1 is, with a plus as well as a minus.
 struct VerdictCase {
