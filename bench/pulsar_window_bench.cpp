@@ -10,6 +10,7 @@
 #include "app/pulsar/parameter_table_model.h"
 #include "app/pulsar/pulsar_window.h"
 #include "render/pulsar_frame.h"
+#include "render/raster_fill.h"
 #include "render/pulsar_range.h"
 
 #include <QCoreApplication>
@@ -162,3 +163,40 @@ BENCHMARK_CAPTURE(pulsarStepTrace, NoBands, false, false, BandDetail::Every)->Un
 BENCHMARK_CAPTURE(pulsarStepTrace, AtCrossing, true, true, BandDetail::Visible)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pulsarStepPaint, WholeView, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pulsarStepPaint, AtCrossing, true)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Three translucent bands over most of a plot 826 pixels square, as the
+// crossing view's widest were: laid in one pass, and one after another as
+// they were before, on the same ground. Compare the two in one run:
+//   orbelin_bench --benchmark_filter='bandFills'
+std::vector<RasterFill> wideBands()
+{
+    const auto band = [](qreal from, qreal to, qreal slope, QRgb colour) {
+        const QPolygonF outline{{0, from}, {826, from + slope}, {826, to + slope}, {0, to}};
+        return RasterFill{{outline}, qPremultiply(colour), Qt::WindingFill};
+    };
+    return {band(-300, 700, 300, qRgba(230, 159, 0, 23)), band(100, 900, -200, qRgba(204, 121, 167, 23)),
+            band(-100, 826, 0, qRgba(0, 158, 115, 23))};
+}
+
+void bandFills(benchmark::State& state, bool onePass)
+{
+    QImage ground(826, 826, QImage::Format_RGB32);
+    ground.fill(Qt::white);
+    const std::vector<RasterFill> bands = wideBands();
+    for (auto _ : state) {
+        QImage image = ground.copy();
+        if (onePass)
+            FillPolygonSets(image, bands);
+        else
+            for (const RasterFill& band : bands)
+                FillPolygons(image, band.outlines, band.premultiplied, band.rule);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(bandFills, OnePass, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bandFills, InTurn, false)->Unit(benchmark::kMillisecond);

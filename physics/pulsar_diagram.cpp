@@ -24,6 +24,25 @@ void TracePulsarDiagram(PulsarDiagram& diagram, const DiagramTracing& tracing)
     if (diagram.insetRange)
         diagram.insetLoci = TracePulsarLoci(diagram.system, diagram.corrections, *diagram.insetRange, true,
                                             tracing.samples, tracing.crossingHiddenBandWidth);
+    JudgeLoci(diagram.loci, diagram.solution);
+    JudgeLoci(diagram.insetLoci, diagram.solution);
+}
+
+void JudgeLoci(std::vector<PulsarLocus>& loci, const MassSolution& solution)
+{
+    for (PulsarLocus& locus : loci) {
+        locus.verdict.reset();
+        if (locus.effect.constraint->kind != ConstraintKind::Locus)
+            continue;
+        for (const EffectTest& test : solution.tests)
+            if (test.key == locus.effect.constraint->key)
+                locus.verdict = VerdictOf(test);
+        if (locus.verdict == Verdict::NotATestYet) {
+            locus.band = {};
+            locus.fill.clear();
+            locus.bandCoversRange = false;
+        }
+    }
 }
 
 PulsarDiagram BuildPulsarDiagram(const BinarySystem& system, const MassSolutionOptions& options,

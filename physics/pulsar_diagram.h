@@ -49,6 +49,11 @@ PulsarDiagram SolvePulsarDiagram(const BinarySystem& system, const MassSolutionO
 // solving again.
 void TracePulsarDiagram(PulsarDiagram& diagram, const DiagramTracing& tracing);
 
+// Gives each locus its effect's verdict. An effect that is not yet a test
+// keeps its locus but loses its band: a band would show a measurement that
+// allows no effect at all as if it agreed with the prediction.
+void JudgeLoci(std::vector<PulsarLocus>& loci, const MassSolution& solution);
+
 // Both: a diagram solved and traced.
 PulsarDiagram BuildPulsarDiagram(const BinarySystem& system, const MassSolutionOptions& options,
                                  const DiagramTracing& tracing);

@@ -5,6 +5,7 @@
 #include "physics/locus_fills.h"
 #include "physics/locus_tracer.h"
 #include "physics/mass_range.h"
+#include "physics/test_deviation.h"
 
 #include <optional>
 #include <vector>
@@ -22,6 +23,9 @@ struct PulsarLocus {
     // (see ExcludedFill and BandFill).
     std::vector<std::vector<MassPoint>> fill;
     bool bandCoversRange = false; // every mass of the range lies within 1 sigma
+    // What the effect says of relativity, once the masses are known (see
+    // JudgeLoci); nothing for the mass function or an effect not judged.
+    std::optional<Verdict> verdict;
 };
 
 // Empty when the system has no usable orbit (no PB, or e outside [0, 1)).

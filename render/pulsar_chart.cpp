@@ -43,8 +43,8 @@ void paintAxisTitles(QPainter& painter, const PulsarChartLayout& layout, Languag
     painter.restore();
 }
 
-// "sin i > 1" in the excluded region's lower right corner, where it is
-// widest, when the region reaches that far.
+// "sin i > 1" in the excluded region, towards its lower right corner where
+// it is widest, wherever no line runs through the words.
 void labelExcluded(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view,
                    const PulsarChartLayout& layout)
 {
@@ -55,14 +55,14 @@ void labelExcluded(QPainter& painter, const PulsarChart& chart, const PulsarChar
         const qreal u = layout.unit;
         const QFont font = sans(LegendPixels * u, QFont::Bold);
         const QString text = QStringLiteral("sin i > 1");
-        const QSizeF size(QFontMetricsF(font).horizontalAdvance(text), QFontMetricsF(font).capHeight());
-        const QPointF baseline(layout.plot.right() - 10 * u - size.width(), layout.plot.bottom() - 10 * u);
-        const MassPoint corner = layout.toMasses(baseline - QPointF(4 * u, size.height() + 4 * u));
-        if (!FillContains(locus.fill, corner))
+        const QFontMetricsF metrics(font);
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.capHeight());
+        const std::optional<QRectF> box = FreeLabelBox(size, 4 * u, 10 * u, layout, chart.loci, view, locus.fill);
+        if (!box)
             continue;
         painter.setFont(font);
         painter.setPen(QColor(80, 80, 80));
-        painter.drawText(baseline, text);
+        painter.drawText(box->bottomLeft(), text);
     }
 }
 

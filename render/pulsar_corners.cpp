@@ -2,6 +2,7 @@
 
 #include "render/pulsar_panel.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -59,4 +60,93 @@ QRectF EmptiestCorner(const QSizeF& box, qreal gap, const PulsarChartLayout& lay
         }
     }
     return best;
+}
+
+namespace {
+
+// Whether the segment a-b meets the rectangle: Liang and Barsky's clip,
+// which finds the stretch of the segment's parameter inside each slab.
+bool meets(QPointF a, QPointF b, const QRectF& r)
+{
+    qreal t0 = 0, t1 = 1;
+    const qreal dx = b.x() - a.x(), dy = b.y() - a.y();
+    const qreal p[] = {-dx, dx, -dy, dy};
+    const qreal q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const qreal t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QRectF> FreeLabelBox(const QSizeF& size, qreal pad, qreal margin, const PulsarChartLayout& layout,
+                                   const std::vector<PulsarLocus>& loci, const PulsarChartView& view,
+                                   const std::vector<std::vector<MassPoint>>& region)
+{
+    if (region.empty())
+        return std::nullopt;
+    // Every line drawn, as segments in device units, each with its bounds so
+    // that most are passed over without a clip.
+    struct Segment {
+        QPointF a, b;
+        QRectF bounds;
+    };
+    std::vector<Segment> segments;
+    const MassesToDevice toDevice(layout);
+    // Only the lines through the lower half of the plot, where the label
+    // may stand: a segment with both ends above it, or both to one side,
+    // passes it by (the masses' axes run as the pixels' do, upwards).
+    const MassPoint lowerLeft = layout.toMasses(layout.plot.bottomLeft());
+    const MassPoint middleRight = layout.toMasses(QPointF(layout.plot.right(), layout.plot.center().y()));
+    const auto beside = [&](const MassPoint& a, const MassPoint& b) {
+        return (a.m2 > middleRight.m2 && b.m2 > middleRight.m2) || (a.m1 < lowerLeft.m1 && b.m1 < lowerLeft.m1)
+               || (a.m1 > middleRight.m1 && b.m1 > middleRight.m1);
+    };
+    const auto addLine = [&](const std::vector<MassPoint>& points) {
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            if (beside(points[i], points[i + 1]))
+                continue;
+            const QPointF a = toDevice(points[i]), b = toDevice(points[i + 1]);
+            segments.push_back({a, b, QRectF(a, b).normalized()});
+        }
+    };
+    for (const PulsarLocus& locus : loci) {
+        if (IsHiddenBy(view.hiddenKeys, *locus.effect.constraint))
+            continue;
+        for (const LocusBranch& branch : locus.branches)
+            addLine(branch.points);
+        if (view.bands)
+            for (const std::vector<LocusBranch>* edge : {&locus.band.lower, &locus.band.upper})
+                for (const LocusBranch& branch : *edge)
+                    addLine(branch.points);
+    }
+    const QRectF& plot = layout.plot;
+    const qreal stepX = std::max<qreal>(size.width() / 4, 1), stepY = std::max<qreal>(size.height(), 1);
+    for (qreal bottom = plot.bottom() - margin; bottom - size.height() >= plot.center().y(); bottom -= stepY)
+        for (qreal right = plot.right() - margin; right - size.width() >= plot.left() + margin; right -= stepX) {
+            const QRectF box(QPointF(right - size.width(), bottom - size.height()), size);
+            const QRectF clear = box.adjusted(-pad, -pad, pad, pad);
+            const bool crossed = std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
+                return (s.bounds.intersects(clear) || s.bounds.width() == 0 || s.bounds.height() == 0)
+                       && meets(s.a, s.b, clear);
+            });
+            // The region's outline is its edge, a locus among the lines, and
+            // the plot's frame: a box that no line crosses lies wholly on one
+            // side of it, which its middle tells.
+            if (!crossed && FillContains(region, layout.toMasses(clear.center())))
+                return box;
+        }
+    return std::nullopt;
 }

@@ -65,18 +65,55 @@ const EffectTest* testOf(const MassSolution& solution, const Constraint& c)
     return nullptr;
 }
 
+// Whether the inset, which always shows the bands, leaves this one untinted
+// over all of it.
+bool bandCoversInset(const PulsarChart& chart, const Constraint& c)
+{
+    for (const PulsarLocus& locus : chart.insetLoci)
+        if (locus.effect.constraint == &c || locus.effect.constraint->key == c.key)
+            return locus.bandCoversRange;
+    return false;
+}
+
+// The words of a failed test: the darkest of the palette's reds, which
+// reads as a warning beside the black of the rest.
+const QColor FailedText(165, 40, 0);
+
 } // namespace
 
-RichLine DeviationWords(long double deviation, Language language)
+RichLine VerdictWords(Verdict verdict, std::optional<long double> deviation, Language language)
 {
-    const QString number = NumberText(deviation, DeviationDecimals(deviation), language) + QStringLiteral("σ");
-    const char* words = std::fabs(deviation) > NotableDeviation
-                            //: A test of relativity that disagrees; %1 is "4.5σ".
-                            ? QT_TRANSLATE_NOOP("PulsarChart", "%1 daneben, zu weit")
-                            //: A test of relativity that agrees; %1 is "1.5σ".
-                            : QT_TRANSLATE_NOOP("PulsarChart", "%1 daneben");
+    // A plus as well as a minus: "stimmt, 0,7σ" would leave the reader to
+    // guess on which side the measurement lies.
+    QString signedSigmas;
+    if (deviation) {
+        const QString number = NumberText(std::fabs(*deviation), DeviationDecimals(*deviation), language);
+        signedSigmas = (*deviation < 0 ? QStringLiteral("−") : QStringLiteral("+")) + number + QStringLiteral("σ");
+    }
+    const char* words = nullptr;
+    switch (verdict) {
+    case Verdict::GivesMasses:
+        words = QT_TRANSLATE_NOOP("PulsarChart", "gibt die Massen");
+        break;
+    case Verdict::Agrees:
+        //: A test of relativity that agrees within 3 sigma; %1 is "+0.7σ".
+        words = deviation ? QT_TRANSLATE_NOOP("PulsarChart", "stimmt, %1") : QT_TRANSLATE_NOOP("PulsarChart", "stimmt");
+        break;
+    case Verdict::Disagrees:
+        //: A test of relativity that fails, beyond 3 sigma; %1 is "−4.5σ".
+        words = deviation ? QT_TRANSLATE_NOOP("PulsarChart", "weicht ab, %1")
+                          : QT_TRANSLATE_NOOP("PulsarChart", "weicht ab");
+        break;
+    case Verdict::NotATestYet:
+        //: The prediction lies within 3 sigma of zero: the measurement cannot tell it from no effect.
+        words = QT_TRANSLATE_NOOP("PulsarChart", "noch kein Test");
+        break;
+    }
+    QString text = ChartText(language, words);
+    if (deviation && text.contains(QLatin1String("%1")))
+        text = text.arg(signedSigmas);
     RichLine line;
-    return line << ChartText(language, words).arg(number);
+    return line << text;
 }
 
 std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view)
@@ -88,7 +125,17 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
         if (IsHiddenBy(view.hiddenKeys, c))
             continue;
         const bool region = c.kind == ConstraintKind::ExcludedRegion;
-        LegendEntry name{region ? LegendEntry::Region : LegendEntry::Line, ColourOf(c), {}, false, false};
+        const bool notATest = locus.verdict == Verdict::NotATestYet;
+        // Beside a band that is drawn, the swatch shows how: its edges, and
+        // its tint where it has one.
+        const bool banded = view.bands && !locus.bandCoversRange
+                            && (!locus.band.lower.empty() || !locus.band.upper.empty());
+        const LegendEntry::Swatch swatch = region     ? LegendEntry::Region
+                                           : notATest ? LegendEntry::Dashed
+                                           : !banded  ? LegendEntry::Line
+                                           : BandTinted(locus, chart.range) ? LegendEntry::TintedBand
+                                                                            : LegendEntry::Band;
+        LegendEntry name{swatch, ColourOf(c), {}, false, false};
         name.text << SymbolOf(c.id) << QStringLiteral("  ") << EffectName(c.id, language);
         // The decay's locus is drawn for its intrinsic value once the
         // pulsar's motion is subtracted: the value beside it is not the file's.
@@ -96,22 +143,25 @@ std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarCha
             name.text << QStringLiteral(", ") + ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "intrinsisch"));
         // Named all the same, so that the reader knows it was measured: a
         // decay dominated by the pulsar's motion, say, lies far off. A band
-        // that fills the view, or whose edges cross it, is drawn: not outside.
+        // over all the view is not tinted (it would only darken the plot),
+        // so the legend says where it is; one whose edges cross the view is
+        // drawn: not outside. An effect that is not yet a test is not called
+        // outside either: its measurement may allow no masses at all (a decay
+        // of the wrong sign), and its verdict says why.
         const char* where = nullptr;
-        if (locus.branches.empty() && locus.bandCoversRange)
-            where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band füllt das Bild");
-        else if (locus.branches.empty() && locus.band.lower.empty() && locus.band.upper.empty())
+        if (locus.bandCoversRange)
+            where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band überdeckt das Bild");
+        else if (locus.branches.empty() && locus.band.lower.empty() && locus.band.upper.empty() && !notATest)
             where = QT_TRANSLATE_NOOP("PulsarChart", "außerhalb des Bildes");
+        else if (view.inset && bandCoversInset(chart, c))
+            where = QT_TRANSLATE_NOOP("PulsarChart", "1σ-Band überdeckt den Ausschnitt");
         if (where)
             name.text << QStringLiteral(" (") + ChartText(language, where) + QStringLiteral(")");
         entries.push_back(name);
         LegendEntry value{LegendEntry::None, {}, MeasuredText(locus.effect, language), true, false};
-        if (const EffectTest* test = testOf(chart.solution, c)) {
-            if (test->usedForMasses)
-                value.text << QStringLiteral(" – ")
-                           << ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "gibt die Massen"));
-            else if (const std::optional<long double> deviation = Deviation(*test))
-                value.text << QStringLiteral(" – ") << DeviationWords(*deviation, language);
+        if (const EffectTest* test = testOf(chart.solution, c); test && locus.verdict) {
+            value.text << QStringLiteral(" – ") << VerdictWords(*locus.verdict, Deviation(*test), language);
+            value.failed = locus.verdict == Verdict::Disagrees;
         }
         if (region)
             value.text << QStringLiteral(" – ")
@@ -215,9 +265,31 @@ void paintEntries(QPainter& painter, const std::vector<LegendEntry>& entries, co
             y += line / 2;
         const qreal baseline = y + line * 0.72;
         const qreal middle = baseline - LegendPixels * 0.35 * unit;
-        if (e.swatch == LegendEntry::Line) {
+        const QLineF swatchLine(QPointF(left, middle), QPointF(left + SwatchWidth * unit, middle));
+        if (e.swatch == LegendEntry::Band || e.swatch == LegendEntry::TintedBand) {
+            // The band's two thin edges, the locus between them.
+            const qreal half = 4.5 * unit;
+            if (e.swatch == LegendEntry::TintedBand) {
+                QColor tint = e.colour;
+                tint.setAlpha(MostBandTint);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(tint);
+                painter.drawRect(QRectF(left, middle - half, SwatchWidth * unit, 2 * half));
+            }
+            painter.setPen(QPen(e.colour, BandEdgePen * unit, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(swatchLine.translated(0, -half));
+            painter.drawLine(swatchLine.translated(0, half));
+        }
+        if (e.swatch == LegendEntry::Line || e.swatch == LegendEntry::Band || e.swatch == LegendEntry::TintedBand) {
             painter.setPen(QPen(e.colour, LocusPen * unit, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(QPointF(left, middle), QPointF(left + SwatchWidth * unit, middle));
+            painter.drawLine(swatchLine);
+        } else if (e.swatch == LegendEntry::Dashed) {
+            // The dashes of the plot's line, a whole one at either end.
+            QPen pen(e.colour, LocusPen * unit, Qt::CustomDashLine, Qt::FlatCap);
+            const qreal dash = SwatchWidth / (3 + 2 * NotATestGap / NotATestDash);
+            pen.setDashPattern({dash / LocusPen, dash * NotATestGap / NotATestDash / LocusPen});
+            painter.setPen(pen);
+            painter.drawLine(swatchLine);
         } else if (e.swatch == LegendEntry::Region) {
             QColor tint = e.colour;
             tint.setAlpha(110);
@@ -225,7 +297,7 @@ void paintEntries(QPainter& painter, const std::vector<LegendEntry>& entries, co
             painter.setBrush(tint);
             painter.drawRect(QRectF(left, middle - 5 * unit, SwatchWidth * unit, 10 * unit));
         }
-        painter.setPen(Qt::black);
+        painter.setPen(e.failed ? FailedText : QColor(Qt::black));
         const qreal x = left + (e.swatch != LegendEntry::None || e.indented ? Indent * unit : 0);
         PaintRich(painter, font, e.text, QPointF(x, baseline));
         y += line;
@@ -284,10 +356,17 @@ void LegendPicture::Paint(QPainter& painter, const std::vector<LegendEntry>& ent
 
 QSizeF LegendPicture::Size(const std::vector<LegendEntry>& entries, qreal unit)
 {
-    if (entries != measuredEntries_ || unit != measuredUnit_) {
+    if (entries != measuredEntries_) {
         measuredEntries_ = entries;
-        measuredUnit_ = unit;
-        measuredSize_ = LegendSize(entries, unit);
+        measuredSizes_.clear();
     }
-    return measuredSize_;
+    for (const auto& [measuredUnit, size] : measuredSizes_)
+        if (measuredUnit == unit)
+            return size;
+    // A window resized again and again would gather sizes without end.
+    constexpr std::size_t MostUnits = 32;
+    if (measuredSizes_.size() >= MostUnits)
+        measuredSizes_.clear();
+    measuredSizes_.emplace_back(unit, LegendSize(entries, unit));
+    return measuredSizes_.back().second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "physics/test_deviation.h"
 #include "render/pulsar_chart.h"
 #include "render/rich_text.h"
 
@@ -10,12 +11,16 @@
 // The legend: each locus drawn, by its symbol and effect, with its measured
 // value; then which pair of loci gave the masses, and the masses.
 struct LegendEntry {
-    enum Swatch { None, Line, Region };
+    // Line: a locus; Band: a locus between its band's edges, TintedBand the
+    // same on the band's tint; Dashed: the locus of an effect that is not
+    // yet a test; Region: a tint.
+    enum Swatch { None, Line, Region, Dashed, Band, TintedBand };
     Swatch swatch = None;
     QColor colour;
     RichLine text;
     bool indented = false; // a value under its effect's name
     bool gapBefore = false;
+    bool failed = false; // a test that disagrees: its words set so as to stand out
     friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };
 std::vector<LegendEntry> LegendEntries(const PulsarChart& chart, const PulsarChartView& view);
@@ -25,10 +30,11 @@ class LegendPicture;
 extern const char* const MassesFromText;
 // text with %1 and %2 replaced by the symbols.
 RichLine SymbolsText(const QString& text, const RichLine& first, const RichLine& second);
-// A test's deviation, (measured - predicted) / combined sigma, as the
-// legend gives it: "1,5σ daneben", and beyond 3 sigma "zu weit" (the
-// readout says why).
-RichLine DeviationWords(long double deviation, Language language);
+// What a measured effect says of relativity, as the legend gives it after
+// the measured value: "gibt die Massen", "stimmt, +0,7σ", "weicht ab,
+// −3,5σ", "noch kein Test"; the deviation signed as the ratio less 1 is
+// (see Deviation), with its sign written out either way.
+RichLine VerdictWords(Verdict verdict, std::optional<long double> deviation, Language language);
 // "m_P = 1.3381 ± 0.0007 M⊙", index "P" or "C".
 RichLine MassLine(const char* index, const Estimate& mass, Language language);
 
@@ -68,13 +74,14 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, con
 class LegendPicture {
 public:
     void Paint(QPainter& painter, const std::vector<LegendEntry>& entries, const QRectF& box, qreal unit, bool framed);
-    // LegendSize, measured again only for other entries or another unit.
+    // LegendSize, measured once for each unit while the entries stay the
+    // same: a chart that sets its legend smaller to fit asks for it at
+    // several units at every step.
     QSizeF Size(const std::vector<LegendEntry>& entries, qreal unit);
 
 private:
     std::vector<LegendEntry> measuredEntries_;
-    qreal measuredUnit_ = 0;
-    QSizeF measuredSize_;
+    std::vector<std::pair<qreal, QSizeF>> measuredSizes_; // by unit
 
     std::vector<LegendEntry> entries_;
     qreal unit_ = 0, ratio_ = 0;

@@ -22,6 +22,15 @@ inline constexpr double TickLength = 6;
 
 inline constexpr double LocusPen = 2, InsetLocusPen = 1.6, FramePen = 1.2, InsetFramePen = 1, GridPen = 0.6;
 inline constexpr double CrossingRadius = 5, CrossingPen = 1.4;
+// A band's two edges: thin lines in its locus's colour, so that bands that
+// overlap stay told apart by their edges rather than by mixed tints.
+inline constexpr double BandEdgePen = 0.7;
+// The locus of an effect that is not yet a test: dashed, its band left out.
+inline constexpr double NotATestDash = 7, NotATestGap = 4.5;
+// The most that the bands' tints darken any pixel together, as an alpha of
+// 255: each of n tinted bands is laid on so lightly that all n over one
+// another reach this and no more.
+inline constexpr int MostBandTint = 64;
 
 // The inset: a square plot with room for its labels, in a corner of the main plot.
 inline constexpr double InsetPlotSide = 170, InsetLabelRoom = 50, InsetBottomRoom = 18, InsetEdge = 12,

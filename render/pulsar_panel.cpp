@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,22 +83,55 @@ void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const Pul
     FillPolygons(painter, {devicePolygon(layout, locus.fill.front())}, tint, Qt::OddEvenFill);
 }
 
-void paintBand(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, const QColor& colour)
+bool shows(const PulsarChartView& view, const PulsarLocus& locus, ConstraintKind kind)
 {
-    QColor tint = colour;
-    tint.setAlpha(BandAlpha);
-    std::vector<QPolygonF> outlines;
-    for (const std::vector<MassPoint>& outline : locus.fill)
-        outlines.push_back(devicePolygon(layout, outline));
-    FillPolygons(painter, outlines, tint, Qt::WindingFill);
+    return locus.effect.constraint->kind == kind && !IsHiddenBy(view.hiddenKeys, *locus.effect.constraint);
+}
+
+// The tints in one pass, each band so light that all of them over one
+// another darken a pixel no more than MostBandTint does.
+void paintBands(QPainter& painter, const PulsarChartLayout& layout, const std::vector<const PulsarLocus*>& bands,
+                const PanelStyle& style)
+{
+    if (bands.empty())
+        return;
+    const double most = MostBandTint / 255.0;
+    const int alpha = std::max(1, int(std::round(255 * (1 - std::pow(1 - most, 1.0 / double(bands.size()))))));
+    std::vector<PolygonFill> fills;
+    for (const PulsarLocus* locus : bands) {
+        PolygonFill& fill = fills.emplace_back();
+        fill.colour = colourIn(style, *locus->effect.constraint);
+        fill.colour.setAlpha(alpha);
+        for (const std::vector<MassPoint>& outline : locus->fill)
+            fill.outlines.push_back(devicePolygon(layout, outline));
+    }
+    FillPolygonSets(painter, fills);
+}
+
+// A tenth of a unit: no eye tells a thin edge that far off its trace, and a
+// band's edges across a zoomed view, nearly straight, keep a few points of
+// their hundreds, each of which costs its share of the fill.
+constexpr double EdgeTolerance = 0.1;
+
+void paintBandEdges(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, const QColor& colour)
+{
+    for (const std::vector<LocusBranch>* edge : {&locus.band.lower, &locus.band.upper})
+        for (const LocusBranch& branch : *edge)
+            DrawWidePolyline(painter, SimplifiedPolyline(devicePolygon(layout, branch.points), EdgeTolerance * layout.unit),
+                             colour, BandEdgePen * layout.unit);
 }
 
 void paintLocus(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,
                 const QColor& colour)
 {
     const bool edge = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion;
+    const qreal u = layout.unit;
     for (const LocusBranch& branch : locus.branches)
-        DrawWidePolyline(painter, devicePolygon(layout, branch.points), colour, (edge ? pen / 2 : pen) * layout.unit);
+        if (locus.verdict == Verdict::NotATestYet)
+            DrawDashedPolyline(painter, devicePolygon(layout, branch.points), colour, pen * u, NotATestDash * u,
+                               NotATestGap * u);
+        else
+            DrawWidePolyline(painter, devicePolygon(layout, branch.points), colour, (edge ? pen / 2 : pen) * u);
 }
 
 void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const SolvedMasses& masses, bool errorBars)
@@ -181,6 +215,20 @@ QColor ColourOf(const Constraint& constraint)
     return QColor::fromRgb(static_cast<QRgb>(constraint.colour));
 }
 
+bool BandTinted(const PulsarLocus& locus, const MassRange& r)
+{
+    if (locus.bandCoversRange || locus.fill.empty() || locus.verdict == Verdict::NotATestYet)
+        return false;
+    long double area = 0;
+    for (const std::vector<MassPoint>& outline : locus.fill) {
+        long double twice = 0;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+            twice += outline[j].m1 * outline[i].m2 - outline[i].m1 * outline[j].m2;
+        area += std::fabs(twice) / 2;
+    }
+    return area < (r.pulsarMax - r.pulsarMin) * (r.companionMax - r.companionMin) / 2;
+}
+
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style)
 {
@@ -197,14 +245,20 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
     // The excluded region's edge first, the bands and loci above it: where a
     // locus runs along the edge (s near 1), the locus shows.
     for (const PulsarLocus& locus : loci)
-        if (!IsHiddenBy(view.hiddenKeys, *locus.effect.constraint) && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
+        if (shows(view, locus, ConstraintKind::ExcludedRegion))
             paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
+    if (view.bands || style.alwaysBands) {
+        std::vector<const PulsarLocus*> bands;
+        for (const PulsarLocus& locus : loci)
+            if (shows(view, locus, ConstraintKind::Locus) && BandTinted(locus, r))
+                bands.push_back(&locus);
+        paintBands(painter, layout, bands, style);
+        for (const PulsarLocus& locus : loci)
+            if (shows(view, locus, ConstraintKind::Locus))
+                paintBandEdges(painter, layout, locus, colourIn(style, *locus.effect.constraint));
+    }
     for (const PulsarLocus& locus : loci)
-        if ((view.bands || style.alwaysBands) && !IsHiddenBy(view.hiddenKeys, *locus.effect.constraint)
-            && locus.effect.constraint->kind == ConstraintKind::Locus)
-            paintBand(painter, layout, locus, colourIn(style, *locus.effect.constraint));
-    for (const PulsarLocus& locus : loci)
-        if (!IsHiddenBy(view.hiddenKeys, *locus.effect.constraint) && locus.effect.constraint->kind == ConstraintKind::Locus)
+        if (shows(view, locus, ConstraintKind::Locus))
             paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
     if (view.markCrossing && chart.solution.masses)
         paintCrossing(painter, layout, *chart.solution.masses, style.errorBars);

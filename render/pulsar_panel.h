@@ -30,3 +30,10 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);
 
 QColor ColourOf(const Constraint& constraint);
+
+// Whether a band drawn over the range gets a tint between its edges as well:
+// only where it is narrower than the view, covering less than half of it. A
+// wider band's tint would darken most of the plot and tell nothing that its
+// edges do not; one over all of it the legend names instead; an effect that
+// is not yet a test has no band.
+bool BandTinted(const PulsarLocus& locus, const MassRange& range);

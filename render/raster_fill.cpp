@@ -27,6 +27,11 @@ public:
     void sort();
     template <class Run>
     void sweep(Qt::FillRule rule, Run run) const;
+    template <class Run>
+    void sweepRow(int row, Qt::FillRule rule, Run run) const;
+    bool empty() const { return cells_.empty(); }
+    int firstRow() const { return firstRow_; }
+    int lastRow() const { return lastRow_; }
 
 private:
     void addRowSegment(int row, qreal x0, qreal x1, qreal dy);
@@ -130,35 +135,42 @@ float coverageOf(float winding, Qt::FillRule rule)
 }
 
 // Calls run(row, x0, x1, coverage) for each run of pixels of equal
-// non-zero coverage.
+// non-zero coverage, in order along each row.
 template <class Run>
 void CoverageCells::sweep(Qt::FillRule rule, Run run) const
 {
     if (cells_.empty())
         return;
-    for (int row = firstRow_; row <= lastRow_; ++row) {
-        const int end = rowStart_[std::size_t(row - firstRow_) + 1];
-        float winding = 0;
-        int x = 0;
-        for (int i = rowStart_[std::size_t(row - firstRow_)]; i < end;) {
-            const int cellX = cells_[std::size_t(i)].x;
-            if (cellX > x && winding != 0)
-                run(row, x, cellX, coverageOf(winding, rule));
-            float cover = 0, area = 0;
-            for (; i < end && cells_[std::size_t(i)].x == cellX; ++i) {
-                cover += cells_[std::size_t(i)].cover;
-                area += cells_[std::size_t(i)].area;
-            }
-            const float pixel = coverageOf(winding + area, rule);
-            if (pixel > 0)
-                run(row, cellX, cellX + 1, pixel);
-            winding += cover;
-            x = cellX + 1;
+    for (int row = firstRow_; row <= lastRow_; ++row)
+        sweepRow(row, rule, run);
+}
+
+template <class Run>
+void CoverageCells::sweepRow(int row, Qt::FillRule rule, Run run) const
+{
+    if (cells_.empty() || row < firstRow_ || row > lastRow_)
+        return;
+    const int end = rowStart_[std::size_t(row - firstRow_) + 1];
+    float winding = 0;
+    int x = 0;
+    for (int i = rowStart_[std::size_t(row - firstRow_)]; i < end;) {
+        const int cellX = cells_[std::size_t(i)].x;
+        if (cellX > x && winding != 0)
+            run(row, x, cellX, coverageOf(winding, rule));
+        float cover = 0, area = 0;
+        for (; i < end && cells_[std::size_t(i)].x == cellX; ++i) {
+            cover += cells_[std::size_t(i)].cover;
+            area += cells_[std::size_t(i)].area;
         }
-        // Rounding leaves a closed outline's winding a hair from zero.
-        if (std::abs(winding) > 1e-3f && x < width_)
-            run(row, x, width_, coverageOf(winding, rule));
+        const float pixel = coverageOf(winding + area, rule);
+        if (pixel > 0)
+            run(row, cellX, cellX + 1, pixel);
+        winding += cover;
+        x = cellX + 1;
     }
+    // Rounding leaves a closed outline's winding a hair from zero.
+    if (std::abs(winding) > 1e-3f && x < width_)
+        run(row, x, width_, coverageOf(winding, rule));
 }
 
 // x * a / 255 for each of the four bytes, rounded as QPainter rounds.
@@ -199,12 +211,25 @@ inline void blendRun(QRgb* pixels, int count, QRgb colour, uint coverage)
     uchar sourceBytes[16];
     for (int i = 0; i < 16; i += 4)
         std::memcpy(sourceBytes + i, &source, 4);
+    // Beneath a tint lies mostly the plot's ground, the same four pixels
+    // again and again between the grid's lines: where they repeat the last
+    // four blended, so does the result, copied rather than worked out.
     auto* bytes = reinterpret_cast<uchar*>(pixels);
     const int total = 4 * count;
     int i = 0;
-    for (; i + 16 <= total; i += 16)
+    uchar before[16], after[16];
+    bool repeated = false;
+    for (; i + 16 <= total; i += 16) {
+        if (repeated && std::memcmp(bytes + i, before, 16) == 0) {
+            std::memcpy(bytes + i, after, 16);
+            continue;
+        }
+        std::memcpy(before, bytes + i, 16);
         for (int k = 0; k < 16; ++k)
             bytes[i + k] = uchar(sourceBytes[k] + mulDiv255(bytes[i + k], std::uint16_t(keep)));
+        std::memcpy(after, bytes + i, 16);
+        repeated = true;
+    }
     for (; i < total; ++i)
         bytes[i] = uchar(sourceBytes[i % 4] + mulDiv255(bytes[i], std::uint16_t(keep)));
 }
@@ -226,21 +251,91 @@ bool paintsOntoPixels(const QPainter& painter, QImage*& image)
 
 void FillPolygons(QImage& image, const std::vector<QPolygonF>& outlines, QRgb premultiplied, Qt::FillRule rule)
 {
-    if (image.isNull() || qAlpha(premultiplied) == 0)
+    FillPolygonSets(image, {{outlines, premultiplied, rule}});
+}
+
+void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
+{
+    if (image.isNull())
         return;
-    CoverageCells cells(image.width(), image.height());
-    for (const QPolygonF& outline : outlines)
-        for (qsizetype i = 0; i < outline.size(); ++i)
-            cells.addEdge(outline[i], outline[(i + 1) % outline.size()]);
-    cells.sort();
-    // Over an opaque pixel the blend leaves alpha at 255, as Format_RGB32 needs.
+    std::vector<CoverageCells> cells;
+    std::vector<const RasterFill*> painted;
+    int first = INT_MAX, last = -1;
+    for (const RasterFill& fill : fills) {
+        if (qAlpha(fill.premultiplied) == 0)
+            continue;
+        CoverageCells& c = cells.emplace_back(image.width(), image.height());
+        for (const QPolygonF& outline : fill.outlines)
+            for (qsizetype i = 0; i < outline.size(); ++i)
+                c.addEdge(outline[i], outline[(i + 1) % outline.size()]);
+        c.sort();
+        painted.push_back(&fill);
+        if (!c.empty()) {
+            first = std::min(first, c.firstRow());
+            last = std::max(last, c.lastRow());
+        }
+    }
+    // Row by row, each fill's runs of equal coverage; then, between every
+    // place where one of them begins or ends, the fills' colours laid one
+    // over the other in their order into one source, and that blended once:
+    // the same as filling them one after another, but each pixel is
+    // touched once however many fills cover it. Over an opaque pixel the
+    // blend leaves alpha at 255, as Format_RGB32 needs.
+    struct Span {
+        int from, to;
+        QRgb source; // the colour at the span's coverage
+    };
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    cells.sweep(rule, [&](int row, int x0, int x1, float coverage) {
-        const uint level = uint(coverage * 255 + 0.5f);
-        if (level > 0)
-            blendRun(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, premultiplied, level);
-    });
+    if (cells.size() == 1) {
+        // Nothing to lay over anything: each run blended as it comes.
+        const QRgb colour = painted[0]->premultiplied;
+        cells[0].sweep(painted[0]->rule, [&](int row, int x0, int x1, float coverage) {
+            const uint level = uint(coverage * 255 + 0.5f);
+            if (level > 0)
+                blendRun(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, colour, level);
+        });
+        return;
+    }
+    std::vector<std::vector<Span>> spans(cells.size());
+    std::vector<int> bounds;
+    std::vector<std::size_t> next(cells.size());
+    for (int row = first; row <= last; ++row) {
+        bounds.clear();
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            spans[k].clear();
+            const QRgb colour = painted[k]->premultiplied;
+            cells[k].sweepRow(row, painted[k]->rule, [&](int, int x0, int x1, float coverage) {
+                const uint level = uint(coverage * 255 + 0.5f);
+                if (level == 0)
+                    return;
+                spans[k].push_back({x0, x1, level >= 255 ? colour : byteMul(colour, level)});
+                bounds.push_back(x0);
+                bounds.push_back(x1);
+            });
+        }
+        if (bounds.empty())
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+        std::fill(next.begin(), next.end(), 0);
+        for (std::size_t b = 0; b + 1 < bounds.size(); ++b) {
+            const int from = bounds[b], to = bounds[b + 1];
+            QRgb source = 0;
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const std::vector<Span>& own = spans[k];
+                while (next[k] < own.size() && own[next[k]].to <= from)
+                    ++next[k];
+                if (next[k] < own.size() && own[next[k]].from <= from) {
+                    const QRgb over = own[next[k]].source;
+                    source = over + byteMul(source, 255 - qAlpha(over));
+                }
+            }
+            if (qAlpha(source) > 0)
+                blendRun(line + from, to - from, source, 255);
+        }
+    }
 }
 
 void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied)
@@ -379,4 +474,25 @@ void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, con
     painter.setBrush(colour);
     painter.drawPath(path);
     painter.restore();
+}
+
+void FillPolygonSets(QPainter& painter, const std::vector<PolygonFill>& fills)
+{
+    QImage* image = nullptr;
+    if (paintsOntoPixels(painter, image)) {
+        const QTransform toPixels = painter.deviceTransform();
+        std::vector<RasterFill> mapped;
+        mapped.reserve(fills.size());
+        for (const PolygonFill& fill : fills) {
+            RasterFill& m = mapped.emplace_back();
+            m.premultiplied = qPremultiply(fill.colour.rgba());
+            m.rule = fill.rule;
+            for (const QPolygonF& outline : fill.outlines)
+                m.outlines.push_back(toPixels.map(outline));
+        }
+        FillPolygonSets(*image, mapped);
+        return;
+    }
+    for (const PolygonFill& fill : fills)
+        FillPolygons(painter, fill.outlines, fill.colour, fill.rule);
 }

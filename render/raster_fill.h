@@ -25,12 +25,32 @@
 // or Format_RGB32; nothing outside it is touched.
 void FillPolygons(QImage& image, const std::vector<QPolygonF>& outlines, QRgb premultiplied, Qt::FillRule rule);
 
+// Several fills at once, each its outlines in its colour, laid over the
+// image in their order: what FillPolygons for each in turn would leave (to
+// within a level of 255 where they overlap), in one pass over the rows
+// they cover, each pixel blended once.
+struct RasterFill {
+    std::vector<QPolygonF> outlines; // device pixels
+    QRgb premultiplied = 0;
+    Qt::FillRule rule = Qt::WindingFill;
+};
+void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills);
+
 // The same through a painter when it paints onto such an image with
 // anti-aliasing, source-over, no clip and a transform that only scales and
 // moves; through the painter itself otherwise (SVG, PDF, other devices),
 // with its pen off. Outlines are in the painter's coordinates.
 void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, const QColor& colour,
                   Qt::FillRule rule = Qt::WindingFill);
+
+// FillPolygonSets through a painter, as FillPolygons: in one pass onto such
+// an image, one fill after another elsewhere.
+struct PolygonFill {
+    std::vector<QPolygonF> outlines; // painter coordinates
+    QColor colour;
+    Qt::FillRule rule = Qt::WindingFill;
+};
+void FillPolygonSets(QPainter& painter, const std::vector<PolygonFill>& fills);
 
 // Fills rectangles (device pixels) the same way; pixels on their edges are
 // covered in proportion to their area inside.

@@ -41,3 +41,106 @@ void DrawWidePolyline(QPainter& painter, const QPolygonF& line, const QColor& co
     }
     painter.restore();
 }
+
+std::vector<QPolygonF> DashesOf(const QPolygonF& line, qreal dash, qreal gap)
+{
+    std::vector<QPolygonF> dashes;
+    if (line.size() < 2 || !(dash > 0) || !(gap >= 0))
+        return dashes;
+    const qreal period = dash + gap;
+    qreal along = 0; // where the segment's start lies in the pattern, [0, period)
+    QPolygonF current;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const QPointF a = line[i], b = line[i + 1];
+        const qreal length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (!(length > 0))
+            continue;
+        const auto at = [&](qreal s) { return a + (b - a) * (s / length); };
+        qreal s = 0;
+        while (s < length) {
+            if (along < dash) {
+                // In a dash: on to its end or the segment's.
+                if (current.isEmpty())
+                    current << at(s);
+                const qreal step = std::min(dash - along, length - s);
+                s += step;
+                along += step;
+                current << at(s);
+                if (along >= dash && !current.isEmpty()) {
+                    dashes.push_back(current);
+                    current.clear();
+                }
+            } else {
+                const qreal step = std::min(period - along, length - s);
+                s += step;
+                along += step;
+            }
+            if (along >= period)
+                along = 0;
+        }
+    }
+    if (current.size() > 1)
+        dashes.push_back(current);
+    return dashes;
+}
+
+void DrawDashedPolyline(QPainter& painter, const QPolygonF& line, const QColor& colour, qreal width, qreal dash,
+                        qreal gap)
+{
+    if (line.size() < 2 || !(width > 0))
+        return;
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster) {
+        std::vector<QPolygonF> outlines;
+        for (const QPolygonF& piece : DashesOf(line, dash, gap))
+            outlines.push_back(WidePolylineOutline(piece, width));
+        FillPolygons(painter, outlines, colour, Qt::WindingFill);
+        return;
+    }
+    painter.save();
+    QPen pen(colour, width, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    pen.setDashPattern({dash / width, gap / width});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line);
+    painter.restore();
+}
+
+QPolygonF SimplifiedPolyline(const QPolygonF& line, qreal tolerance)
+{
+    const qsizetype n = line.size();
+    if (n < 3)
+        return line;
+    std::vector<bool> keep(std::size_t(n), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> pending{{0, n - 1}};
+    while (!pending.empty()) {
+        const auto [first, last] = pending.back();
+        pending.pop_back();
+        const QPointF a = line[first], b = line[last];
+        const QPointF chord = b - a;
+        const qreal length = std::hypot(chord.x(), chord.y());
+        qreal farthest = -1;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF d = line[i] - a;
+            // The distance from the chord, or from its start where it has none.
+            const qreal off = length > 0 ? std::abs(chord.x() * d.y() - chord.y() * d.x()) / length
+                                         : std::hypot(d.x(), d.y());
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (at >= 0 && farthest > tolerance) {
+            keep[std::size_t(at)] = true;
+            pending.push_back({first, at});
+            pending.push_back({at, last});
+        }
+    }
+    QPolygonF kept;
+    for (qsizetype i = 0; i < n; ++i)
+        if (keep[std::size_t(i)])
+            kept << line[i];
+    return kept;
+}

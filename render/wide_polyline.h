@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <vector>
+
 // A polyline in a solid pen of the given width with flat ends, as
 // QPainter::drawPolyline draws it, but quick on a raster: there QPainter
 // strokes a wide pen by building an outline with a join at every vertex
@@ -19,3 +21,20 @@ void DrawWidePolyline(QPainter& painter, const QPolygonF& line, const QColor& co
 // The outline DrawWidePolyline fills on a raster: the points offset to the
 // left in order, then those offset to the right in reverse.
 QPolygonF WidePolylineOutline(const QPolygonF& line, qreal width);
+
+// The same line in dashes of the given length with gaps between (painter
+// coordinates), the pattern running on across the vertices: on a raster
+// each dash filled as DrawWidePolyline fills the line, on other devices a
+// dashed pen, so that a file holds one line.
+void DrawDashedPolyline(QPainter& painter, const QPolygonF& line, const QColor& colour, qreal width, qreal dash,
+                        qreal gap);
+
+// The dashes DrawDashedPolyline fills: the stretches of the line that lie
+// within a dash, in order along it.
+std::vector<QPolygonF> DashesOf(const QPolygonF& line, qreal dash, qreal gap);
+
+// The polyline with the points left out that lie within tolerance of the
+// line through their neighbours kept (Douglas and Peucker): a traced locus
+// that runs straight across a zoomed view keeps its two ends, and a line
+// drawn from it strays from the traced one by no more than tolerance.
+QPolygonF SimplifiedPolyline(const QPolygonF& line, qreal tolerance);

@@ -68,25 +68,43 @@
         <translation>outside the plot</translation>
     </message>
     <message>
-        <source>%1 daneben, zu weit</source>
-        <extracomment>A test of relativity that disagrees; %1 is &quot;4.5σ&quot;.</extracomment>
-        <translation>%1 off, too far</translation>
-    </message>
-    <message>
-        <source>%1 daneben</source>
-        <translation>%1 off</translation>
-    </message>
-    <message>
-        <source>1σ-Band füllt das Bild</source>
-        <translation>1σ band fills the view</translation>
-    </message>
-    <message>
         <source>gibt die Massen</source>
         <translation>gives the masses</translation>
     </message>
     <message>
         <source>intrinsisch</source>
         <translation>intrinsic</translation>
+    </message>
+    <message>
+        <source>stimmt, %1</source>
+        <extracomment>A test of relativity that agrees within 3 sigma; %1 is &quot;+0.7σ&quot;.</extracomment>
+        <translation>agrees, %1</translation>
+    </message>
+    <message>
+        <source>stimmt</source>
+        <translation>agrees</translation>
+    </message>
+    <message>
+        <source>weicht ab, %1</source>
+        <extracomment>A test of relativity that fails, beyond 3 sigma; %1 is &quot;−4.5σ&quot;.</extracomment>
+        <translation>disagrees, %1</translation>
+    </message>
+    <message>
+        <source>weicht ab</source>
+        <translation>disagrees</translation>
+    </message>
+    <message>
+        <source>noch kein Test</source>
+        <extracomment>The prediction lies within 3 sigma of zero: the measurement cannot tell it from no effect.</extracomment>
+        <translation>not yet a test</translation>
+    </message>
+    <message>
+        <source>1σ-Band überdeckt das Bild</source>
+        <translation>1σ band covers the view</translation>
+    </message>
+    <message>
+        <source>1σ-Band überdeckt den Ausschnitt</source>
+        <translation>1σ band covers the inset</translation>
     </message>
 </context>
 </TS>

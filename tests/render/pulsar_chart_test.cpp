@@ -284,12 +284,19 @@ TEST(CrossingView, DrawsEveryEffectWhoseBandReachesIt)
                     || BandCoversRange(locus.effect, view.range, orbit));
     }
     EXPECT_EQ(reaching, 6);
+    // γ, r and R agree within 1 sigma all over the view: their bands are not
+    // tinted, for they would darken all of it, and the legend says where they are.
+    std::vector<std::string> covering;
     for (const LegendEntry& entry : LegendEntries(chart, view))
-        if (entry.swatch == LegendEntry::Line) {
-            EXPECT_EQ(plainText(entry.text).find("outside"), std::string::npos) << plainText(entry.text);
+        if (entry.swatch != LegendEntry::None && entry.swatch != LegendEntry::Region) {
+            const std::string words = plainText(entry.text);
+            EXPECT_EQ(words.find("outside"), std::string::npos) << words;
+            if (words.find("(1σ band covers the view)") != std::string::npos)
+                covering.push_back(words.substr(0, words.find(' ')));
         }
+    EXPECT_EQ(covering, (std::vector<std::string>{"γ", "r", "R"}));
 
-    // A band over all the view tints it: no white is left in the plot.
+    // So white is left in the plot, beyond the narrower bands.
     const QImage image = pagePicture(chart, view);
     const PulsarChartLayout layout = LayoutPulsarChart(PulsarPageSize, view);
     const QRect inside = layout.plot.toAlignedRect().adjusted(4, 4, -4, -4);
@@ -297,7 +304,7 @@ TEST(CrossingView, DrawsEveryEffectWhoseBandReachesIt)
     for (int y = inside.top(); y <= inside.bottom(); y += 3)
         for (int x = inside.left(); x <= inside.right(); x += 3)
             white += image.pixel(x, y) == qRgb(255, 255, 255);
-    EXPECT_EQ(white, 0);
+    EXPECT_GT(white, 0);
 }
 
 // In the inset, the same: each locus the crossing view holds is traced with

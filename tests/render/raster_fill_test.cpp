@@ -1,6 +1,7 @@
 // Fills written into the pixels must look as QPainter's own: each case is
 // drawn both ways onto the same background and compared pixel by pixel.
 #include "render/raster_fill.h"
+#include "render/wide_polyline.h"
 #include "tests/support/raster_probe.h"
 
 #include <QPainter>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -139,3 +141,99 @@ TEST(RasterFill, PainterTakesEitherWayToTheSamePicture)
 }
 
 } // namespace
+
+// Several fills in one pass leave what QPainter leaves filling them one after
+// another, where they overlap as where they do not. The background repeats
+// every eight pixels along a row and changes down it, so that a blend that
+// reuses the last four pixels' result is caught where the pixels beneath
+// differ from those it last saw.
+TEST(RasterFillSets, MatchQPainterFillingThemInTurn)
+{
+    QImage striped(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < striped.height(); ++y)
+        for (int x = 0; x < striped.width(); ++x)
+            striped.setPixel(x, y, x % 8 < 2 ? qRgb(205, 205, 205) : qRgb(255, 250 - y, 240));
+    const QPolygonF wide{{-4, 6.5}, {70, 2.25}, {70, 30.5}, {-4, 40.75}};
+    const QPolygonF square{{10.5, 10.5}, {40.25, 10.5}, {40.25, 44.75}, {10.5, 44.75}};
+    const QPolygonF strip = thinStrip(3.1);
+    const std::vector<std::pair<std::vector<QPolygonF>, QColor>> fills{
+        {{wide}, QColor(0, 114, 178, 40)},
+        {{square}, QColor(213, 94, 0, 40)},
+        {{strip}, QColor(204, 121, 167, 200)},
+        {{square}, QColor(0, 0, 0)}, // opaque, then translucent over it
+        {{wide}, QColor(0, 158, 115, 90)},
+    };
+    for (std::size_t count = 2; count <= fills.size(); ++count) {
+        SCOPED_TRACE(count);
+        std::vector<RasterFill> sets;
+        QImage reference = striped;
+        for (std::size_t k = 0; k < count; ++k) {
+            sets.push_back({fills[k].first, qPremultiply(fills[k].second.rgba()), Qt::WindingFill});
+            reference = byQPainter(reference, fills[k].first, fills[k].second, Qt::WindingFill);
+        }
+        QImage ours = striped;
+        FillPolygonSets(ours, sets);
+        EXPECT_LE(LargestChannelDifference(ours, reference), 3);
+    }
+}
+
+// Dashes along a line: their lengths and gaps as asked, the pattern running
+// on round the corners, a last dash cut short where the line ends.
+TEST(Dashes, RunOnAcrossTheVertices)
+{
+    const auto lengthOf = [](const QPolygonF& piece) {
+        qreal length = 0;
+        for (qsizetype i = 0; i + 1 < piece.size(); ++i)
+            length += QLineF(piece[i], piece[i + 1]).length();
+        return length;
+    };
+    // 30 long straight, and the same length round a right angle after 3,
+    // inside the first dash.
+    const QPolygonF bent{{0, 0}, {3, 0}, {3, 27}};
+    for (const QPolygonF& line : {QPolygonF{{0, 0}, {30, 0}}, bent}) {
+        const std::vector<QPolygonF> dashes = DashesOf(line, 7, 4.5);
+        ASSERT_EQ(dashes.size(), 3u);
+        EXPECT_NEAR(lengthOf(dashes[0]), 7, 1e-9);
+        EXPECT_NEAR(lengthOf(dashes[1]), 7, 1e-9);
+        EXPECT_NEAR(lengthOf(dashes[2]), 7, 1e-9); // 23 to 30
+        EXPECT_EQ(dashes[0].front(), line.front());
+        EXPECT_EQ(dashes[2].back(), line.back());
+    }
+    const std::vector<QPolygonF> dashes = DashesOf(bent, 7, 4.5);
+    EXPECT_EQ(dashes[0], (QPolygonF{{0, 0}, {3, 0}, {3, 4}}));
+    EXPECT_EQ(dashes[1].front(), QPointF(3, 11.5 - 3));
+    // The line's last stretch cut short: 5 long, a dash of 2 at its end.
+    const std::vector<QPolygonF> short_ = DashesOf(QPolygonF{{0, 0}, {25, 0}}, 7, 4.5);
+    ASSERT_EQ(short_.size(), 3u);
+    EXPECT_NEAR(lengthOf(short_[2]), 2, 1e-9);
+}
+
+// A simplified line keeps its ends and strays from every point of the traced
+// one by no more than the tolerance; points along a straight stretch go.
+TEST(SimplifiedPolyline, StaysWithinTheToleranceOfEveryPoint)
+{
+    const auto distanceTo = [](const QPolygonF& line, QPointF p) {
+        qreal least = INFINITY;
+        for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+            const QPointF a = line[i], d = line[i + 1] - a;
+            const qreal t = std::clamp(QPointF::dotProduct(p - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+            least = std::min(least, QLineF(a + d * t, p).length());
+        }
+        return least;
+    };
+    QPolygonF straight, bent;
+    for (int i = 0; i <= 400; ++i) {
+        straight << QPointF(3 + i * 1.7, 5 + i * 0.9);
+        const qreal x = i * 0.5;
+        bent << QPointF(x, 40 - 0.012 * x * x - 6 * std::sin(x / 9));
+    }
+    EXPECT_EQ(SimplifiedPolyline(straight, 0.1), (QPolygonF{straight.front(), straight.back()}));
+    for (const qreal tolerance : {0.05, 0.2, 1.0}) {
+        const QPolygonF simple = SimplifiedPolyline(bent, tolerance);
+        EXPECT_EQ(simple.front(), bent.front());
+        EXPECT_EQ(simple.back(), bent.back());
+        EXPECT_LT(simple.size(), bent.size() / 4);
+        for (const QPointF& p : bent)
+            ASSERT_LE(distanceTo(simple, p), tolerance + 1e-9) << tolerance;
+    }
+}
