@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 // The window for any binary pulsar: its chart, zoomable, with a legend that
@@ -34,6 +35,12 @@ public:
     const PulsarChart& Chart() const { return chart_; }
     const PulsarChartView& View() const { return view_; }
     QString ReadoutText() const;
+
+    // The window's first size on a screen whose free area is available, and
+    // the window laid out so: the side panel as wide as it needs, the chart
+    // the rest, with room for its legend beside the plot from 1600 pixels on.
+    static QSize DefaultSize(const QSize& available);
+    void FitTo(const QSize& available);
 
     // The view's range; traced at once.
     void SetRange(const MassRange& range);
@@ -64,9 +71,11 @@ protected:
 
 private:
     void BuildMenus();
+    QWidget* BuildChartColumn();
     QWidget* BuildSidePanel();
     void SetTabOrder();
     void Retrace();
+    void ShowReadout();
     void TraceNow();
     void RefreshPairs();
     void ChooseExportFile();
@@ -81,6 +90,7 @@ private:
     std::vector<KeyPair> pairs_;
     QString lastSaveFolder_; // where the last export or report went; the home folder before one
 
+    QSplitter* splitter_ = nullptr;
     PulsarChartWidget* chartWidget_ = nullptr;
     QComboBox* pairBox_ = nullptr;
     QAction* compareAsObserved_ = nullptr; // PBDOT without its Shklovskii and Galactic terms

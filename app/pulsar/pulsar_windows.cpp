@@ -40,14 +40,13 @@ QList<PulsarWindow*> OpenPulsarFiles(const QStringList& paths)
     return windows;
 }
 
-void ChooseAndOpenParFile(QWidget* parent)
+QList<PulsarWindow*> ChooseAndOpenParFile(QWidget* parent)
 {
     const QString path = QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("PulsarWindows", "Pulsar öffnen"), QString(),
         //: The file dialog's filter; keep the patterns.
         QCoreApplication::translate("PulsarWindows", "Timing-Parameterdateien (*.par);;Alle Dateien (*)"));
-    if (!path.isEmpty())
-        OpenPulsarFiles({path});
+    return path.isEmpty() ? QList<PulsarWindow*>() : OpenPulsarFiles({path});
 }
 
 void AcceptParFileDrops(QWidget* widget)

@@ -19,7 +19,8 @@ std::unique_ptr<PulsarWindow> MakePulsarWindow(const PulsarDocument& document);
 PulsarWindow* OpenPulsarWindow(const OpenedPulsar& opened);
 // The windows that opened, in the files' order.
 QList<PulsarWindow*> OpenPulsarFiles(const QStringList& paths);
-// Asks for a timing file and opens it; nothing when the user cancels.
-void ChooseAndOpenParFile(QWidget* parent);
+// Asks for a timing file and opens it; nothing when the user cancels. The
+// window that opened, if one did.
+QList<PulsarWindow*> ChooseAndOpenParFile(QWidget* parent);
 // Lets the widget open the timing files dropped on it.
 void AcceptParFileDrops(QWidget* widget);
