@@ -40,7 +40,7 @@
 
 namespace {
 
-// The side panel's width at first, and the least the divider leaves it.
+// The side panel's width at most at first, and the least the divider leaves it.
 constexpr int SidePanelWidth = 440, SidePanelLeast = 340;
 
 } // namespace
@@ -58,7 +58,10 @@ void PulsarWindow::FitTo(const QSize& available)
 {
     const QSize size = DefaultSize(available);
     resize(size);
-    splitter_->setSizes({size.width() - SidePanelWidth, SidePanelWidth});
+    // On a small screen (or one scaled twice) the panel gives the chart what
+    // it can spare.
+    const int panel = std::clamp(size.width() * 3 / 10, SidePanelLeast, SidePanelWidth);
+    splitter_->setSizes({size.width() - panel, panel});
     // Beyond this the readout scrolls rather than push the table away.
     readout_->SetMostHeight(size.height() * 35 / 100);
 }

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Sharp on a screen scaled up to three times, as the legend's swatches.
-constexpr qreal PictureRatio = 3;
-
 // The symbol as the chart paints it, in the bundled face at the text's
 // pixel size. The text centres a picture half an x-height above its
 // baseline; the picture is made tall enough for the dot or the exponent
@@ -29,7 +26,10 @@ struct SymbolPicture {
     QSize size; // in the text's pixels
 };
 
-SymbolPicture PictureOf(const RichLine& symbol, const QFont& textFont, const QColor& colour)
+// At the screen's own pixel ratio: the text layout draws a picture without
+// smoothing, and one of more pixels than the screen's would lose a stroke as
+// thin as the exponent's minus.
+SymbolPicture PictureOf(const RichLine& symbol, const QFont& textFont, const QColor& colour, qreal pixelRatio)
 {
     QFont font(SansFamily);
     font.setPixelSize(QFontInfo(textFont).pixelSize());
@@ -40,7 +40,7 @@ SymbolPicture PictureOf(const RichLine& symbol, const QFont& textFont, const QCo
     const qreal above = 1.25 * metrics.ascent(), below = 2 * metrics.descent();
     const int height = int(std::ceil(std::max(2 * above - halfX, 2 * below + halfX)));
     const QSize size(int(std::ceil(RichWidth(font, symbol))) + 1, height);
-    return {RichPicture(font, symbol, size, QPointF(0, (height + halfX) / 2), PictureRatio, colour), size};
+    return {RichPicture(font, symbol, size, QPointF(0, (height + halfX) / 2), pixelRatio, colour), size};
 }
 
 } // namespace
@@ -85,16 +85,17 @@ void SymbolReadout::SetLines(const std::vector<ReadoutLine>& lines)
     pictureTexts_.clear();
     document()->clear();
 
-    const QFontMetrics metrics(font());
-    // One height for every line: that of a line with a symbol's picture,
-    // which is taller than the letters, so that a line with Ṗb is spaced as
-    // the others are.
-    RichLine probe;
-    probe << QStringLiteral("P") << TextRun{TextRun::DotAbove, {}};
-    const int lineHeight = std::max(metrics.lineSpacing(), PictureOf(probe, font(), Qt::black).size.height());
+    const QFontMetricsF metrics(font());
+    // One height for every line, with or without a symbol's picture: the
+    // text layout then sets every baseline four fifths down its line, so
+    // the lines are evenly spaced however tall a picture's (transparent)
+    // margins are. The fifth below holds a descender or an index, the rest
+    // above an exponent, which rises past the capitals.
+    const int lineHeight = int(std::ceil(std::max({metrics.lineSpacing(), 1.2 * metrics.ascent() / 0.8,
+                                                   1.2 * metrics.descent() / 0.2})));
     QTextBlockFormat paragraph;
-    paragraph.setLineHeight(lineHeight, QTextBlockFormat::MinimumHeight);
-    const int hanging = metrics.horizontalAdvance(QStringLiteral("● "));
+    paragraph.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
+    const int hanging = int(std::ceil(metrics.horizontalAdvance(QStringLiteral("● "))));
     paragraph.setLeftMargin(hanging);
     paragraph.setTextIndent(-hanging);
 
@@ -119,7 +120,7 @@ void SymbolReadout::SetLines(const std::vector<ReadoutLine>& lines)
                 cursor.insertText(piece.text, format);
                 continue;
             }
-            const SymbolPicture picture = PictureOf(piece.set, lineFont, colour);
+            const SymbolPicture picture = PictureOf(piece.set, lineFont, colour, devicePixelRatioF());
             const QString name = piece.name + QLatin1Char('#') + colour.name() + (lineFont.bold() ? QStringLiteral("-bold") : QString());
             document()->addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
             pictureTexts_.insert(name, piece.text);

@@ -547,8 +547,10 @@ void PulsarWindowTest::failedTestStandsOutAndTheNextGoodEditClearsTheStatus()
 }
 
 // At the size it opens with on a 1600 x 1000 screen, each built-in example
-// shows its whole readout without scrolling, the chart its own legend
-// beside the plot; and the divider gives the chart all but a narrow panel.
+// shows its whole readout without scrolling, every line spaced as the next
+// (a line with Ṗb's picture as much as one without), the chart its own
+// legend beside the plot; and the divider gives the chart all but a narrow
+// panel.
 void PulsarWindowTest::defaultSizeShowsReadoutAndLegend_data()
 {
     QTest::addColumn<int>("example");
@@ -569,6 +571,17 @@ void PulsarWindowTest::defaultSizeShowsReadoutAndLegend()
     QVERIFY(readout->isVisible());
     QCOMPARE(readout->verticalScrollBar()->maximum(), 0);
     QVERIFY(readout->document()->size().height() <= readout->viewport()->height() + 1);
+    // From each line's baseline to the next the same, wrapped or not, with
+    // a symbol's picture (Ṗb in every example's) or without.
+    QList<qreal> baselines;
+    for (QTextBlock block = readout->document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            baselines << block.layout()->position().y() + block.layout()->lineAt(i).y() + block.layout()->lineAt(i).ascent();
+    QVERIFY(baselines.size() > 5);
+    for (int i = 2; i < baselines.size(); ++i)
+        QVERIFY2(std::fabs((baselines[i] - baselines[i - 1]) - (baselines[1] - baselines[0])) < 0.5,
+                 qPrintable(QStringLiteral("line %1 at %2 after %3").arg(i).arg(baselines[i]).arg(baselines[i - 1])));
+    const qreal spacing = baselines[1] - baselines[0];
     QVERIFY(!widget->Layout().legendColumn.isEmpty());
     QVERIFY2(LegendFitsBeside(window->Chart(), window->View(), widget->ChartArea()),
              qPrintable(QStringLiteral("chart %1 x %2").arg(widget->width()).arg(widget->height())));
@@ -578,6 +591,24 @@ void PulsarWindowTest::defaultSizeShowsReadoutAndLegend()
     QVERIFY(splitter);
     splitter->setSizes({1600, 0});
     QVERIFY2(panel->width() <= 400, qPrintable(QString::number(panel->width())));
+
+    // Narrow, the readout wraps: a line's continuation stands indented under
+    // its start, spaced as any other line.
+    splitter->setSizes({420, 1180});
+    QTRY_VERIFY(readout->width() < 450);
+    QCoreApplication::processEvents();
+    int wrapped = 0;
+    for (QTextBlock block = readout->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            ++wrapped;
+            QVERIFY(layout->lineAt(i).x() > layout->lineAt(0).x() + 5);
+            const qreal step = layout->lineAt(i).y() + layout->lineAt(i).ascent() - layout->lineAt(i - 1).y()
+                               - layout->lineAt(i - 1).ascent();
+            QVERIFY2(std::fabs(step - spacing) < 0.5, qPrintable(QStringLiteral("%1 after %2").arg(step).arg(spacing)));
+        }
+    }
+    QVERIFY(wrapped > 0);
 }
 
 // The parameter table writes units as the chart does: the degree sign, the
