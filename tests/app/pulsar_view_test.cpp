@@ -8,10 +8,12 @@
 #include "app/program_options.h"
 #include "widget_test_main.h"
 
+#include <QFile>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(MassRange)
@@ -56,6 +58,7 @@ private slots:
     void sigmasToTwoDigits();
     void programRequests_data();
     void programRequests();
+    void desktopActionsAreRequestsOfTheProgram();
     void parFileArguments_data();
     void parFileArguments();
 };
@@ -378,6 +381,26 @@ void PulsarViewTest::programRequests()
     QCOMPARE(int(request.kind), kind);
     QCOMPARE(request.example, example);
     QCOMPARE(!request.error.isEmpty(), error);
+}
+
+// Each action of the desktop entry runs the program with a request it
+// handles: the catalogue, and a file to choose.
+void PulsarViewTest::desktopActionsAreRequestsOfTheProgram()
+{
+    QFile desktop(QStringLiteral(ORBELIN_DESKTOP_FILE));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    QList<int> kinds;
+    bool inAction = false;
+    for (const QString& line : QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            inAction = line.startsWith(QLatin1String("[Desktop Action "));
+        if (inAction && line.startsWith(QLatin1String("Exec=orbelin "))) {
+            const QStringList arguments = line.mid(int(QStringLiteral("Exec=orbelin ").size())).split(QLatin1Char(' '));
+            kinds << int(ReadProgramRequest(arguments).kind);
+        }
+    }
+    std::sort(kinds.begin(), kinds.end());
+    QCOMPARE(kinds, (QList<int>{int(ProgramRequest::Catalogue), int(ProgramRequest::ChooseFile)}));
 }
 
 void PulsarViewTest::parFileArguments_data()
