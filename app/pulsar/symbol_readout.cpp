@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,9 @@ void SymbolReadout::SetLines(const std::vector<ReadoutLine>& lines)
     for (const ReadoutLine& line : lines)
         texts << line.text;
     text_ = texts.join(QLatin1Char('\n'));
+    if (&lines != &lines_)
+        lines_ = lines;
+    pictureRatio_ = devicePixelRatioF();
     pictureTexts_.clear();
     document()->clear();
 
@@ -133,6 +137,13 @@ void SymbolReadout::SetLines(const std::vector<ReadoutLine>& lines)
         }
     }
     FitHeight();
+}
+
+void SymbolReadout::paintEvent(QPaintEvent* event)
+{
+    if (pictureRatio_ != 0 && devicePixelRatioF() != pictureRatio_)
+        QTimer::singleShot(0, this, [this] { SetLines(lines_); });
+    QTextEdit::paintEvent(event);
 }
 
 void SymbolReadout::SetMostHeight(int pixels)

@@ -36,10 +36,14 @@ public:
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    // On a screen of another pixel ratio the pictures are made again.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FitHeight();
 
+    std::vector<ReadoutLine> lines_;
+    qreal pictureRatio_ = 0; // the pixel ratio the pictures were made for
     QString text_;
     QHash<QString, QString> pictureTexts_; // a picture's name: the plain text it sets
     int mostHeight_ = 600;
