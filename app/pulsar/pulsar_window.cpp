@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -40,8 +41,8 @@
 
 namespace {
 
-// The side panel's width at most at first, and the least the divider leaves it.
-constexpr int SidePanelWidth = 440, SidePanelLeast = 340;
+// The side panel's width at most at first.
+constexpr int SidePanelWidth = 440;
 
 } // namespace
 
@@ -60,7 +61,8 @@ void PulsarWindow::FitTo(const QSize& available)
     resize(size);
     // On a small screen (or one scaled twice) the panel gives the chart what
     // it can spare.
-    const int panel = std::clamp(size.width() * 3 / 10, SidePanelLeast, SidePanelWidth);
+    const int least = splitter_->widget(1)->minimumSizeHint().width();
+    const int panel = std::clamp(size.width() * 3 / 10, std::min(least, SidePanelWidth), SidePanelWidth);
     splitter_->setSizes({size.width() - panel, panel});
     // Beyond this the readout scrolls rather than push the table away.
     readout_->SetMostHeight(size.height() * 35 / 100);
@@ -98,6 +100,7 @@ PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
     view_.range = solved_.defaultRange;
     TraceNow();
     splitter_ = splitter;
+    KeepNamesWhole(); // in the window's font, which the panel has only now
     FitTo(screen()->availableGeometry().size());
     chartWidget_->setFocus();
 }
@@ -154,8 +157,8 @@ QWidget* PulsarWindow::BuildSidePanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("sidePanel"));
-    // The divider may give the chart all but this; the table's names wrap.
-    panel->setMinimumWidth(SidePanelLeast);
+    // The divider may give the chart all but what the table needs for its
+    // numbers and the longest word of its names (KeepNamesWhole).
     auto* column = new QVBoxLayout(panel);
 
     auto* zoomRow = new QHBoxLayout;
@@ -218,6 +221,7 @@ QWidget* PulsarWindow::BuildSidePanel()
                             | QAbstractItemView::AnyKeyPressed);
     table_->setTabKeyNavigation(false);
     connect(model_, &ParameterTableModel::edited, this, &PulsarWindow::Retrace);
+    connect(model_, &ParameterTableModel::edited, this, &PulsarWindow::KeepNamesWhole);
     // A refusal's message goes with the next edit that is taken.
     connect(model_, &ParameterTableModel::edited, statusBar(), &QStatusBar::clearMessage);
     connect(model_, &ParameterTableModel::refused, this,
@@ -231,6 +235,30 @@ QWidget* PulsarWindow::BuildSidePanel()
     parameterColumn->addWidget(revertButton_);
     column->addWidget(parameterBox, 1);
     return panel;
+}
+
+// The names wrap at their spaces; the table is never so narrow that a word
+// of one would be cut, beside the numbers' and units' columns at their width.
+void PulsarWindow::KeepNamesWhole()
+{
+    int widestWord = 0;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        for (const QString& word : model_->index(row, ParameterTableModel::Name).data().toString().split(QLatin1Char(' ')))
+            widestWord = std::max(widestWord, table_->fontMetrics().horizontalAdvance(word));
+    int width = widestWord + 2 * table_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 2 * table_->frameWidth()
+                + table_->verticalScrollBar()->sizeHint().width();
+    // Every row's, not only those on the screen as the view's own hint has it.
+    QStyleOptionViewItem option;
+    option.initFrom(table_);
+    option.font = table_->font();
+    for (const int column : {ParameterTableModel::Value, ParameterTableModel::Sigma, ParameterTableModel::Unit}) {
+        int widest = table_->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < model_->rowCount(); ++row)
+            widest = std::max(widest, table_->itemDelegateForColumn(column)->sizeHint(option, model_->index(row, column)).width()
+                                          + (table_->showGrid() ? 1 : 0));
+        width += widest;
+    }
+    table_->setMinimumWidth(width);
 }
 
 void PulsarWindow::BuildMenus()
@@ -385,6 +413,7 @@ void PulsarWindow::Revert()
 {
     document_.Revert();
     model_->Reload();
+    KeepNamesWhole();
     Retrace();
 }
 
@@ -471,6 +500,7 @@ void PulsarWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange && model_) {
         model_->SetLocale(locale());
+        KeepNamesWhole();
         ShowReadout();
     }
     QMainWindow::changeEvent(event);

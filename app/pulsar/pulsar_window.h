@@ -74,6 +74,7 @@ private:
     QWidget* BuildChartColumn();
     QWidget* BuildSidePanel();
     void SetTabOrder();
+    void KeepNamesWhole();
     void Retrace();
     void ShowReadout();
     void TraceNow();

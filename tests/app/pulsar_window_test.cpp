@@ -549,8 +549,8 @@ void PulsarWindowTest::failedTestStandsOutAndTheNextGoodEditClearsTheStatus()
 // At the size it opens with on a 1600 x 1000 screen, each built-in example
 // shows its whole readout without scrolling, every line spaced as the next
 // (a line with Ṗb's picture as much as one without), the chart its own
-// legend beside the plot; and the divider gives the chart all but a narrow
-// panel.
+// legend beside the plot, the table its names whole; and the divider gives
+// the chart all but a narrow panel, where the names still are whole.
 void PulsarWindowTest::defaultSizeShowsReadoutAndLegend_data()
 {
     QTest::addColumn<int>("example");
@@ -586,11 +586,33 @@ void PulsarWindowTest::defaultSizeShowsReadoutAndLegend()
     QVERIFY2(LegendFitsBeside(window->Chart(), window->View(), widget->ChartArea()),
              qPrintable(QStringLiteral("chart %1 x %2").arg(widget->width()).arg(widget->height())));
 
+    // The table's names whole: wrapped, never cut, in a row tall enough.
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    const auto namesWhole = [table] {
+        QCoreApplication::processEvents();
+        const int width = table->columnWidth(ParameterTableModel::Name) - 8;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QString name = table->model()->index(row, ParameterTableModel::Name).data().toString();
+            const QRect needed = table->fontMetrics().boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, name);
+            QVERIFY2(needed.width() <= width && needed.height() <= table->rowHeight(row),
+                     qPrintable(QStringLiteral("%1: %2 x %3 in %4 x %5").arg(name).arg(needed.width())
+                                    .arg(needed.height()).arg(width).arg(table->rowHeight(row))));
+        }
+    };
+    namesWhole();
+    if (QTest::currentTestFailed())
+        return;
+
     auto* panel = Child<QWidget>(window.get(), QStringLiteral("sidePanel"));
     auto* splitter = qobject_cast<QSplitter*>(panel->parentWidget());
     QVERIFY(splitter);
+    // All the way to the right the panel keeps what its table needs, and
+    // the chart has more than 1150 of the 1600 pixels (once 1100).
     splitter->setSizes({1600, 0});
-    QVERIFY2(panel->width() <= 400, qPrintable(QString::number(panel->width())));
+    QVERIFY2(panel->width() < 450, qPrintable(QString::number(panel->width())));
+    namesWhole();
+    if (QTest::currentTestFailed())
+        return;
 
     // Narrow, the readout wraps: a line's continuation stands indented under
     // its start, spaced as any other line.
