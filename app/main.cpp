@@ -1,9 +1,7 @@
 #include "app/classic_look.h"
 #include "app/classic/form1.h"
-#include "app/error_report.h"
 #include "app/orbelin_application.h"
 #include "app/program_options.h"
-#include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_windows.h"
 #include "app/window_language.h"
@@ -61,33 +59,8 @@ int main(int argc, char** argv)
     OrbelinApplication app(argv[0]);
     ClassicLook::ApplyClassicLook();
 
-    switch (request.kind) {
-    case ProgramRequest::Catalogue: {
-        auto* catalogue = new CatalogueDialog;
-        catalogue->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(catalogue, &CatalogueDialog::pulsarChosen, [](const OpenedPulsar& opened) { OpenPulsarWindow(opened); });
-        catalogue->show();
-        return app.exec();
-    }
-    case ProgramRequest::ChooseFile:
-        if (ChooseAndOpenParFile(nullptr).isEmpty())
-            return 1;
-        return app.exec();
-    case ProgramRequest::Example: {
-        const CatalogueEntry* entry = FindCatalogueEntry(request.example);
-        if (!entry) {
-            //: %1 is the name given after --example.
-            ReportMessage(QCoreApplication::translate("ProgramOptions", "Der Katalog kennt keinen Pulsar „%1“.")
-                              .arg(request.example));
-            return 1;
-        }
-        if (!OpenPulsarWindow(OpenExample(*entry)))
-            return 1;
-        return app.exec();
-    }
-    default:
-        break;
-    }
+    if (request.kind != ProgramRequest::Window)
+        return OpenRequested(request) ? app.exec() : 1;
 
     if (const QStringList files = ParFileArguments(arguments); !files.isEmpty()) {
         if (OpenPulsarFiles(files).isEmpty())

@@ -176,6 +176,7 @@ private slots:
     void droppedFilesOpenWindows_data();
     void droppedFilesOpenWindows();
     void classicWindowOpensThePulsarWindow();
+    void commandLineRequestsOpenTheirWindows();
     void exportsEachFormat_data();
     void exportsEachFormat();
     void failedExportKeepsTheOldFileAndSaysWhy();
@@ -848,6 +849,32 @@ void PulsarWindowTest::classicWindowOpensThePulsarWindow()
     QTRY_COMPARE(OpenPulsarWindows().size(), 1);
     QVERIFY(OpenPulsarWindows()[0]->windowTitle().contains(QLatin1String("B1913+16")));
     QVERIFY(classic.isVisible());
+}
+
+// orbelin --catalogue (the desktop's action) opens the catalogue on its own,
+// --example a catalogue entry's window with its mass ratio; a name the
+// catalogue lacks opens nothing and says so.
+void PulsarWindowTest::commandLineRequestsOpenTheirWindows()
+{
+    QVERIFY(OpenRequested({ProgramRequest::Catalogue, {}, {}}));
+    QPointer<QWidget> catalogue;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("catalogue") && w->isVisible())
+            catalogue = w;
+    QVERIFY(catalogue);
+    QVERIFY(OpenPulsarWindows().isEmpty());
+    catalogue->close();
+    QTRY_VERIFY(!catalogue);
+
+    QVERIFY(OpenRequested({ProgramRequest::Example, QStringLiteral("J0737-3039A"), {}}));
+    QCOMPARE(OpenPulsarWindows().size(), 1);
+    QVERIFY(OpenPulsarWindows()[0]->windowTitle().contains(QLatin1String("J0737-3039A")));
+    QVERIFY(OpenPulsarWindows()[0]->Document().massRatio);
+
+    QVERIFY(!OpenRequested({ProgramRequest::Example, QStringLiteral("J9999+9999"), {}}));
+    QCOMPARE(OpenPulsarWindows().size(), 1);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains(QLatin1String("J9999+9999")), qPrintable(reports[0]));
 }
 
 void PulsarWindowTest::exportsEachFormat_data()
