@@ -41,6 +41,11 @@ private:
     QTranslator texts_;
 };
 
+// Loads the program's texts for the language into translator: for English
+// its English translation, for German Qt's own German texts. False, with a
+// message, where they are missing.
+bool LoadProgramTexts(QTranslator& translator, Language language);
+
 // The language of the running OrbelinApplication; German when the
 // application object is not one.
 Language ApplicationLanguage();

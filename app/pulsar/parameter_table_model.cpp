@@ -1,29 +1,9 @@
 #include "app/pulsar/parameter_table_model.h"
 
-#include "app/orbelin_application.h"
+#include "app/pulsar/chart_units.h"
 #include "app/pulsar/locale_numbers.h"
 #include "params/number_limits.h"
 #include "params/parameter_domain.h"
-#include "render/pulsar_texts.h"
-
-namespace {
-
-// A unit as the chart writes it, from the file's ("deg/yr", "Msun"): the
-// degree sign, the year in the window's language, the Sun's sign (which the
-// table's delegate paints, the face having none).
-QString ChartUnit(const char* unit)
-{
-    const QLatin1String u(unit);
-    if (u == QLatin1String("deg/yr"))
-        return ChartText(ApplicationLanguage(), "°/a");
-    if (u == QLatin1String("deg"))
-        return QStringLiteral("°");
-    if (u == QLatin1String("Msun"))
-        return QStringLiteral("M☉");
-    return u;
-}
-
-} // namespace
 
 ParameterTableModel::ParameterTableModel(PulsarDocument& document, QObject* parent)
     : QAbstractTableModel(parent), document_(document), rows_(ParameterRows(document))
@@ -71,9 +51,12 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const
                 return RoundedToSigma(m->value, m->sigma, locale_);
             return m ? NumberText(m->value, locale_) : QString();
         case Sigma:
+            // Two significant digits, as the chart and the report print it.
+            if (m && role == Qt::DisplayRole)
+                return SigmaText(m->sigma, locale_);
             return m ? NumberText(m->sigma, locale_) : QString();
         case Unit:
-            return ChartUnit(row.unit);
+            return UnitText(row.unit);
         }
     }
     if (role == Qt::TextAlignmentRole && (index.column() == Value || index.column() == Sigma))
@@ -84,8 +67,8 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::ToolTipRole && index.column() == Value && m)
         return NumberText(m->value, locale_);
     if (role == Qt::ToolTipRole && index.column() == Sigma)
-        //: Tooltip of the uncertainty column: 0 means the value was not fitted.
-        return tr("1σ-Unsicherheit; 0 heißt: festgehalten, nicht gemessen");
+        //: Tooltip of the uncertainty column: %1 is the uncertainty to every digit; 0 means the value was not fitted.
+        return tr("1σ-Unsicherheit %1; 0 heißt: festgehalten, nicht gemessen").arg(m ? NumberText(m->sigma, locale_) : QString());
     return {};
 }
 
@@ -120,6 +103,11 @@ bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& valu
         || (index.column() != Value && index.column() != Sigma))
         return false;
     const ParameterRow& row = rows_[std::size_t(index.row())];
+    // The text shown, rounded or whole, typed back keeps the value's full
+    // extended precision (and a power of ten as shown needs no reading).
+    const QString typed = value.toString().trimmed();
+    if (typed == data(index, Qt::EditRole).toString() || typed == data(index, Qt::DisplayRole).toString())
+        return true;
     const std::optional<long double> number = ParseNumber(value.toString(), locale_);
     if (!number) {
         //: %1 is the text typed, %2 the parameter's key, %3 the decimal separator of the window's language.
@@ -164,11 +152,6 @@ bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& valu
         }
         return false;
     }
-    // The text shown, rounded or whole, typed back keeps the value's full
-    // extended precision.
-    const QString typed = value.toString().trimmed();
-    if (typed == data(index, Qt::EditRole).toString() || typed == data(index, Qt::DisplayRole).toString())
-        return true;
     std::optional<Measurement>& m = ValueOf(document_, row);
     if (!m)
         m = Measurement{};

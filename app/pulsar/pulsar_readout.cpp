@@ -1,10 +1,11 @@
 #include "app/pulsar/pulsar_readout.h"
 
+#include "app/pulsar/chart_units.h"
 #include "app/pulsar/locale_numbers.h"
 #include "physics/constraints.h"
-#include "physics/test_deviation.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -62,66 +63,122 @@ QString PairText(const KeyPair& pair)
     return QCoreApplication::translate("PulsarReadout", "%1 und %2").arg(SymbolOf(pair[0]), SymbolOf(pair[1]));
 }
 
-QString DeviationText(long double deviation, const QLocale& locale)
+QString SigmasText(long double deviation, const QLocale& locale)
 {
     QLocale plain = locale;
     plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-    // A true minus sign, as the chart writes it: after the readout's dash a
-    // hyphen-minus reads as a second dash ("– -0.1σ").
-    const QString sigmas = plain.toString(static_cast<double>(deviation), 'f', DeviationDecimals(deviation))
-                               .replace(plain.negativeSign(), QStringLiteral("\u2212"))
-                           + QStringLiteral("σ");
-    if (std::fabs(deviation) > NotableDeviation)
-        //: A test that disagrees with general relativity; %1 is (measured - predicted) in their combined sigma, "2.5σ".
-        return QCoreApplication::translate("PulsarReadout",
-                                           "%1 daneben: mehr, als Messfehler erklären – Messung oder Korrekturen prüfen")
-            .arg(sigmas);
-    //: A test that agrees with general relativity; %1 is (measured - predicted) in their combined sigma, "2.5σ".
-    return QCoreApplication::translate("PulsarReadout", "%1 daneben: stimmt im Rahmen der Messfehler").arg(sigmas);
+    const QString count = plain.toString(static_cast<double>(std::fabs(deviation)), 'f', DeviationDecimals(deviation));
+    // A true minus: a hyphen beside the readout's words reads as a dash.
+    const bool below = std::signbit(deviation) && count.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return (below ? QStringLiteral("\u2212") : QStringLiteral("+")) + count + QStringLiteral("σ");
+}
+
+QString VerdictMark(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::GivesMasses: return QStringLiteral("●");
+    case Verdict::Agrees: return QStringLiteral("≈");
+    case Verdict::Disagrees: return QStringLiteral("≠");
+    case Verdict::NotATestYet: return QStringLiteral("○");
+    }
+    return {};
+}
+
+namespace {
+
+// A test's line: its verdict, and the numbers it rests on.
+ReadoutLine TestLine(const EffectTest& test, const QLocale& locale)
+{
+    const QString symbol = SymbolOf(test.key);
+    const std::optional<Verdict> verdict = VerdictOf(test);
+    const std::optional<long double> deviation = Deviation(test);
+    const QString ratio = ValueWithSigma(test.ratio->value, test.ratio->sigma, locale);
+    const auto marked = [&](const QString& text) { return VerdictMark(*verdict) + QLatin1Char(' ') + text; };
+    if (verdict == Verdict::NotATestYet) {
+        const Constraint* c = ConstraintWithKey(test.key.c_str());
+        const QString unit = c && c->parameter ? UnitText(Parameters[static_cast<std::size_t>(*c->parameter)].unit) : QString();
+        const auto withUnit = [&](const QString& number) { return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit; };
+        //: An effect the measurement cannot yet tell from none: %1 its symbol, %2 general relativity's
+        //: prediction, %3 the combined sigma, %4 the number of sigmas (3).
+        return {marked(QCoreApplication::translate("PulsarReadout",
+                                                   "%1 noch kein Test: die Vorhersage %2 liegt weniger als %4σ von "
+                                                   "null (σ = %3)")
+                           .arg(symbol, withUnit(TwoDigitsText(test.predicted.value, locale)),
+                                withUnit(SigmaText(*CombinedSigma(test), locale)),
+                                locale.toString(static_cast<int>(NotableDeviation)))),
+                verdict};
+    }
+    if (verdict == Verdict::Disagrees && deviation)
+        //: A test that disagrees with general relativity: %1 the effect's symbol, %2 measured / predicted with
+        //: its sigma, %3 how far off in the combined sigma, "+3.5σ".
+        return {marked(QCoreApplication::translate("PulsarReadout",
+                                                   "%1 gemessen / vorhergesagt: %2 (%3): widerspricht, mehr als "
+                                                   "Messfehler erklären; Messung oder Korrekturen prüfen")
+                           .arg(symbol, ratio, SigmasText(*deviation, locale))),
+                verdict};
+    if (verdict == Verdict::Agrees && deviation)
+        //: A test that agrees with general relativity: %1 the effect's symbol, %2 measured / predicted with its
+        //: sigma, %3 how far off in the combined sigma, "−0.6σ".
+        return {marked(QCoreApplication::translate("PulsarReadout",
+                                                   "%1 gemessen / vorhergesagt: %2 (%3): stimmt im Rahmen der "
+                                                   "Messfehler")
+                           .arg(symbol, ratio, SigmasText(*deviation, locale))),
+                verdict};
+    //: A test of general relativity without uncertainties to judge it by: %1 the effect's symbol, %2 measured /
+    //: predicted.
+    return {QCoreApplication::translate("PulsarReadout", "%1 gemessen / vorhergesagt: %2").arg(symbol, ratio), {}};
+}
+
+} // namespace
+
+std::vector<ReadoutLine> SolutionLines(const MassSolution& solution, const QLocale& locale)
+{
+    if (!solution.masses) {
+        //: %1 is the reason.
+        return {{QCoreApplication::translate("PulsarReadout", "Keine Massen: %1").arg(FailureText(solution)), {}}};
+    }
+    const SolvedMasses& m = *solution.masses;
+    std::vector<ReadoutLine> lines;
+    //: The pulsar mass with its uncertainty, in solar masses.
+    lines.push_back({QCoreApplication::translate("PulsarReadout", "Pulsar: %1 Sonnenmassen").arg(ValueWithSigma(m.pulsarMass.value, m.pulsarMass.sigma, locale)), {}});
+    lines.push_back({QCoreApplication::translate("PulsarReadout", "Begleiter: %1 Sonnenmassen").arg(ValueWithSigma(m.companionMass.value, m.companionMass.sigma, locale)), {}});
+    if (solution.pair)
+        //: %1 names the two effects, "ω̇ und s"; every other effect is then a test.
+        lines.push_back({VerdictMark(Verdict::GivesMasses) + QLatin1Char(' ')
+                             + QCoreApplication::translate("PulsarReadout", "aus %1 (diese beiden geben die Massen, alle anderen sind Tests)")
+                                   .arg(PairText(*solution.pair)),
+                         Verdict::GivesMasses});
+    for (const EffectTest& test : solution.tests)
+        if (!test.usedForMasses && test.ratio)
+            lines.push_back(TestLine(test, locale));
+    if (!m.holdsWithinSigma)
+        lines.push_back({QCoreApplication::translate("PulsarReadout", "Achtung: die Unsicherheiten gelten hier nicht in erster Ordnung"), {}});
+    for (const QString& line : KinematicLines(solution.kinematic, locale))
+        lines.push_back({line, {}});
+    return lines;
 }
 
 QString SolutionText(const MassSolution& solution, const QLocale& locale)
 {
-    if (!solution.masses) {
-        //: %1 is the reason.
-        return QCoreApplication::translate("PulsarReadout", "Keine Massen: %1").arg(FailureText(solution));
-    }
-    const SolvedMasses& m = *solution.masses;
-    QStringList lines;
-    //: The pulsar mass with its uncertainty, in solar masses.
-    lines << QCoreApplication::translate("PulsarReadout", "Pulsar: %1 Sonnenmassen").arg(ValueWithSigma(m.pulsarMass.value, m.pulsarMass.sigma, locale));
-    lines << QCoreApplication::translate("PulsarReadout", "Begleiter: %1 Sonnenmassen").arg(ValueWithSigma(m.companionMass.value, m.companionMass.sigma, locale));
-    if (solution.pair)
-        //: %1 names the two effects, "ω̇ und s"; every other effect is then a test.
-        lines << QCoreApplication::translate("PulsarReadout", "aus %1 (diese beiden geben die Massen, alle anderen sind Tests)")
-                     .arg(PairText(*solution.pair));
-    for (const EffectTest& test : solution.tests) {
-        if (test.usedForMasses || !test.ratio)
-            continue;
-        //: A test of general relativity: %1 the effect's symbol, %2 measured / predicted with its sigma.
-        lines << QCoreApplication::translate("PulsarReadout", "%1 gemessen / vorhergesagt: %2")
-                     .arg(SymbolOf(test.key), ValueWithSigma(test.ratio->value, test.ratio->sigma, locale));
-        if (const std::optional<long double> deviation = Deviation(test))
-            lines.back() += QStringLiteral(" – ") + DeviationText(*deviation, locale);
-    }
-    if (!m.holdsWithinSigma)
-        lines << QCoreApplication::translate("PulsarReadout", "Achtung: die Unsicherheiten gelten hier nicht in erster Ordnung");
-    lines << KinematicLines(solution.kinematic, locale);
-    return lines.join(QLatin1Char('\n'));
+    QStringList texts;
+    for (const ReadoutLine& line : SolutionLines(solution, locale))
+        texts << line.text;
+    return texts.join(QLatin1Char('\n'));
 }
 
 QStringList KinematicLines(const KinematicCorrection& kinematic, const QLocale& locale)
 {
     // Decays in units of 1e-12, as timing papers quote them.
     const auto decay = [&](const Estimate& e) { return ValueWithSigma(e.value * 1e12L, e.sigma * 1e12L, locale); };
+    const QString unit = QStringLiteral("× ") + PowerOfTenText(-12);
     QStringList lines;
     if (const auto& t = kinematic.terms) {
-        //: The orbital decay's terms in units of 1e-12 s/s: observed, Shklovskii, Galactic.
-        lines << QCoreApplication::translate("PulsarReadout", "Ṗb (10^-12): beobachtet %1, Shklovskii %2, galaktisch %3")
-                     .arg(decay(t->observed), decay(t->shklovskii), decay(t->galactic));
+        //: The orbital decay's terms in units of 1e-12 s/s: %4 is that unit, "× 10⁻¹²"; observed, Shklovskii, Galactic.
+        lines << QCoreApplication::translate("PulsarReadout", "Ṗb (%4): beobachtet %1, Shklovskii %2, galaktisch %3")
+                     .arg(decay(t->observed), decay(t->shklovskii), decay(t->galactic), unit);
         lines << (kinematic.subtracted
-                      //: The intrinsic decay that is compared with general relativity, units of 1e-12 s/s.
-                      ? QCoreApplication::translate("PulsarReadout", "Ṗb intrinsisch (verglichen): %1").arg(decay(t->intrinsic))
+                      //: The intrinsic decay that is compared with general relativity: %2 is its unit, "× 10⁻¹²".
+                      ? QCoreApplication::translate("PulsarReadout", "Ṗb intrinsisch (verglichen): %1 %2").arg(decay(t->intrinsic), unit)
                       : QCoreApplication::translate("PulsarReadout", "Ṗb wie beobachtet verglichen"));
         //: The distance the terms use, kiloparsecs.
         lines << QCoreApplication::translate("PulsarReadout", "Entfernung: %1 kpc")

@@ -32,11 +32,42 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The side panel's width at most at first.
+constexpr int SidePanelWidth = 440;
+
+} // namespace
+
+QSize PulsarWindow::DefaultSize(const QSize& available)
+{
+    // Nearly the whole screen: the chart's legend then stands beside the
+    // plot on a screen 1600 wide; never larger than a 1920 x 1200 one's.
+    const QSize most(1840, 1140), least(1000, 700);
+    return QSize(std::clamp(available.width() * 95 / 100, std::min(least.width(), available.width()), most.width()),
+                 std::clamp(available.height() * 95 / 100, std::min(least.height(), available.height()), most.height()));
+}
+
+void PulsarWindow::FitTo(const QSize& available)
+{
+    const QSize size = DefaultSize(available);
+    resize(size);
+    // On a small screen (or one scaled twice) the panel gives the chart what
+    // it can spare.
+    const int least = splitter_->widget(1)->minimumSizeHint().width();
+    const int panel = std::clamp(size.width() * 3 / 10, std::min(least, SidePanelWidth), SidePanelWidth);
+    splitter_->setSizes({size.width() - panel, panel});
+    // Beyond this the readout scrolls rather than push the table away.
+    readout_->SetMostHeight(size.height() * 35 / 100);
+}
 
 PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
     : QMainWindow(parent), document_(document)
@@ -53,9 +84,7 @@ PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
     view_.bands = true;
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    chartWidget_ = new PulsarChartWidget(splitter);
-    chartWidget_->setObjectName(QStringLiteral("chart"));
-    splitter->addWidget(chartWidget_);
+    splitter->addWidget(BuildChartColumn());
     splitter->addWidget(BuildSidePanel());
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
@@ -71,8 +100,9 @@ PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
     Retrace();
     view_.range = solved_.defaultRange;
     TraceNow();
-    resize(1200, 800);
-    splitter->setSizes({680, 520});
+    splitter_ = splitter;
+    KeepNamesWhole(); // in the window's font, which the panel has only now
+    FitTo(screen()->availableGeometry().size());
     chartWidget_->setFocus();
 }
 
@@ -84,35 +114,53 @@ PulsarWindow::~PulsarWindow()
     delete table_;
 }
 
-QWidget* PulsarWindow::BuildSidePanel()
+// The chart, and below it the masses and the tests they give, in lines as
+// wide as the chart: the side panel beside them keeps the legend and the
+// parameters, and the chart, less tall than the window, keeps room for its
+// own legend beside the plot.
+QWidget* PulsarWindow::BuildChartColumn()
 {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("sidePanel"));
-    // Wide enough for the table's four columns without scrolling.
-    panel->setMinimumWidth(500);
-    auto* column = new QVBoxLayout(panel);
-
-    auto* pairLabel = new QLabel(tr("&Massen aus:"), panel);
-    pairBox_ = new SymbolComboBox(panel);
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("chartColumn"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    chartWidget_ = new PulsarChartWidget(column);
+    chartWidget_->setObjectName(QStringLiteral("chart"));
+    layout->addWidget(chartWidget_, 1);
+    auto* pairRow = new QHBoxLayout;
+    pairRow->setContentsMargins(6, 0, 6, 0);
+    auto* pairLabel = new QLabel(tr("&Massen aus:"), column);
+    pairBox_ = new SymbolComboBox(column);
     pairBox_->setObjectName(QStringLiteral("pair"));
     pairBox_->setAccessibleName(tr("Massen aus"));
     pairLabel->setBuddy(pairBox_);
     connect(pairBox_, &QComboBox::activated, this, [this](int index) {
         SetMassesFrom(index <= 0 ? std::nullopt : std::optional<KeyPair>(pairs_[std::size_t(index - 1)]));
     });
-    column->addWidget(pairLabel);
-    column->addWidget(pairBox_);
+    pairRow->addWidget(pairLabel);
+    pairRow->addWidget(pairBox_, 1);
+    layout->addLayout(pairRow);
 
     // Read-only text rather than a label, so the numbers can be selected
     // and copied from the keyboard too.
-    readout_ = new SymbolReadout(panel);
+    readout_ = new SymbolReadout(column);
     readout_->setObjectName(QStringLiteral("readout"));
     readout_->setAccessibleName(tr("Ergebnis"));
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     readout_->setTabChangesFocus(true);
-    readout_->setMinimumWidth(320);
     readout_->setLineWrapMode(QTextEdit::WidgetWidth);
-    column->addWidget(readout_);
+    layout->addWidget(readout_);
+
+    return column;
+}
+
+QWidget* PulsarWindow::BuildSidePanel()
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("sidePanel"));
+    // The divider may give the chart all but what the table needs for its
+    // numbers and the longest word of its names (KeepNamesWhole).
+    auto* column = new QVBoxLayout(panel);
 
     auto* zoomRow = new QHBoxLayout;
     crossingButton_ = new QPushButton(tr("Auf &Schnittpunkt zoomen"), panel);
@@ -157,19 +205,26 @@ QWidget* PulsarWindow::BuildSidePanel()
     table_->setObjectName(QStringLiteral("parameters"));
     table_->setAccessibleName(tr("Parameter"));
     table_->setModel(model_);
-    // Units set as on the chart: M☉ with the Sun's sign.
-    table_->setItemDelegateForColumn(ParameterTableModel::Unit, new SymbolItemDelegate(table_));
+    // Units set as on the chart: M☉ with the Sun's sign; numbers with their
+    // powers of ten raised.
+    for (const int column : {ParameterTableModel::Value, ParameterTableModel::Sigma, ParameterTableModel::Unit})
+        table_->setItemDelegateForColumn(column, new SymbolItemDelegate(table_));
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    // A name too long for its column wraps rather than losing its end.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setWordWrap(true);
     // The numbers and units at their full width; the names take the rest.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(ParameterTableModel::Name, QHeaderView::Stretch);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->setTextElideMode(Qt::ElideMiddle);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
     table_->setTabKeyNavigation(false);
     connect(model_, &ParameterTableModel::edited, this, &PulsarWindow::Retrace);
+    connect(model_, &ParameterTableModel::edited, this, &PulsarWindow::KeepNamesWhole);
+    // A refusal's message goes with the next edit that is taken.
+    connect(model_, &ParameterTableModel::edited, statusBar(), &QStatusBar::clearMessage);
     connect(model_, &ParameterTableModel::refused, this,
             [this](const QString& message) { statusBar()->showMessage(message, 15000); });
     revertButton_ = new QPushButton(tr("&Zurücksetzen"), parameterBox);
@@ -188,6 +243,30 @@ QWidget* PulsarWindow::BuildSidePanel()
     parameterColumn->addWidget(revertButton_);
     column->addWidget(parameterBox, 1);
     return panel;
+}
+
+// The names wrap at their spaces; the table is never so narrow that a word
+// of one would be cut, beside the numbers' and units' columns at their width.
+void PulsarWindow::KeepNamesWhole()
+{
+    int widestWord = 0;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        for (const QString& word : model_->index(row, ParameterTableModel::Name).data().toString().split(QLatin1Char(' ')))
+            widestWord = std::max(widestWord, table_->fontMetrics().horizontalAdvance(word));
+    int width = widestWord + 2 * table_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 2 * table_->frameWidth()
+                + table_->verticalScrollBar()->sizeHint().width();
+    // Every row's, not only those on the screen as the view's own hint has it.
+    QStyleOptionViewItem option;
+    option.initFrom(table_);
+    option.font = table_->font();
+    for (const int column : {ParameterTableModel::Value, ParameterTableModel::Sigma, ParameterTableModel::Unit}) {
+        int widest = table_->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < model_->rowCount(); ++row)
+            widest = std::max(widest, table_->itemDelegateForColumn(column)->sizeHint(option, model_->index(row, column)).width()
+                                          + (table_->showGrid() ? 1 : 0));
+        width += widest;
+    }
+    table_->setMinimumWidth(width);
 }
 
 void PulsarWindow::BuildMenus()
@@ -262,12 +341,7 @@ void PulsarWindow::SetTabOrder()
 void PulsarWindow::Retrace()
 {
     solved_ = SolvePulsarDiagram(document_.Shown(), document_.Options());
-    const QString text = SolutionText(solved_.solution, locale());
-    readout_->SetText(text);
-    readout_->setAccessibleDescription(text);
-    // Tall enough for every line: the tests a pulsar offers vary in number.
-    const int lines = std::max(6, int(text.count(QLatin1Char('\n'))) + 1);
-    readout_->setFixedHeight(readout_->fontMetrics().lineSpacing() * lines + 14);
+    ShowReadout();
     legend_->SetEffects(MeasuredConstraints(document_.system, document_.massRatio), view_.hiddenKeys);
     RefreshPairs();
     revertButton_->setEnabled(document_.Edited());
@@ -276,6 +350,13 @@ void PulsarWindow::Retrace()
         tracePending_ = true;
         QTimer::singleShot(0, this, &PulsarWindow::TraceNow);
     }
+}
+
+// As tall as its lines: the tests a pulsar offers vary in number.
+void PulsarWindow::ShowReadout()
+{
+    readout_->SetLines(SolutionLines(solved_.solution, locale()));
+    readout_->setAccessibleDescription(readout_->Text());
 }
 
 void PulsarWindow::TraceNow()
@@ -340,6 +421,7 @@ void PulsarWindow::Revert()
 {
     document_.Revert();
     model_->Reload();
+    KeepNamesWhole();
     Retrace();
 }
 
@@ -427,7 +509,8 @@ void PulsarWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange && model_) {
         model_->SetLocale(locale());
-        readout_->SetText(SolutionText(solved_.solution, locale()));
+        KeepNamesWhole();
+        ShowReadout();
     }
     QMainWindow::changeEvent(event);
 }

@@ -15,6 +15,7 @@ class QCheckBox;
 class SpanControl;
 class QComboBox;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 // The window for any binary pulsar: its chart, zoomable, with a legend that
@@ -35,6 +36,12 @@ public:
     const PulsarChart& Chart() const { return chart_; }
     const PulsarChartView& View() const { return view_; }
     QString ReadoutText() const;
+
+    // The window's first size on a screen whose free area is available, and
+    // the window laid out so: the side panel as wide as it needs, the chart
+    // the rest, with room for its legend beside the plot from 1600 pixels on.
+    static QSize DefaultSize(const QSize& available);
+    void FitTo(const QSize& available);
 
     // The view's range; traced at once.
     void SetRange(const MassRange& range);
@@ -66,9 +73,12 @@ protected:
 
 private:
     void BuildMenus();
+    QWidget* BuildChartColumn();
     QWidget* BuildSidePanel();
     void SetTabOrder();
+    void KeepNamesWhole();
     void Retrace();
+    void ShowReadout();
     void TraceNow();
     void RefreshPairs();
     void ChooseExportFile();
@@ -83,6 +93,7 @@ private:
     std::vector<KeyPair> pairs_;
     QString lastSaveFolder_; // where the last export or report went; the home folder before one
 
+    QSplitter* splitter_ = nullptr;
     PulsarChartWidget* chartWidget_ = nullptr;
     QComboBox* pairBox_ = nullptr;
     QAction* compareAsObserved_ = nullptr; // PBDOT without its Shklovskii and Galactic terms

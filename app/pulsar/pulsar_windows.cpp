@@ -1,6 +1,7 @@
 #include "app/pulsar/pulsar_windows.h"
 
 #include "app/error_report.h"
+#include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/par_drop_target.h"
 
 #include <QCoreApplication>
@@ -40,14 +41,39 @@ QList<PulsarWindow*> OpenPulsarFiles(const QStringList& paths)
     return windows;
 }
 
-void ChooseAndOpenParFile(QWidget* parent)
+QList<PulsarWindow*> ChooseAndOpenParFile(QWidget* parent)
 {
     const QString path = QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("PulsarWindows", "Pulsar öffnen"), QString(),
         //: The file dialog's filter; keep the patterns.
         QCoreApplication::translate("PulsarWindows", "Timing-Parameterdateien (*.par);;Alle Dateien (*)"));
-    if (!path.isEmpty())
-        OpenPulsarFiles({path});
+    return path.isEmpty() ? QList<PulsarWindow*>() : OpenPulsarFiles({path});
+}
+
+bool OpenRequested(const ProgramRequest& request)
+{
+    switch (request.kind) {
+    case ProgramRequest::Catalogue: {
+        auto* catalogue = new CatalogueDialog;
+        catalogue->setObjectName(QStringLiteral("catalogue"));
+        catalogue->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(catalogue, &CatalogueDialog::pulsarChosen, catalogue,
+                         [](const OpenedPulsar& opened) { OpenPulsarWindow(opened); });
+        catalogue->show();
+        return true;
+    }
+    case ProgramRequest::ChooseFile:
+        return !ChooseAndOpenParFile(nullptr).isEmpty();
+    case ProgramRequest::Example:
+        if (const CatalogueEntry* entry = FindCatalogueEntry(request.example))
+            return OpenPulsarWindow(OpenExample(*entry)) != nullptr;
+        //: %1 is the name given after --example.
+        ReportMessage(QCoreApplication::translate("ProgramOptions", "Der Katalog kennt keinen Pulsar „%1“.")
+                          .arg(request.example));
+        return false;
+    default:
+        return false;
+    }
 }
 
 void AcceptParFileDrops(QWidget* widget)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program_options.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
 
@@ -19,7 +20,12 @@ std::unique_ptr<PulsarWindow> MakePulsarWindow(const PulsarDocument& document);
 PulsarWindow* OpenPulsarWindow(const OpenedPulsar& opened);
 // The windows that opened, in the files' order.
 QList<PulsarWindow*> OpenPulsarFiles(const QStringList& paths);
-// Asks for a timing file and opens it; nothing when the user cancels.
-void ChooseAndOpenParFile(QWidget* parent);
+// Asks for a timing file and opens it; nothing when the user cancels. The
+// window that opened, if one did.
+QList<PulsarWindow*> ChooseAndOpenParFile(QWidget* parent);
+// What the desktop entry's actions and --example ask for: the catalogue's
+// dialog, a file dialog, a catalogue entry's window. False when nothing
+// opened (the user cancelled, the catalogue has no such entry: said so).
+bool OpenRequested(const ProgramRequest& request);
 // Lets the widget open the timing files dropped on it.
 void AcceptParFileDrops(QWidget* widget);

@@ -3,43 +3,81 @@
 #include "physics/constraints.h"
 #include "render/pulsar_texts.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 bool NeedsSetting(const RichLine& symbol)
 {
     return std::any_of(symbol.begin(), symbol.end(), [](const TextRun& r) { return r.kind != TextRun::Plain; });
 }
 
+namespace {
+
+// "⁻¹²" as the digits the chart raises: "−12".
+QString ExponentDigits(const QString& superscript)
+{
+    static const QString Superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString digits;
+    for (const QChar c : superscript)
+        digits += c == QChar(0x207B) ? QChar(0x2212) : QChar(char16_t(u'0' + Superscripts.indexOf(c)));
+    return digits;
+}
+
+// The first symbol in text from position from: where it starts and the piece it is.
+std::optional<std::pair<qsizetype, SymbolPiece>> FirstSymbol(const QString& text, qsizetype from)
+{
+    std::optional<std::pair<qsizetype, SymbolPiece>> first;
+    const auto consider = [&](qsizetype at, SymbolPiece piece) {
+        if (at >= 0 && (!first || at < first->first))
+            first = std::pair(at, std::move(piece));
+    };
+    for (const Constraint& c : Constraints) {
+        const RichLine symbol = SymbolOf(c.id);
+        if (NeedsSetting(symbol))
+            consider(text.indexOf(QString::fromUtf8(c.symbol), from),
+                     {QString::fromUtf8(c.symbol), symbol, QStringLiteral("symbol:") + QLatin1String(c.key)});
+    }
+    RichLine sun;
+    consider(text.indexOf(QStringLiteral("M☉"), from),
+             {QStringLiteral("M☉"), sun << QStringLiteral("M") << TextRun{TextRun::SunIndex, {}}, QStringLiteral("sun")});
+    static const QRegularExpression power(QStringLiteral("10([⁻]?[⁰¹²³⁴⁵⁶⁷⁸⁹]+)"));
+    if (const QRegularExpressionMatch m = power.match(text, from); m.hasMatch()) {
+        RichLine set;
+        const QString exponent = ExponentDigits(m.captured(1));
+        set << QStringLiteral("10") << TextRun{TextRun::Exponent, exponent};
+        consider(m.capturedStart(), {m.captured(), set, QStringLiteral("power:") + exponent});
+    }
+    return first;
+}
+
+} // namespace
+
+std::vector<SymbolPiece> SymbolPieces(const QString& text)
+{
+    std::vector<SymbolPiece> pieces;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const auto symbol = FirstSymbol(text, at);
+        const qsizetype end = symbol ? symbol->first : text.size();
+        if (end > at)
+            pieces.push_back({text.mid(at, end - at), {}, {}});
+        if (!symbol)
+            break;
+        at = end + symbol->second.text.size();
+        pieces.push_back(symbol->second);
+    }
+    return pieces;
+}
+
 RichLine WithSymbolsSet(const QString& text)
 {
-    // The symbols in plain text, and as the chart sets them.
-    std::vector<std::pair<QString, RichLine>> symbols;
-    for (const Constraint& c : Constraints)
-        if (NeedsSetting(SymbolOf(c.id)))
-            symbols.emplace_back(QString::fromUtf8(c.symbol), SymbolOf(c.id));
-    RichLine sun;
-    symbols.emplace_back(QStringLiteral("M☉"), sun << QStringLiteral("M") << TextRun{TextRun::SunIndex, {}});
-
     RichLine line;
-    QString rest = text;
-    while (!rest.isEmpty()) {
-        qsizetype first = rest.size();
-        const std::pair<QString, RichLine>* found = nullptr;
-        for (const auto& symbol : symbols) {
-            const qsizetype at = rest.indexOf(symbol.first);
-            if (at >= 0 && at < first) {
-                first = at;
-                found = &symbol;
-            }
-        }
-        if (first > 0)
-            line << rest.left(first);
-        if (!found)
-            break;
-        line.insert(line.end(), found->second.begin(), found->second.end());
-        rest = rest.mid(first + found->first.size());
+    for (const SymbolPiece& piece : SymbolPieces(text)) {
+        if (piece.set.empty())
+            line << piece.text;
+        else
+            line << piece.set;
     }
     return line;
 }

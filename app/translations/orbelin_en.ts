@@ -258,11 +258,6 @@
         <translation>Mass ratio</translation>
     </message>
     <message>
-        <source>1σ-Unsicherheit; 0 heißt: festgehalten, nicht gemessen</source>
-        <extracomment>Tooltip of the uncertainty column: 0 means the value was not fitted.</extracomment>
-        <translation>1σ uncertainty; 0 means held fixed, not measured</translation>
-    </message>
-    <message>
         <source>Parameter</source>
         <translation>Parameter</translation>
     </message>
@@ -318,6 +313,54 @@
         <source>Die Bahnneigung (KIN) muss zwischen 0 und 180 Grad liegen.</source>
         <translation>The inclination (KIN) must lie between 0 and 180 degrees.</translation>
     </message>
+    <message>
+        <source>1σ-Unsicherheit %1; 0 heißt: festgehalten, nicht gemessen</source>
+        <extracomment>Tooltip of the uncertainty column: %1 is the uncertainty to every digit; 0 means the value was not fitted.</extracomment>
+        <translation>1σ uncertainty %1; 0 means held fixed, not measured</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Der Katalog kennt keinen Pulsar „%1“.</source>
+        <extracomment>%1 is the name given after --example.</extracomment>
+        <translation>The catalogue has no pulsar “%1”.</translation>
+    </message>
+    <message>
+        <source>Aufruf: orbelin [OPTION] [DATEI.par …]
+
+Orbelin zeichnet das Massendiagramm von Doppelpulsaren für den Unterricht.
+Ohne Dateien öffnet es das Diagramm von PSR 1913+16 mit seinen Ziffernrädern;
+jede Timing-Parameterdatei (.par) öffnet ein Pulsarfenster für ihren Pulsar:
+die Kurven aller gemessenen Effekte, die Massen und die Tests der Relativitätstheorie.
+
+  --catalogue       den Katalog berühmter Doppelpulsare öffnen
+  --example NAME    einen Pulsar des Katalogs öffnen (etwa J0737-3039A)
+  --open            eine Timing-Parameterdatei zum Öffnen wählen
+  -h, --help        diese Hilfe zeigen
+  --version         die Version zeigen
+
+Im klassischen Fenster öffnet Strg+O das Pulsarfenster.
+Ohne Fenster rechnet und zeichnet orbelin-chart dasselbe (man orbelin-chart).
+</source>
+        <extracomment>orbelin --help; keep the options as they are, translate their descriptions.</extracomment>
+        <translation>Usage: orbelin [OPTION] [FILE.par …]
+
+Orbelin draws the mass–mass diagram of binary pulsars for teaching.
+Without files it opens the chart of PSR 1913+16 with its digit spinners;
+each timing parameter file (.par) opens a pulsar window for its pulsar:
+the curves of every measured effect, the masses and the tests of relativity.
+
+  --catalogue       open the catalogue of famous binary pulsars
+  --example NAME    open a pulsar of the catalogue (such as J0737-3039A)
+  --open            choose a timing parameter file to open
+  -h, --help        show this help
+  --version         show the version
+
+In the classic window, Ctrl+O opens the pulsar window.
+Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
+</translation>
+    </message>
 </context>
 <context>
     <name>PulsarChartWidget</name>
@@ -354,7 +397,7 @@
     </message>
     <message>
         <source>%1 gemessen / vorhergesagt: %2</source>
-        <extracomment>A test of general relativity: %1 the effect&apos;s symbol, %2 measured / predicted with its sigma.</extracomment>
+        <extracomment>A test of general relativity without uncertainties to judge it by: %1 the effect&apos;s symbol, %2 measured / predicted.</extracomment>
         <translation>%1 measured / predicted: %2</translation>
     </message>
     <message>
@@ -366,28 +409,9 @@
         <translation>Pulsar: %1 solar masses, companion: %2 solar masses</translation>
     </message>
     <message>
-        <source>%1 daneben: mehr, als Messfehler erklären – Messung oder Korrekturen prüfen</source>
-        <extracomment>A test that disagrees with general relativity; %1 is (measured - predicted) in their combined sigma, &quot;2.5σ&quot;.</extracomment>
-        <translation>%1 off: more than measurement errors explain – check the measurement or its corrections</translation>
-    </message>
-    <message>
-        <source>%1 daneben: stimmt im Rahmen der Messfehler</source>
-        <extracomment>A test that agrees with general relativity; %1 is (measured - predicted) in their combined sigma, &quot;2.5σ&quot;.</extracomment>
-        <translation>%1 off: agrees within the measurement errors</translation>
-    </message>
-    <message>
         <source>aus %1 (diese beiden geben die Massen, alle anderen sind Tests)</source>
         <extracomment>%1 names the two effects, &quot;ω̇ und s&quot;; every other effect is then a test.</extracomment>
         <translation>from %1 (these two give the masses, every other effect is a test)</translation>
-    </message>
-    <message>
-        <source>Ṗb (10^-12): beobachtet %1, Shklovskii %2, galaktisch %3</source>
-        <extracomment>The orbital decay&apos;s terms in units of 1e-12 s/s: observed, Shklovskii, Galactic.</extracomment>
-        <translation>Ṗb (10^-12): observed %1, Shklovskii %2, Galactic %3</translation>
-    </message>
-    <message>
-        <source>Ṗb intrinsisch (verglichen): %1</source>
-        <translation>Ṗb intrinsic (compared): %1</translation>
     </message>
     <message>
         <source>Ṗb wie beobachtet verglichen</source>
@@ -429,6 +453,30 @@
         <source>Nur %1 sind gemessen: der Bahnzerfall bildet ein Paar nur, wenn es unter „Massen aus“ gewählt ist, denn der beobachtete Zerfall enthält auch Bewegungsterme.</source>
         <extracomment>%1 is a pair of effects by their symbols, the orbital decay first.</extracomment>
         <translation>only %1 are measured: the orbital decay joins a pair only when it is chosen under “Masses from”, since the observed decay also holds terms of the pulsar&apos;s motion.</translation>
+    </message>
+    <message>
+        <source>%1 noch kein Test: die Vorhersage %2 liegt weniger als %4σ von null (σ = %3)</source>
+        <extracomment>An effect the measurement cannot yet tell from none: %1 its symbol, %2 general relativity&apos;s prediction, %3 the combined sigma, %4 the number of sigmas (3).</extracomment>
+        <translation>%1 not yet a test: the prediction %2 lies less than %4σ from zero (σ = %3)</translation>
+    </message>
+    <message>
+        <source>%1 gemessen / vorhergesagt: %2 (%3): widerspricht, mehr als Messfehler erklären; Messung oder Korrekturen prüfen</source>
+        <extracomment>A test that disagrees with general relativity: %1 the effect&apos;s symbol, %2 measured / predicted with its sigma, %3 how far off in the combined sigma, &quot;+3.5σ&quot;.</extracomment>
+        <translation>%1 measured / predicted: %2 (%3): disagrees, by more than measurement errors explain; check the measurement or its corrections</translation>
+    </message>
+    <message>
+        <source>%1 gemessen / vorhergesagt: %2 (%3): stimmt im Rahmen der Messfehler</source>
+        <extracomment>A test that agrees with general relativity: %1 the effect&apos;s symbol, %2 measured / predicted with its sigma, %3 how far off in the combined sigma, &quot;−0.6σ&quot;.</extracomment>
+        <translation>%1 measured / predicted: %2 (%3): agrees within the measurement errors</translation>
+    </message>
+    <message>
+        <source>Ṗb (%4): beobachtet %1, Shklovskii %2, galaktisch %3</source>
+        <extracomment>The orbital decay&apos;s terms in units of 1e-12 s/s: %4 is that unit, &quot;× 10⁻¹²&quot;; observed, Shklovskii, Galactic.</extracomment>
+        <translation>Ṗb (%4): observed %1, Shklovskii %2, Galactic %3</translation>
+    </message>
+    <message>
+        <source>Ṗb intrinsisch (verglichen): %1 %2</source>
+        <translation>Ṗb intrinsic (compared): %1 %2</translation>
     </message>
 </context>
 <context>

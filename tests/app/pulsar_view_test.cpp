@@ -5,12 +5,15 @@
 #include "app/pulsar/locale_numbers.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_chart_widget.h"
+#include "app/program_options.h"
 #include "widget_test_main.h"
 
+#include <QFile>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(MassRange)
@@ -51,6 +54,11 @@ private slots:
     void numbersInTheLocale();
     void valuesRoundedToTheirSigma_data();
     void valuesRoundedToTheirSigma();
+    void sigmasToTwoDigits_data();
+    void sigmasToTwoDigits();
+    void programRequests_data();
+    void programRequests();
+    void desktopActionsAreRequestsOfTheProgram();
     void parFileArguments_data();
     void parFileArguments();
 };
@@ -296,7 +304,10 @@ void PulsarViewTest::valuesRoundedToTheirSigma_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("advance") << "de_DE" << 16.8993230001 << 0.000013 << "16,899323";
     QTest::newRow("eccentricity") << "en_US" << 0.0877770231 << 6.1e-8 << "0.087777023";
-    QTest::newRow("decay, in powers of ten") << "en_US" << -1.24792e-12 << 7.8e-17 << "-1.247920E-12";
+    QTest::newRow("decay, in powers of ten") << "en_US" << -1.24792e-12 << 7.8e-17 << "\u22121.247920 × 10⁻¹²";
+    // The sigma's second digit carries into the next power of ten: 0.00010.
+    QTest::newRow("sigma rounding up") << "en_US" << 1.2345678 << 0.0000997 << "1.23457";
+    QTest::newRow("value below the sigma's digits") << "de_DE" << 0.00002 << 0.0013 << "0,0000";
     QTest::newRow("no grouping") << "en_US" << 1925.4 << 12.0 << "1925";
     QTest::newRow("no sigma: every digit") << "de_DE" << 0.10225155929 << 0.0 << "0,10225155929";
 }
@@ -310,6 +321,86 @@ void PulsarViewTest::valuesRoundedToTheirSigma()
     QCOMPARE(RoundedToSigma(value, sigma, QLocale(locale)), shown);
     // And a ratio beside its sigma, as the readout gives it: "-1925", not "-1,925".
     QVERIFY(!ValueWithSigma(-1925, 0, QLocale(QStringLiteral("en_US"))).contains(QLatin1Char(',')));
+}
+
+// The table's uncertainties to two significant digits, as the chart and the
+// report print them, worked by hand (the raw floats of a timing file's fit
+// in the first three).
+void PulsarViewTest::sigmasToTwoDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("sigma");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("small, fixed") << "en_US" << 0.00034256065631643837 << "0.00034";
+    QTest::newRow("tiny, a power of ten") << "de_DE" << 6.723088586172286e-09 << "6,7 × 10⁻⁹";
+    QTest::newRow("a distance's") << "de_DE" << 0.24337497718766902 << "0,24";
+    QTest::newRow("rounding up to the next power") << "en_US" << 9.97e-5 << "1.0 × 10⁻⁴";
+    QTest::newRow("large, no decimals") << "en_US" << 1234.0 << "1200";
+    QTest::newRow("whole") << "de_DE" << 3.0 << "3,0";
+    QTest::newRow("none: held fixed") << "en_US" << 0.0 << "0";
+}
+
+void PulsarViewTest::sigmasToTwoDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, sigma);
+    QFETCH(QString, shown);
+    QCOMPARE(SigmaText(sigma, QLocale(locale)), shown);
+}
+
+// The options a desktop program answers, and the desktop entry's actions;
+// after "--" none is an option.
+void PulsarViewTest::programRequests_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("nothing: the window") << QStringList{} << int(ProgramRequest::Window) << "" << false;
+    QTest::newRow("files: the window") << QStringList{"a.par"} << int(ProgramRequest::Window) << "" << false;
+    QTest::newRow("help") << QStringList{"--help"} << int(ProgramRequest::Help) << "" << false;
+    QTest::newRow("short help after a file") << QStringList{"a.par", "-h"} << int(ProgramRequest::Help) << "" << false;
+    QTest::newRow("version") << QStringList{"--version"} << int(ProgramRequest::Version) << "" << false;
+    QTest::newRow("catalogue") << QStringList{"--catalogue"} << int(ProgramRequest::Catalogue) << "" << false;
+    QTest::newRow("open a file") << QStringList{"--open"} << int(ProgramRequest::ChooseFile) << "" << false;
+    QTest::newRow("example") << QStringList{"--example", "J0737-3039A"} << int(ProgramRequest::Example)
+                             << "J0737-3039A" << false;
+    QTest::newRow("example joined") << QStringList{"--example=B1913+16"} << int(ProgramRequest::Example) << "B1913+16"
+                                    << false;
+    QTest::newRow("example without its name") << QStringList{"--example"} << int(ProgramRequest::Help) << "" << true;
+    QTest::newRow("after --, a file") << QStringList{"--", "--help"} << int(ProgramRequest::Window) << "" << false;
+}
+
+void PulsarViewTest::programRequests()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, kind);
+    QFETCH(QString, example);
+    QFETCH(bool, error);
+    const ProgramRequest request = ReadProgramRequest(arguments);
+    QCOMPARE(int(request.kind), kind);
+    QCOMPARE(request.example, example);
+    QCOMPARE(!request.error.isEmpty(), error);
+}
+
+// Each action of the desktop entry runs the program with a request it
+// handles: the catalogue, and a file to choose.
+void PulsarViewTest::desktopActionsAreRequestsOfTheProgram()
+{
+    QFile desktop(QStringLiteral(ORBELIN_DESKTOP_FILE));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    QList<int> kinds;
+    bool inAction = false;
+    for (const QString& line : QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            inAction = line.startsWith(QLatin1String("[Desktop Action "));
+        if (inAction && line.startsWith(QLatin1String("Exec=orbelin "))) {
+            const QStringList arguments = line.mid(int(QStringLiteral("Exec=orbelin ").size())).split(QLatin1Char(' '));
+            kinds << int(ReadProgramRequest(arguments).kind);
+        }
+    }
+    std::sort(kinds.begin(), kinds.end());
+    QCOMPARE(kinds, (QList<int>{int(ProgramRequest::Catalogue), int(ProgramRequest::ChooseFile)}));
 }
 
 void PulsarViewTest::parFileArguments_data()

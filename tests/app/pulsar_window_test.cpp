@@ -15,6 +15,7 @@
 #include "app/pulsar/parameter_table_model.h"
 #include "app/pulsar/set_symbols.h"
 #include "app/pulsar/symbol_item_delegate.h"
+#include "app/pulsar/symbol_readout.h"
 #include "cli/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
@@ -39,6 +40,9 @@
 #include <QPointer>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBlock>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +59,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+Q_DECLARE_METATYPE(EffectTest)
 
 namespace {
 
@@ -154,8 +160,11 @@ private slots:
     void zoomToCrossingTracesTheBandsThere();
     void ctrlKShowsEveryTestOfTheDoublePulsar();
     void tableWritesUnitsAsTheChart();
-    void deviationsBelowZeroCarryAMinusSign_data();
-    void deviationsBelowZeroCarryAMinusSign();
+    void testLinesGiveTheirVerdict_data();
+    void testLinesGiveTheirVerdict();
+    void failedTestStandsOutAndTheNextGoodEditClearsTheStatus();
+    void defaultSizeShowsReadoutAndLegend_data();
+    void defaultSizeShowsReadoutAndLegend();
     void wideChartShowsItsLegendBesideThePlot_data();
     void wideChartShowsItsLegendBesideThePlot();
     void unreadableFileSaysWhy_data();
@@ -167,6 +176,7 @@ private slots:
     void droppedFilesOpenWindows_data();
     void droppedFilesOpenWindows();
     void classicWindowOpensThePulsarWindow();
+    void commandLineRequestsOpenTheirWindows();
     void exportsEachFormat_data();
     void exportsEachFormat();
     void failedExportKeepsTheOldFileAndSaysWhy();
@@ -338,7 +348,8 @@ void PulsarWindowTest::sigmaZeroTakesTheLocusAwayAndRevertBringsItBack()
     QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("legend-GAMMA")));
     QCOMPARE(pairs->count(), pairsBefore);
     QCOMPARE(window->ReadoutText(), readout);
-    QCOMPARE(Cell(table, "GAMMA", 2).data().toString(), NumberText(0.0000005L, window->locale()));
+    QCOMPARE(Cell(table, "GAMMA", 2).data().toString(), SigmaText(0.0000005L, window->locale()));
+    QCOMPARE(Cell(table, "GAMMA", 2).data(Qt::EditRole).toString(), NumberText(0.0000005L, window->locale()));
     QVERIFY(!Child<QPushButton>(window.get(), QStringLiteral("revert"))->isEnabled());
 }
 
@@ -454,29 +465,193 @@ void PulsarWindowTest::ctrlKShowsEveryTestOfTheDoublePulsar()
     }
 }
 
+namespace {
+
+// A test made by hand: measured against predicted, each with its sigma.
+EffectTest MadeTest(const char* key, long double measured, long double sigma, long double predicted)
+{
+    EffectTest t;
+    t.key = key;
+    t.measured = Estimate{measured, sigma};
+    t.predicted = Estimate{predicted, 0};
+    t.ratio = Estimate{measured / predicted, sigma / std::fabs(predicted)};
+    return t;
+}
+
+} // namespace
+
+// Each test's line says its verdict by a mark and in words, with the
+// deviation signed as the ratio less 1 (a negative prediction's too) in a
+// true minus, in brackets rather than after a dash that could read as one;
+// and for an effect that is not yet a test, the prediction and the sigma
+// that cannot tell it from zero, with no ratio to misread as a pass.
+void PulsarWindowTest::testLinesGiveTheirVerdict_data()
+{
+    QTest::addColumn<EffectTest>("test");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QStringList>("shown"); // in the run's decimal separator, "." here
+    QTest::addColumn<QStringList>("notShown");
+    // A decay 0.999 of its prediction: (measured - predicted) is positive,
+    // the ratio less 1 negative, and so is the deviation: -0.5 sigma.
+    QTest::newRow("decay a little short, agrees")
+        << MadeTest("PBDOT", -2.3976e-12L, 0.0048e-12L, -2.4e-12L) << int(Verdict::Agrees)
+        << QStringList{"≈ ", "0.9990 ± 0.0020 (\u22120.5σ)"} << QStringList{"-", "– \u2212", "+0.5σ"};
+    // The advance set to 16.95 where 16.8993 is predicted: 51 sigma off.
+    QTest::newRow("advance far off, disagrees")
+        << MadeTest("OMDOT", 16.95L, 0.001L, 16.8993L) << int(Verdict::Disagrees)
+        << QStringList{"≠ ", "(+51σ)"} << QStringList{"\u2212"};
+    // J1614-2230's decay: predicted -4.2e-16, measured to 1.6e-13.
+    QTest::newRow("decay far below its sigma, not yet a test")
+        << MadeTest("PBDOT", 1.0e-13L, 1.6e-13L, -4.2e-16L) << int(Verdict::NotATestYet)
+        << QStringList{"○ ", "\u22124.2 × 10⁻¹⁶", "1.6 × 10⁻¹³", "3σ"} << QStringList{"gemessen /", "measured /", "±"};
+}
+
+void PulsarWindowTest::testLinesGiveTheirVerdict()
+{
+    QFETCH(EffectTest, test);
+    QFETCH(int, verdict);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    MassSolution solution;
+    solution.masses = SolvedMasses{{1.4L, 0.01L}, {1.3L, 0.01L}, {2.7L, 0.01L}};
+    solution.pair = KeyPair{"OMDOT", "GAMMA"};
+    solution.tests = {test};
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    const std::vector<ReadoutLine> lines = SolutionLines(solution, locale);
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [](const ReadoutLine& l) { return l.verdict && *l.verdict != Verdict::GivesMasses; });
+    QVERIFY(line != lines.end());
+    QCOMPARE(int(*line->verdict), verdict);
+    QVERIFY2(line->text.startsWith(VerdictMark(*line->verdict)), qPrintable(line->text));
+    for (const QString& part : shown)
+        QVERIFY2(line->text.contains(part), qPrintable(part + QStringLiteral(" not in ") + line->text));
+    for (const QString& part : notShown)
+        QVERIFY2(!line->text.contains(part), qPrintable(part + QStringLiteral(" in ") + line->text));
+    // The four verdicts' marks tell them apart without their colours.
+    const QStringList marks{VerdictMark(Verdict::GivesMasses), VerdictMark(Verdict::Agrees),
+                            VerdictMark(Verdict::Disagrees), VerdictMark(Verdict::NotATestYet)};
+    QCOMPARE(QSet<QString>(marks.begin(), marks.end()).size(), 4);
+}
+
+// A failed test stands out from the others in the window: in bold and in
+// its own colour. A refusal's message in the status bar goes with the next
+// edit that is taken.
+void PulsarWindowTest::failedTestStandsOutAndTheNextGoodEditClearsTheStatus()
+{
+    auto window = MadeUpWindow();
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    const QString separator = window->locale().decimalPoint();
+    TypeInto(table, Cell(table, "PBDOT", 1), QStringLiteral("-2") + separator + QStringLiteral("5E-13"));
+    auto* readout = Child<SymbolReadout>(window.get(), QStringLiteral("readout"));
+    const auto formatOf = [&](Verdict verdict) {
+        for (QTextBlock block = readout->document()->begin(); block.isValid(); block = block.next())
+            if (block.text().startsWith(VerdictMark(verdict)))
+                return block.begin().fragment().charFormat();
+        return QTextCharFormat();
+    };
+    const QTextCharFormat failed = formatOf(Verdict::Disagrees);
+    QVERIFY2(failed.isValid(), qPrintable(window->ReadoutText()));
+    QCOMPARE(failed.fontWeight(), int(QFont::Bold));
+    QCOMPARE(failed.foreground().color(), SymbolReadout::VerdictColour(Verdict::Disagrees));
+    QCOMPARE(formatOf(Verdict::GivesMasses).fontWeight(), int(QFont::Normal));
+    QVERIFY(SymbolReadout::VerdictColour(Verdict::Disagrees) != SymbolReadout::VerdictColour(Verdict::Agrees));
+
+    TypeInto(table, Cell(table, "OMDOT", 1), QStringLiteral("abc"));
+    QVERIFY(!window->statusBar()->currentMessage().isEmpty());
+    TypeInto(table, Cell(table, "OMDOT", 1), QStringLiteral("3"));
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
+}
+
+// At the size it opens with on a 1600 x 1000 screen, each built-in example
+// shows its whole readout without scrolling, every line spaced as the next
+// (a line with Ṗb's picture as much as one without), the chart its own
+// legend beside the plot, the table its names whole; and the divider gives
+// the chart all but a narrow panel, where the names still are whole.
+void PulsarWindowTest::defaultSizeShowsReadoutAndLegend_data()
+{
+    QTest::addColumn<int>("example");
+    for (std::size_t i = 0; i < PulsarExamples().size(); ++i)
+        if (PulsarExamples()[i].inExamplesMenu)
+            QTest::addRow("%s", qPrintable(PulsarExamples()[i].name)) << int(i);
+}
+
+void PulsarWindowTest::defaultSizeShowsReadoutAndLegend()
+{
+    QFETCH(int, example);
+    auto window = ShownWindow(OpenExample(PulsarExamples()[std::size_t(example)]));
+    window->FitTo(QSize(1600, 1000));
+    auto* widget = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"));
+    QTRY_VERIFY(widget->width() > 900);
+    QCoreApplication::processEvents();
+    auto* readout = Child<SymbolReadout>(window.get(), QStringLiteral("readout"));
+    QVERIFY(readout->isVisible());
+    QCOMPARE(readout->verticalScrollBar()->maximum(), 0);
+    QVERIFY(readout->document()->size().height() <= readout->viewport()->height() + 1);
+    // From each line's baseline to the next the same, wrapped or not, with
+    // a symbol's picture (Ṗb in every example's) or without.
+    QList<qreal> baselines;
+    for (QTextBlock block = readout->document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            baselines << block.layout()->position().y() + block.layout()->lineAt(i).y() + block.layout()->lineAt(i).ascent();
+    QVERIFY(baselines.size() > 5);
+    for (int i = 2; i < baselines.size(); ++i)
+        QVERIFY2(std::fabs((baselines[i] - baselines[i - 1]) - (baselines[1] - baselines[0])) < 0.5,
+                 qPrintable(QStringLiteral("line %1 at %2 after %3").arg(i).arg(baselines[i]).arg(baselines[i - 1])));
+    const qreal spacing = baselines[1] - baselines[0];
+    QVERIFY(!widget->Layout().legendColumn.isEmpty());
+    QVERIFY2(LegendFitsBeside(window->Chart(), window->View(), widget->ChartArea()),
+             qPrintable(QStringLiteral("chart %1 x %2").arg(widget->width()).arg(widget->height())));
+
+    // The table's names whole: wrapped, never cut, in a row tall enough.
+    auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
+    const auto namesWhole = [table] {
+        QCoreApplication::processEvents();
+        const int width = table->columnWidth(ParameterTableModel::Name) - 8;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QString name = table->model()->index(row, ParameterTableModel::Name).data().toString();
+            const QRect needed = table->fontMetrics().boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, name);
+            QVERIFY2(needed.width() <= width && needed.height() <= table->rowHeight(row),
+                     qPrintable(QStringLiteral("%1: %2 x %3 in %4 x %5").arg(name).arg(needed.width())
+                                    .arg(needed.height()).arg(width).arg(table->rowHeight(row))));
+        }
+    };
+    namesWhole();
+    if (QTest::currentTestFailed())
+        return;
+
+    auto* panel = Child<QWidget>(window.get(), QStringLiteral("sidePanel"));
+    auto* splitter = qobject_cast<QSplitter*>(panel->parentWidget());
+    QVERIFY(splitter);
+    // All the way to the right the panel keeps what its table needs, and
+    // the chart has more than 1150 of the 1600 pixels (once 1100).
+    splitter->setSizes({1600, 0});
+    QVERIFY2(panel->width() < 450, qPrintable(QString::number(panel->width())));
+    namesWhole();
+    if (QTest::currentTestFailed())
+        return;
+
+    // Narrow, the readout wraps: a line's continuation stands indented under
+    // its start, spaced as any other line.
+    splitter->setSizes({420, 1180});
+    QTRY_VERIFY(readout->width() < 450);
+    QCoreApplication::processEvents();
+    int wrapped = 0;
+    for (QTextBlock block = readout->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            ++wrapped;
+            QVERIFY(layout->lineAt(i).x() > layout->lineAt(0).x() + 5);
+            const qreal step = layout->lineAt(i).y() + layout->lineAt(i).ascent() - layout->lineAt(i - 1).y()
+                               - layout->lineAt(i - 1).ascent();
+            QVERIFY2(std::fabs(step - spacing) < 0.5, qPrintable(QStringLiteral("%1 after %2").arg(step).arg(spacing)));
+        }
+    }
+    QVERIFY(wrapped > 0);
+}
+
 // The parameter table writes units as the chart does: the degree sign, the
 // year as "a" in German and "yr" in English, the Sun's sign for solar masses;
 // the Double Pulsar's file gives each of them.
-// The readout writes "– -0.1σ off" unless the deviation's sign is a true
-// minus: after its dash, a hyphen reads as a second dash.
-void PulsarWindowTest::deviationsBelowZeroCarryAMinusSign_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("sigmas");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("\u22120.1σ");
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("\u22120,1σ");
-}
-
-void PulsarWindowTest::deviationsBelowZeroCarryAMinusSign()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(QString, sigmas);
-    const QString text = DeviationText(-0.14L, locale);
-    QVERIFY2(text.startsWith(sigmas), qPrintable(text));
-    QVERIFY2(!text.contains(QLatin1Char('-')), qPrintable(text));
-    QVERIFY(DeviationText(0.14L, locale).startsWith(sigmas.mid(1)));
-}
-
 void PulsarWindowTest::tableWritesUnitsAsTheChart()
 {
     auto window = DoublePulsarWindow();
@@ -495,17 +670,19 @@ void PulsarWindowTest::tableWritesUnitsAsTheChart()
 void PulsarWindowTest::wideChartShowsItsLegendBesideThePlot_data()
 {
     QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("windowHeight");
     QTest::addColumn<bool>("plotSmaller");
-    QTest::newRow("room to spare") << 1900 << false;
-    QTest::newRow("plot a little smaller") << 1600 << true;
+    QTest::newRow("room to spare") << 1900 << 800 << false;
+    QTest::newRow("plot a little smaller") << 1700 << 1150 << true;
 }
 
 void PulsarWindowTest::wideChartShowsItsLegendBesideThePlot()
 {
     QFETCH(int, windowWidth);
+    QFETCH(int, windowHeight);
     QFETCH(bool, plotSmaller);
     auto window = MadeUpWindow();
-    window->resize(windowWidth, 800);
+    window->resize(windowWidth, windowHeight);
     auto* widget = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"));
     QTRY_VERIFY(widget->width() > 1000);
     Child<QComboBox>(window.get(), QStringLiteral("pair"))->setFocus(); // no focus frame on the chart
@@ -693,6 +870,32 @@ void PulsarWindowTest::classicWindowOpensThePulsarWindow()
     QVERIFY(classic.isVisible());
 }
 
+// orbelin --catalogue (the desktop's action) opens the catalogue on its own,
+// --example a catalogue entry's window with its mass ratio; a name the
+// catalogue lacks opens nothing and says so.
+void PulsarWindowTest::commandLineRequestsOpenTheirWindows()
+{
+    QVERIFY(OpenRequested({ProgramRequest::Catalogue, {}, {}}));
+    QPointer<QWidget> catalogue;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("catalogue") && w->isVisible())
+            catalogue = w;
+    QVERIFY(catalogue);
+    QVERIFY(OpenPulsarWindows().isEmpty());
+    catalogue->close();
+    QTRY_VERIFY(!catalogue);
+
+    QVERIFY(OpenRequested({ProgramRequest::Example, QStringLiteral("J0737-3039A"), {}}));
+    QCOMPARE(OpenPulsarWindows().size(), 1);
+    QVERIFY(OpenPulsarWindows()[0]->windowTitle().contains(QLatin1String("J0737-3039A")));
+    QVERIFY(OpenPulsarWindows()[0]->Document().massRatio);
+
+    QVERIFY(!OpenRequested({ProgramRequest::Example, QStringLiteral("J9999+9999"), {}}));
+    QCOMPARE(OpenPulsarWindows().size(), 1);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains(QLatin1String("J9999+9999")), qPrintable(reports[0]));
+}
+
 void PulsarWindowTest::exportsEachFormat_data()
 {
     QTest::addColumn<QString>("name");
@@ -869,13 +1072,21 @@ void PulsarWindowTest::tabOrderFollowsTheScreen()
     QStringList visited;
     QWidget* at = chart;
     QPoint previous(-1, -1);
+    const QWidget* panel = Child<QWidget>(window.get(), QStringLiteral("sidePanel"));
+    bool inPanel = false;
     for (int i = 0; i < 30; ++i) {
         QVERIFY2(at->isVisible(), qPrintable(at->objectName()));
         const QString spoken = at->accessibleName();
         QVERIFY2(!spoken.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + at->objectName()));
-        // Down the side panel, never back up.
+        // Down the chart's column, then down the side panel beside it,
+        // never back up within either nor back to the chart's column.
         const QPoint place = at->mapTo(window.get(), QPoint(0, 0));
         if (at != chart) {
+            if (!inPanel && panel->isAncestorOf(at)) {
+                inPanel = true;
+                previous = QPoint(-1, -1);
+            }
+            QVERIFY2(inPanel == panel->isAncestorOf(at), qPrintable(at->objectName()));
             QVERIFY2(place.y() >= previous.y(), qPrintable(at->objectName()));
             previous = place;
         }
@@ -900,8 +1111,11 @@ void PulsarWindowTest::wordsInTheRunsLanguageAndInTheFont()
     QVERIFY(Child<QCheckBox>(window.get(), QStringLiteral("legend-OMDOT"))->text().contains(
         Expected("Periastrondrehung", "periastron advance")));
 
-    // What the window writes, the bundled face can draw.
-    QStringList texts{window->ReadoutText(), window->windowTitle()};
+    // What the window writes, the bundled face can draw: the readout's
+    // words and marks as they are, its symbols and powers of ten as set.
+    QStringList texts{window->windowTitle()};
+    for (const TextRun& run : WithSymbolsSet(window->ReadoutText()))
+        texts << run.text;
     for (QCheckBox* box : window->findChildren<QCheckBox*>())
         texts << box->text();
     auto* pairs = Child<QComboBox>(window.get(), QStringLiteral("pair"));
@@ -911,8 +1125,9 @@ void PulsarWindowTest::wordsInTheRunsLanguageAndInTheFont()
     for (int row = 0; row < table->model()->rowCount(); ++row)
         for (int column = 0; column < table->model()->columnCount(); ++column) {
             const QString text = table->model()->index(row, column).data().toString();
-            // The units' column paints its Sun sign itself: its letters are the rest.
-            if (column != ParameterTableModel::Unit)
+            // The units' column paints its Sun sign itself, and the numbers'
+            // their powers of ten: their letters are the rest.
+            if (column == ParameterTableModel::Name)
                 texts << text;
             else
                 for (const TextRun& run : WithSymbolsSet(text))

@@ -232,7 +232,12 @@ void ReadoutExportTest::readoutSetsSymbolsAndCopiesThemAsText()
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().isImageFormat())
                 pictures << it.fragment().charFormat().toImageFormat().name();
-    QVERIFY2(pictures.contains(QStringLiteral("symbol:OMDOT")) && pictures.contains(QStringLiteral("symbol:PBDOT")),
+    // Each picture in its line's colour; named by what it sets.
+    const auto pictured = [&pictures](const QString& name) {
+        return std::any_of(pictures.begin(), pictures.end(), [&](const QString& p) { return p.startsWith(name); });
+    };
+    QVERIFY2(pictured(QStringLiteral("symbol:OMDOT")) && pictured(QStringLiteral("symbol:PBDOT"))
+                 && pictured(QStringLiteral("power:\u221212")),
              qPrintable(pictures.join(QLatin1Char(' '))));
     QVERIFY(!readout->toPlainText().contains(QStringLiteral("ω̇")));
 
@@ -260,6 +265,11 @@ void ReadoutExportTest::pairTextSetsItsSymbols_data()
     QTest::newRow("nothing to set") << QStringLiteral("γ und s") << nothingToSet;
     // The parameter table's unit: the face has no Sun sign.
     QTest::newRow("solar mass") << QStringLiteral("M☉") << solarMass;
+    // A power of ten beside a number: the face has no superscript minus.
+    RichLine power;
+    power << QStringLiteral("\u22121,5 × ") << QStringLiteral("10") << TextRun{TextRun::Exponent, QStringLiteral("\u221212")}
+          << QStringLiteral(" s/s");
+    QTest::newRow("power of ten") << QStringLiteral("\u22121,5 × 10⁻¹² s/s") << power;
 }
 
 void ReadoutExportTest::pairTextSetsItsSymbols()
