@@ -3,6 +3,7 @@
 #include "physics/constraints.h"
 #include "physics/floating_point_fault.h"
 #include "physics/locus_crossings.h"
+#include "physics/locus_forms.h"
 #include "physics/mass_inputs.h"
 #include "physics/locus_tracer.h"
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-// The grid on which the first locus of a pair is traced to find where the
-// second crosses it; Newton's method then solves each crossing exactly, so a
+// The grid on which a locus without a known form is traced to find where
+// another crosses it; Newton's method then solves each crossing exactly, so a
 // coarse grid will do (crossings closer than a cell are still looked for
 // where the second residual turns back along the first locus).
 constexpr int kSearchSamples = 12;
@@ -222,9 +223,14 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                                LocusPrecision::Guess);
         return *locus;
     };
+    // The loci's forms give the guesses without a grid; a locus without a
+    // known form is traced.
+    LocusForms forms(*context, options.searchRange);
     for (const auto& [a, b] : pairs) {
-        Candidate c{a, b, PairGuesses(*a, tracedLocus(a), *b, tracedLocus(b), *context),
-                    std::numeric_limits<long double>::quiet_NaN()};
+        std::optional<std::vector<MassPoint>> guesses = forms.guesses(*a, *b);
+        if (!guesses)
+            guesses = PairGuesses(*a, tracedLocus(a), *b, tracedLocus(b), *context);
+        Candidate c{a, b, std::move(*guesses), std::numeric_limits<long double>::quiet_NaN()};
         if (c.guesses.empty())
             continue;
         // Guesses of one crossing from both loci lie close together: the
