@@ -325,7 +325,18 @@ void addKinematicDistance(MassSolution& s, const BinarySystem& system, const Gal
     if (!s.masses || test == s.tests.end() || test->usedForMasses || !a.position || !a.properMotion)
         return;
     std::string why;
-    s.kinematic.kinematicDistance = KinematicDistance(system, model, test->predicted, why, s.kinematic.direction);
+    const KinematicDistances found = KinematicDistanceRoots(system, model, test->predicted, why, s.kinematic.direction);
+    s.kinematic.kinematicDistances = found.roots;
+    if (!found.roots.empty())
+        s.kinematic.kinematicDistance = found.roots.front();
+    for (const std::size_t k : found.spannedBySigma)
+        s.kinematic.notes.push_back("The kinematic distance has another root at " + format(found.roots[k + 1].value) +
+                                    " kpc beside " + format(found.roots[k].value) +
+                                    " kpc: within 1 sigma of the decays the intrinsic decay matches general "
+                                    "relativity's anywhere between them.");
+    if (found.roots.size() > 1 && found.spannedBySigma.empty())
+        s.kinematic.notes.push_back("The kinematic distance has " + std::to_string(found.roots.size()) +
+                                    " roots up to 30 kpc; the nearest is given first.");
     if (!s.kinematic.kinematicDistance && !why.empty())
         s.kinematic.notes.push_back(why + ".");
     else if (s.kinematic.kinematicDistance && s.kinematic.kinematicDistance->value > 25)

@@ -360,6 +360,11 @@
         <extracomment>%1 is a pair of effects by their symbols, the orbital decay first.</extracomment>
         <translation>only %1 are measured: the orbital decay joins a pair only when it is chosen under “Masses from”, since the observed decay also holds terms of the pulsar&apos;s motion.</translation>
     </message>
+    <message>
+        <source>Kinematische Entfernung, weitere Lösung: %1 kpc</source>
+        <extracomment>A farther distance at which the intrinsic decay also equals general relativity&apos;s, kiloparsecs.</extracomment>
+        <translation>Kinematic distance, another root: %1 kpc</translation>
+    </message>
 </context>
 <context>
     <name>PulsarWindow</name>
