@@ -148,6 +148,18 @@ std::optional<Measurement> distanceOf(const BinarySystem& system, const Kinemati
     return Measurement{1 / px.value, px.sigma / (px.value * px.value)};
 }
 
+// Where the distance puts the pulsar higher above the plane than the
+// vertical law was fitted for.
+std::string heightNote(const GalacticDirection& direction, long double distanceKpc)
+{
+    const long double z = std::fabs(distanceKpc * direction.sinB);
+    if (!(z > VerticalLawFittedHeightKpc))
+        return {};
+    return "At " + number(distanceKpc) + " kpc the pulsar lies " + number(z) +
+           " kpc from the Galactic plane, beyond the heights the vertical law was fitted for (about " +
+           number(VerticalLawFittedHeightKpc) + " kpc): its term there is an extrapolation.";
+}
+
 } // namespace
 
 std::optional<Measurement> FileDistance(const BinarySystem& system)
@@ -186,6 +198,8 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
         terms.total = {t.shklovskii + t.galactic, std::sqrt(spread.total)};
         terms.observed = {observed.value, observed.sigma};
         k.terms = terms;
+        if (const std::string note = heightNote(in->direction, d->value); !note.empty())
+            k.notes.push_back(note);
     }
     if (given) {
         k.subtracted = given;

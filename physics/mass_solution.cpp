@@ -139,6 +139,9 @@ MassSolution solveStated(const BinarySystem& system, const PredictionContext& co
     }
     s.tests = std::move(solved.tests);
     s.notes.push_back("The DDGR model states the masses: m_P = MTOT - M2, m_C = M2.");
+    if (total.IsMeasured() && companion.IsMeasured())
+        s.notes.push_back("The sigma of m_P treats MTOT and M2 as independent: the file does not give the fit's "
+                          "covariance of the two.");
     addMassFunctionNote(s, context);
     return s;
 }
@@ -162,7 +165,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             s.periodDecayCorrected = true;
         loci.push_back(mc);
     }
-    if (system.binaryModel == "DDGR" && system[ParameterId::TotalMass] && system[ParameterId::CompanionMass])
+    if (SameKey(system.binaryModel, "DDGR") && system[ParameterId::TotalMass] && system[ParameterId::CompanionMass])
         return solveStated(system, *context, loci, std::move(s));
 
     std::vector<std::array<const MeasuredConstraint*, 2>> pairs;

@@ -20,7 +20,7 @@ struct MassSolutionOptions {
     // "SINI", "H3", "STIG", "R", "PBDOT"); empty: the measured pair whose
     // crossing gives the smallest sigma of the pulsar mass, without PBDOT.
     std::optional<std::array<std::string, 2>> massesFrom;
-    // The mass ratio m_P / m_C, when measured (it is not in the par file).
+    // The mass ratio m_P / m_C, when measured: it wins over a file's MASS_Q.
     std::optional<Measurement> massRatio;
     // Kinematic and Galactic contributions to the observed PBDOT, s/s: they
     // are subtracted from it before it is compared with general relativity.
