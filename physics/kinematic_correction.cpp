@@ -240,15 +240,15 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
         addSpread(spread, *in, d, 0, false);
         return std::sqrt(observed.sigma * observed.sigma + predicted.sigma * predicted.sigma + spread.total);
     };
-    // Every change of sign on a grid of doublings from 1 pc to 1 kpc, then
-    // of steps of 1 kpc to 30 kpc: the excess is a straight line in d plus
-    // Galactic terms that change on the scale of kiloparsecs, so it turns
-    // back at most once between two points. False position then closes in
-    // on each.
+    // Every change of sign on a grid of doublings from 1 pc to 2 kpc, then
+    // of steps of 2 kpc to 30 kpc: the excess is a straight line in d plus
+    // Galactic terms that change on the scale of several kiloparsecs (the
+    // Sun's distance from the centre), so it turns back at most once
+    // between two points. False position then closes in on each.
     std::vector<long double> grid;
-    for (long double d = 1e-3L; d < 1; d *= 2)
+    for (long double d = 1e-3L; d < 2; d *= 2)
         grid.push_back(d);
-    for (long double d = 1; d <= FarthestKpc; d += 1)
+    for (long double d = 2; d <= FarthestKpc; d += 2)
         grid.push_back(d);
     std::vector<long double> values;
     for (const long double d : grid)

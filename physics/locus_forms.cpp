@@ -10,10 +10,10 @@ namespace {
 using Form = LocusForms::Form;
 using LogPoint = LocusForms::LogPoint;
 
-// Rays per decade of the mass ratio: a step of 1.47 in m_C / m_P. Newton's
+// Rays per decade of the mass ratio: a step of 1.58 in m_C / m_P. Newton's
 // method finishes from anywhere this close to a crossing, and two loci
 // that cross twice between rays still come close and turn back there.
-constexpr double kRaysPerDecade = 6;
+constexpr double kRaysPerDecade = 5;
 // h3 is followed from 1 - stig = 1e-6 (1 - sin i = 5e-13, far closer to
 // edge-on than any timing fit, and far enough from it for double precision
 // to keep sin i below 1) at this many points a decade, to stig = 0.9; from
@@ -25,6 +25,9 @@ constexpr double kLastEdgeOnStig = 0.9;
 // of two ray forms: from a bracket of a ray step to far inside a thousandth
 // of it.
 constexpr int kRayRootSteps = 12;
+// ... or until the loci are this close along the ray, in ln M: Newton's
+// method finishes in extended precision.
+constexpr double kRayRootDifference = 1e-9;
 
 // How the prediction scales along a ray, value = A g(rho) M^alpha with
 // g = rho^p (1 + rho)^q (1 + 2 rho)^r (m_P = M / (1 + rho), m_C = M rho / (1 + rho)):
@@ -101,8 +104,12 @@ void guessesAlong(const std::vector<LogPoint>& along, const std::vector<double>&
         const bool finite = std::isfinite(d[k - 1]) && std::isfinite(d[k]);
         if (finite && (d[k - 1] < 0) != (d[k] < 0))
             add(interpolate(along[k - 1], d[k - 1], along[k], d[k]));
+        // Close: within what the difference changes by to a neighbour, as
+        // far as it could dip below zero between them. A minimum far from
+        // zero (loci that approach and part again) needs no guess.
         if (k + 1 < along.size() && finite && std::isfinite(d[k + 1]) && (d[k - 1] < 0) == (d[k] < 0) &&
-            (d[k] < 0) == (d[k + 1] < 0) && std::fabs(d[k]) < std::fabs(d[k - 1]) && std::fabs(d[k]) <= std::fabs(d[k + 1]))
+            (d[k] < 0) == (d[k + 1] < 0) && std::fabs(d[k]) < std::fabs(d[k - 1]) && std::fabs(d[k]) <= std::fabs(d[k + 1]) &&
+            std::fabs(d[k]) <= std::max(std::fabs(d[k - 1] - d[k]), std::fabs(d[k + 1] - d[k])))
             for (std::size_t j = k - 1; j <= k + 1; ++j)
                 add(along[j]);
     }
@@ -175,6 +182,8 @@ std::vector<LogPoint> followedAmplitude(const PredictionContext& context, double
 
 } // namespace
 
+// Logarithms of 1 + rho are taken by log, several times faster than log1p:
+// its rounding for rho close to 0 is far below what a guess needs.
 LocusForms::LocusForms(const PredictionContext& context, const MassRange& range) : context_(context), range_(range)
 {
     const double low = static_cast<double>(range.companionMin / range.pulsarMax);
@@ -186,15 +195,20 @@ LocusForms::LocusForms(const PredictionContext& context, const MassRange& range)
     for (int k = 0; k < rays; ++k) {
         const double lnRho = std::log(low) + k * step, rho = std::exp(lnRho);
         lnRho_.push_back(lnRho);
-        lnOnePlusRho_.push_back(std::log1p(rho));
-        lnOnePlusTwoRho_.push_back(std::log1p(2 * rho));
+        lnOnePlusRho_.push_back(std::log(1 + rho));
+        lnOnePlusTwoRho_.push_back(std::log(1 + 2 * rho));
     }
 }
 
 double LocusForms::lnMassOnRay(const Form& f, double lnRho) const
 {
     const double rho = std::exp(lnRho);
-    return (f.lnScale - (f.p * lnRho + f.q * std::log1p(rho) + f.r * std::log1p(2 * rho))) / f.alpha;
+    return lnMassOnRay(f, lnRho, std::log(1 + rho), std::log(1 + 2 * rho));
+}
+
+double LocusForms::lnMassOnRay(const Form& f, double lnRho, double lnOnePlusRho, double lnOnePlusTwoRho)
+{
+    return (f.lnScale - (f.p * lnRho + f.q * lnOnePlusRho + f.r * lnOnePlusTwoRho)) / f.alpha;
 }
 
 const Form* LocusForms::formOf(const MeasuredConstraint& c)
@@ -231,8 +245,7 @@ const Form* LocusForms::formOf(const MeasuredConstraint& c)
             f.stig = value;
         if (!f.empty)
             for (std::size_t k = 0; k < lnRho_.size(); ++k)
-                f.lnMassAtRays.push_back((f.lnScale - (f.p * lnRho_[k] + f.q * lnOnePlusRho_[k] +
-                                                        f.r * lnOnePlusTwoRho_[k])) / f.alpha);
+                f.lnMassAtRays.push_back(lnMassOnRay(f, lnRho_[k], lnOnePlusRho_[k], lnOnePlusTwoRho_[k]));
     } else {
         return nullptr;
     }
@@ -263,15 +276,17 @@ std::optional<std::vector<MassPoint>> LocusForms::guesses(const MeasuredConstrai
         // Between two rays the crossing is solved along the rays (regula
         // falsi, Illinois): close to edge-on the orthometric ratio's locus
         // bends too sharply for a chord to land near it.
-        const auto onA = [&](LogPoint p) { return LogPoint{p.lnRho, lnMassOnRay(*fa, p.lnRho)}; };
+        const auto asSampled = [](LogPoint p) { return p; }; // the rays' points lie on a's locus
         const auto solve = [&](LogPoint p0, double d0, LogPoint p1, double d1) {
             double x0 = p0.lnRho, x1 = p1.lnRho;
             int kept = 0; // the end kept by the last steps: -1 for x0, 1 for x1
             for (int step = 0; step < kRayRootSteps; ++step) {
                 const double x = x0 + d0 / (d0 - d1) * (x1 - x0);
-                const double dx = lnMassOnRay(*fb, x) - lnMassOnRay(*fa, x);
-                if (!std::isfinite(dx) || dx == 0)
-                    return onA({x, 0});
+                const double rho = std::exp(x), l1 = std::log(1 + rho), l2 = std::log(1 + 2 * rho);
+                const double onA = lnMassOnRay(*fa, x, l1, l2);
+                const double dx = lnMassOnRay(*fb, x, l1, l2) - onA;
+                if (!std::isfinite(dx) || std::fabs(dx) <= kRayRootDifference)
+                    return LogPoint{x, onA};
                 if ((dx < 0) == (d0 < 0)) {
                     x0 = x, d0 = dx;
                     if (kept == 1)
@@ -284,9 +299,10 @@ std::optional<std::vector<MassPoint>> LocusForms::guesses(const MeasuredConstrai
                     kept = -1;
                 }
             }
-            return onA({x0 + d0 / (d0 - d1) * (x1 - x0), 0});
+            const double x = x0 + d0 / (d0 - d1) * (x1 - x0);
+            return LogPoint{x, lnMassOnRay(*fa, x)};
         };
-        guessesAlong(along, d, range_, onA, solve, found);
+        guessesAlong(along, d, range_, asSampled, solve, found);
     } else if (fa->kind == Kind::Ray && fb->kind == Kind::FixedRatio) {
         const LogPoint p{fb->lnRho, lnMassOnRay(*fa, fb->lnRho)};
         if (std::isfinite(p.lnMass) && inside(range_, massesOf(p)))

@@ -60,6 +60,7 @@ public:
 private:
     const Form* formOf(const MeasuredConstraint& c);
     double lnMassOnRay(const Form& f, double lnRho) const;
+    static double lnMassOnRay(const Form& f, double lnRho, double lnOnePlusRho, double lnOnePlusTwoRho);
 
     PredictionContext context_;
     MassRange range_;
