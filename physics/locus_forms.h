@@ -9,14 +9,15 @@
 #include <vector>
 
 // Where Newton's method starts looking for the crossings of two loci, worked
-// out from the form of each locus rather than from a traced grid. Every
-// prediction of the table scales as a power of the total mass M along a ray
+// out from the form of each locus rather than from a traced grid. Most
+// predictions of the table scale as a power of the total mass M along a ray
 // of fixed mass ratio, value = A g(rho) M^alpha with rho = m_C / m_P: the
 // advance (g = 1, alpha = 2/3), the time dilation, the decay, the Shapiro
 // range and shape and the orthometric ratio (through its sin i). Along every
 // ray such a locus has exactly one point, so two of them are compared ray by
-// ray; the mass ratio is one ray; h3 is followed along its orthometric
-// ratio, which gives its companion mass and sin i one point at a time.
+// ray; the mass ratio is one ray itself; h3 is followed along its
+// orthometric ratio, which gives its companion mass and sin i one point at a
+// time.
 // Sampled in double precision, over a range spanning decades at the same
 // relative resolution: light pulsars, B-star companions and double neutron
 // stars alike.
