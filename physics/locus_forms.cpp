@@ -186,8 +186,11 @@ std::vector<LogPoint> followedAmplitude(const PredictionContext& context, double
 // its rounding for rho close to 0 is far below what a guess needs.
 LocusForms::LocusForms(const PredictionContext& context, const MassRange& range) : context_(context), range_(range)
 {
-    const double low = static_cast<double>(range.companionMin / range.pulsarMax);
-    const double high = static_cast<double>(range.companionMax / range.pulsarMin);
+    // A range from 0 is sampled from a ten-thousandth of its top: the rays
+    // need a ratio to end at.
+    const auto floor = [](long double min, long double max) { return min > 0 ? min : max * 1e-4L; };
+    const double low = static_cast<double>(floor(range.companionMin, range.companionMax) / range.pulsarMax);
+    const double high = static_cast<double>(range.companionMax / floor(range.pulsarMin, range.pulsarMax));
     if (!(low > 0) || !(high > low) || !std::isfinite(high))
         return;
     const double step = std::log(10.0) / kRaysPerDecade;

@@ -29,7 +29,7 @@ struct MassSolutionOptions {
     // The Shklovskii and Galactic terms from the system's astrometry.
     KinematicOptions kinematic;
     // Where crossings are looked for, solar masses: light pulsars and white
-    // dwarfs to B stars. The minima must be positive.
+    // dwarfs to B stars.
     MassRange searchRange{0.02L, 64, 0.02L, 64};
     // When set, counts the solves: a seam for tests that a run or an edit
     // solves once.

@@ -68,4 +68,19 @@ TEST(LocusForms, GuessesDoNotDependOnTheOrder)
     EXPECT_TRUE(another.guesses(omdot, ratio)->empty());
 }
 
+// A range that starts at 0, as a chart's does, is searched too: the rays
+// end a little above it.
+TEST(LocusForms, ARangeFromZeroIsSearched)
+{
+    const generated::GeneratedBinary g = generated::FromMasses(systems[0]);
+    const PredictionContext context = *PredictionContextOf(g.system);
+    LocusForms forms(context, ClassicMassRange);
+    const auto effects = MeasuredEffects(g.system, {g.massRatio, std::nullopt});
+    ASSERT_EQ(effects[0].constraint->id, ConstraintId::PeriastronAdvance);
+    ASSERT_EQ(effects[1].constraint->id, ConstraintId::TimeDilation);
+    const auto guesses = forms.guesses(effects[0], effects[1]);
+    ASSERT_TRUE(guesses && !guesses->empty());
+    EXPECT_NEAR(double(guesses->front().m1), double(systems[0].pulsarMass), 1e-6);
+}
+
 } // namespace
