@@ -262,6 +262,7 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
               + " kpc brings the intrinsic decay to general relativity's: the kinematic distance does not exist";
         return result;
     }
+    std::vector<long double> rootSigmas; // of the excess, at each root
     for (const std::size_t k : brackets) {
         long double low = grid[k], high = grid[k + 1], fLow = values[k], fHigh = values[k + 1];
         // False position with the Illinois step: the excess is smooth in d (a
@@ -292,14 +293,19 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
         // sigma_d = sigma of the excess / |d excess / dd|.
         const long double h = d * 1e-6L;
         const long double slope = (excess(d + h) - excess(d - h)) / (2 * h);
-        result.roots.push_back(Estimate{d, excessSigma(d) / std::fabs(slope)});
+        rootSigmas.push_back(excessSigma(d));
+        result.roots.push_back(Estimate{d, rootSigmas.back() / std::fabs(slope)});
     }
     // Between two roots the excess may stay within its sigma of zero
-    // throughout: the decays cannot tell the roots apart.
+    // throughout: the decays cannot tell the roots apart. The sigma there is
+    // taken as the larger of the roots' (it grows with the distance, through
+    // the proper motion's and the Galactic constants' sigmas, and is worked
+    // out at the roots already).
     for (std::size_t r = 1; r < brackets.size(); ++r) {
+        const long double sigma = std::max(rootSigmas[r - 1], rootSigmas[r]);
         bool within = true;
         for (std::size_t k = brackets[r - 1] + 1; k <= brackets[r] && within; ++k)
-            within = std::fabs(values[k]) <= excessSigma(grid[k]);
+            within = std::fabs(values[k]) <= sigma;
         if (within)
             result.spannedBySigma.push_back(r - 1);
     }
