@@ -106,6 +106,11 @@ const Family families[] = {
     // Orbits within 1e-5 to 1e-7 of edge-on, where h3 and STIG meet close
     // to sin i = 1.
     {"EdgeOn", 12, 13, [](Truth& t) { t.sinI = 1 - std::pow(10.0L, -5 - 2 * t.eccentricity / 0.8L); }},
+    // Both bodies anywhere from 0.05 to 50 Msun, log-uniform.
+    {"WholeRange", 12, 41, [](Truth& t) {
+         t.pulsarMass = 0.05L * std::pow(1000.0L, (t.pulsarMass - 1) / 1.4L);
+         t.companionMass = 0.05L * std::pow(1000.0L, std::fmod(t.periodDays * 7.31L, 1.0L));
+     }},
 };
 
 class GeneratedMasses : public testing::TestWithParam<Family> {};
