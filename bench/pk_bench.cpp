@@ -30,7 +30,10 @@ void solveDoublePulsar(benchmark::State& state)
 
 // What orbelin-chart --par examples/J0737-3039A.par --solve --mass-ratio
 // 1.0714 --mass-ratio-sigma 0.0011 works out: the file's text read into a
-// system, and its masses solved with every test.
+// system, and its masses solved with every test. Compare with
+// plotSurfaceCopy (app_bench.cpp) in the same run: at most half of it, the
+// loci's forms giving the crossings' guesses without a grid.
+//   orbelin_bench --benchmark_filter='plotSurfaceCopy|parseAndSolve'
 void parseAndSolveDoublePulsarPar(benchmark::State& state)
 {
     std::ifstream file(ORBELIN_EXAMPLES_DIR "/J0737-3039A.par");
@@ -115,8 +118,8 @@ void traceDoublePulsarLoci(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(solveDoublePulsar)->Unit(benchmark::kMillisecond);
-BENCHMARK(parseAndSolveDoublePulsarPar)->Unit(benchmark::kMillisecond);
+BENCHMARK(solveDoublePulsar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parseAndSolveDoublePulsarPar)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913, "B1913+16.par", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913_without_terms, "B1913+16.par", false)
     ->Unit(benchmark::kMillisecond);

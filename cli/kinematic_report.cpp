@@ -38,6 +38,8 @@ std::string KinematicReportText(const KinematicCorrection& k)
     if (k.kinematicDistance)
         out += line("kinematic distance", text(*k.kinematicDistance) + " kpc (where the intrinsic decay is general "
                                                                           "relativity's)");
+    for (std::size_t r = 1; r < k.kinematicDistances.size(); ++r)
+        out += line("  another root", text(k.kinematicDistances[r]) + " kpc");
     out += "  model: " + k.model + "\n";
     return out;
 }
@@ -63,6 +65,10 @@ std::string KinematicReportJson(const KinematicCorrection& k)
     out += member("observed", of(&KinematicTerms::observed));
     out += member("intrinsic", of(&KinematicTerms::intrinsic));
     out += member("kinematic_distance", k.kinematicDistance);
+    out += "\"kinematic_distances\": [";
+    for (std::size_t r = 0; r < k.kinematicDistances.size(); ++r)
+        out += (r ? ", " : "") + json(k.kinematicDistances[r]);
+    out += "], ";
     out += "\"correction_given\": " + std::string(k.given ? "true" : "false") + ", ";
     out += "\"model\": " + JsonString(k.model) + "}";
     return out;

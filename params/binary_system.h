@@ -118,13 +118,16 @@ static_assert([] {
 
 struct BinarySystem {
     std::string pulsarName;  // PSRJ or PSR
-    std::string binaryModel; // BINARY: DD, DDGR, ELL1, T2, ...
+    std::string binaryModel; // BINARY: DD, DDGR, ELL1, T2, ... as written (compare with SameKey)
     std::string timeScale;   // UNITS: "TDB", "TCB", or empty when not stated
     std::array<std::optional<Measurement>, ParameterCount> parameters;
     Astrometry astrometry; // position, proper motion, distance: for the kinematic corrections of PBDOT
     // The first and last arrival times the fit used (START, FINISH), MJD: the
     // timing span the uncertainties come from.
     std::optional<long double> startMjd, finishMjd;
+    // MASS_Q, m_P / m_C, where the file states it: the mass ratio a double
+    // pulsar's two orbits give, used where none is given otherwise.
+    std::optional<Measurement> massRatio;
 
     std::optional<Measurement>& operator[](ParameterId id) { return parameters[static_cast<std::size_t>(id)]; }
     const std::optional<Measurement>& operator[](ParameterId id) const

@@ -1,5 +1,6 @@
 #include "params/par_reader.h"
 
+#include "params/constants.h"
 #include "params/derived_parameters.h"
 #include "params/par_line.h"
 #include "params/parameter_domain.h"
@@ -74,7 +75,8 @@ std::optional<ParFileError> Reader::readLine(std::string_view text, int line)
         name = &units_;
     const bool epoch = SameKey(fields->key, "START") || SameKey(fields->key, "FINISH");
     const std::optional<ParameterId> id = FindParameter(fields->key);
-    if (!name && !id && !epoch && !AstrometryReader::Reads(fields->key))
+    std::optional<ParameterLine>* other = !name && !id ? otherLine(fields->key) : nullptr;
+    if (!name && !id && !epoch && !other && !AstrometryReader::Reads(fields->key))
         return std::nullopt; // a line the diagram does not need
 
     // What a line the diagram reads holds may reach a chart's text, the JSON
@@ -85,6 +87,8 @@ std::optional<ParFileError> Reader::readLine(std::string_view text, int line)
     }
     if (epoch)
         return readEpoch(*fields, line, SameKey(fields->key, "START") ? start_ : finish_);
+    if (other)
+        return readOther(*other, *fields, line);
     if (std::optional<std::string> reason; !name && !id && astrometry_.take(*fields, line, reason))
         return reason ? std::optional(fault(line, *reason)) : std::nullopt;
     if (name) {
@@ -109,6 +113,51 @@ std::optional<ParFileError> Reader::readEpoch(const ParLineFields& fields, int l
     return std::nullopt;
 }
 
+std::optional<ParameterLine>* Reader::otherLine(std::string_view key)
+{
+    if (SameKey(key, "FB0"))
+        return &orbitalFrequency_;
+    if (SameKey(key, "FB1"))
+        return &orbitalFrequencyChange_;
+    if (SameKey(key, "MASS_Q"))
+        return &massRatio_;
+    return nullptr;
+}
+
+std::optional<ParFileError> Reader::readOther(std::optional<ParameterLine>& slot, const ParLineFields& fields, int line)
+{
+    const std::string key(fields.key);
+    if (slot)
+        return fault(line, key + " given twice (first on line " + std::to_string(slot->line) + " as " + slot->key + ")");
+    if (fields.value.empty())
+        return fault(line, key + " has no value");
+    ParameterLine read{{}, line, key, false};
+    if (auto error = readNumbers(fields, line, read))
+        return error;
+    slot = read;
+    return std::nullopt;
+}
+
+std::optional<ParFileError> Reader::readNumbers(const ParLineFields& fields, int line, ParameterLine& read) const
+{
+    const std::string key(fields.key);
+    const std::optional<long double> value = ParseParNumber(fields.value);
+    if (!value)
+        return fault(line, key + ": cannot read \"" + std::string(fields.value) + "\" as a number");
+    if (auto why = ParNumberFault(key, fields.value, *value, ParNumberRole::Value))
+        return fault(line, *why);
+    read.measurement.value = *value;
+    if (!fields.uncertainty.empty()) {
+        const std::optional<long double> sigma = ParseParNumber(fields.uncertainty);
+        if (!sigma)
+            return fault(line, key + ": cannot read the uncertainty \"" + std::string(fields.uncertainty) + "\" as a number");
+        if (auto why = ParNumberFault(key, fields.uncertainty, *sigma, ParNumberRole::Uncertainty))
+            return fault(line, *why);
+        read.measurement.sigma = *sigma;
+    }
+    return std::nullopt;
+}
+
 std::optional<ParFileError> Reader::readParameter(ParameterId id, const ParLineFields& fields, int line)
 {
     const ParameterFacts& facts = FactsOf(id);
@@ -125,20 +174,8 @@ std::optional<ParFileError> Reader::readParameter(ParameterId id, const ParLineF
         slot = read;
         return std::nullopt;
     }
-    const std::optional<long double> value = ParseParNumber(fields.value);
-    if (!value)
-        return fault(line, key + ": cannot read \"" + std::string(fields.value) + "\" as a number");
-    if (auto why = ParNumberFault(key, fields.value, *value, ParNumberRole::Value))
-        return fault(line, *why);
-    read.measurement.value = *value;
-    if (!fields.uncertainty.empty()) {
-        const std::optional<long double> sigma = ParseParNumber(fields.uncertainty);
-        if (!sigma)
-            return fault(line, key + ": cannot read the uncertainty \"" + std::string(fields.uncertainty) + "\" as a number");
-        if (auto why = ParNumberFault(key, fields.uncertainty, *sigma, ParNumberRole::Uncertainty))
-            return fault(line, *why);
-        read.measurement.sigma = *sigma;
-    }
+    if (auto error = readNumbers(fields, line, read))
+        return error;
 
     // Some files write PBDOT and XDOT in units of 1e-12, others absolutely;
     // no rate of this kind comes near 1e-7, so larger numbers are the former.
@@ -229,8 +266,34 @@ std::optional<ParFileError> Reader::checkRanges()
     return std::nullopt;
 }
 
+void Reader::deriveFromFrequency()
+{
+    // Some fits state the orbit by its frequency: PB = 1 / FB0, and
+    // PBDOT = d(1 / FB0) / dt = -FB1 / FB0^2. A file's own PB and PBDOT win.
+    if (!orbitalFrequency_ || !(orbitalFrequency_->measurement.value > 0))
+        return;
+    const Measurement fb0 = orbitalFrequency_->measurement;
+    auto& period = (*this)[ParameterId::OrbitalPeriod];
+    if (!period) {
+        const long double seconds = 1 / fb0.value;
+        period = ParameterLine{{seconds / constants::SecondsPerDay, fb0.sigma * seconds * seconds / constants::SecondsPerDay},
+                               orbitalFrequency_->line, "PB (from FB0)", false};
+        notes_.push_back("PB = 1 / FB0, from the orbital frequency.");
+    }
+    auto& decay = (*this)[ParameterId::OrbitalPeriodDecay];
+    if (!decay && orbitalFrequencyChange_) {
+        const Measurement fb1 = orbitalFrequencyChange_->measurement;
+        const long double value = -fb1.value / (fb0.value * fb0.value);
+        const long double sigma = std::hypot(fb1.sigma / (fb0.value * fb0.value),
+                                             2 * fb1.value * fb0.sigma / (fb0.value * fb0.value * fb0.value));
+        decay = ParameterLine{{value, sigma}, orbitalFrequencyChange_->line, "PBDOT (from FB0, FB1)", false};
+        notes_.push_back("PBDOT = -FB1 / FB0^2, from the orbital frequency and its derivative.");
+    }
+}
+
 std::variant<ParFile, ParFileError> Reader::finish()
 {
+    deriveFromFrequency();
     if (!(*this)[ParameterId::OrbitalPeriod])
         return fault(0, "no PB line: the orbital period is needed");
     if (!(*this)[ParameterId::ProjectedSemiMajorAxis])
@@ -270,9 +333,17 @@ std::variant<ParFile, ParFileError> Reader::finish()
     if (system.timeScale == "TCB")
         result.notes.push_back("UNITS TCB: the values are read as they are; the TCB/TDB difference (about 1.55e-8, "
                                "relative) does not matter for the masses.");
+    if (massRatio_) {
+        system.massRatio = massRatio_->measurement;
+        result.notes.push_back("MASS_Q is read as the mass ratio R = m_P / m_C.");
+    }
+    // Model names in any case are the same model: "ddgr" is DDGR.
     if (SameKey(system.binaryModel, "DDGR"))
         result.notes.push_back("BINARY DDGR: the fit assumes general relativity and states the masses as MTOT and M2; "
                                "its other post-Keplerian lines are what that fit predicts.");
+    if (SameKey(system.binaryModel, "DDSTG"))
+        result.notes.push_back("BINARY DDSTG: the fit assumes a scalar-tensor theory; its post-Keplerian lines are "
+                               "read here under general relativity, and its MTOT is not used.");
     return result;
 }
 

@@ -38,6 +38,13 @@ private:
     std::optional<ParameterLine>& operator[](ParameterId id) { return parameters_[static_cast<std::size_t>(id)]; }
     std::optional<ParFileError> readParameter(ParameterId id, const ParLineFields& fields, int line);
     std::optional<ParFileError> readEpoch(const ParLineFields& fields, int line, std::optional<long double>& epoch);
+    // The value and uncertainty of a line, read into read.measurement.
+    std::optional<ParFileError> readNumbers(const ParLineFields& fields, int line, ParameterLine& read) const;
+    // Lines that are not parameters of the diagram but give one: FB0, FB1
+    // and MASS_Q; null for any other key.
+    std::optional<ParameterLine>* otherLine(std::string_view key);
+    std::optional<ParFileError> readOther(std::optional<ParameterLine>& slot, const ParLineFields& fields, int line);
+    void deriveFromFrequency();
     void dropPlaceholders();
     std::optional<ParFileError> derive();
     std::optional<ParFileError> checkRanges();
@@ -46,6 +53,7 @@ private:
     std::array<std::optional<ParameterLine>, ParameterCount> parameters_;
     std::string psr_, psrj_, binary_, units_;
     std::optional<long double> start_, finish_;
+    std::optional<ParameterLine> orbitalFrequency_, orbitalFrequencyChange_, massRatio_;
     std::vector<std::string> notes_;
     AstrometryReader astrometry_;
 };

@@ -49,8 +49,10 @@ std::vector<MeasuredConstraint> MeasuredConstraints(const BinarySystem& system,
         if (!hasEverythingItNeeds(system, constraint) || (!constraint.needs.empty() && !orbit))
             continue;
         if (constraint.id == ConstraintId::MassRatio) {
-            if (massRatio && massRatio->IsMeasured())
-                measured.push_back({&constraint, *massRatio});
+            // One given wins over the file's MASS_Q.
+            const std::optional<Measurement>& ratio = massRatio ? massRatio : system.massRatio;
+            if (ratio && ratio->IsMeasured())
+                measured.push_back({&constraint, *ratio});
         } else if (constraint.id == ConstraintId::MassFunction) {
             if (orbit->projectedAxisSeconds > 0)
                 measured.push_back({&constraint, massFunctionOf(system, *orbit)});

@@ -147,7 +147,8 @@ struct MeasuredConstraint {
 
 // The constraints a system provides, in table order: each locus whose
 // parameter is measured (sigma > 0) and whose orbit parameters are present,
-// the mass ratio when massRatio is measured, and the mass function region
+// the mass ratio when massRatio (or else the file's MASS_Q) is measured, and
+// the mass function region
 // whenever the orbit has a period and a projected axis (its sigma follows
 // from theirs and may be 0).
 std::vector<MeasuredConstraint> MeasuredConstraints(const BinarySystem& system,

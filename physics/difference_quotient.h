@@ -10,12 +10,23 @@
 // Real of the prediction (extended for the masses and their sigmas, double
 // for ranking guesses).
 
-// A central difference; one-sided where one side lies beyond the function's
-// domain (a point a step from sin i = 1).
+// A central difference; where one side lies beyond the function's domain
+// (a point a step from sin i = 1) the step is cut until both sides are
+// inside it: the orthometric ratio, like sqrt(1 - s), steepens without bound
+// there, and a one-sided difference over a step reaching ten times further
+// than the edge is off by a factor of two. One-sided where no cut helps.
 template <class Real, class F>
 Real DifferenceQuotient(F f, Real at, Real h)
 {
-    const Real up = f(at + h), down = f(at - h);
+    constexpr int kCuts = 4;
+    Real up = f(at + h), down = f(at - h);
+    for (int cut = 0; cut < kCuts && std::isfinite(up) != std::isfinite(down); ++cut) {
+        const Real shorter = h / 16;
+        const Real u = f(at + shorter), d = f(at - shorter);
+        if (!std::isfinite(u) && !std::isfinite(d))
+            break;
+        h = shorter, up = u, down = d;
+    }
     if (std::isfinite(up) && std::isfinite(down))
         return (up - down) / (2 * h);
     const Real here = f(at);

@@ -148,6 +148,18 @@ std::optional<Measurement> distanceOf(const BinarySystem& system, const Kinemati
     return Measurement{1 / px.value, px.sigma / (px.value * px.value)};
 }
 
+// Where the distance puts the pulsar higher above the plane than the
+// vertical law was fitted for.
+std::string heightNote(const GalacticDirection& direction, long double distanceKpc)
+{
+    const long double z = std::fabs(distanceKpc * direction.sinB);
+    if (!(z > VerticalLawFittedHeightKpc))
+        return {};
+    return "At " + number(distanceKpc) + " kpc the pulsar lies " + number(z) +
+           " kpc from the Galactic plane, beyond the heights the vertical law was fitted for (about " +
+           number(VerticalLawFittedHeightKpc) + " kpc): its term there is an extrapolation.";
+}
+
 } // namespace
 
 std::optional<Measurement> FileDistance(const BinarySystem& system)
@@ -186,6 +198,8 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
         terms.total = {t.shklovskii + t.galactic, std::sqrt(spread.total)};
         terms.observed = {observed.value, observed.sigma};
         k.terms = terms;
+        if (const std::string note = heightNote(in->direction, d->value); !note.empty())
+            k.notes.push_back(note);
     }
     if (given) {
         k.subtracted = given;
@@ -207,74 +221,102 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
     return k;
 }
 
-std::optional<Estimate> KinematicDistance(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
+KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
                                           std::string& why, const std::optional<GalacticDirection>& direction)
 {
+    KinematicDistances result;
     const std::optional<Inputs> in = inputsOf(system, model, why, direction);
     if (!in)
-        return std::nullopt;
+        return result;
     const Measurement observed = *system[ParameterId::OrbitalPeriodDecay];
     const auto excess = [&](long double d) {
         const Terms t = termsAt(*in, d, in->properMotion.value, in->rotation.distanceKpc, in->rotation.speedKmPerS);
         return observed.value - t.shklovskii - t.galactic - predicted.value;
     };
-    // The first change of sign on a grid of doublings from 1 pc: the excess
-    // is a straight line in d plus Galactic terms that change on the scale of
-    // kiloparsecs, and fifteen doublings reach 30 kpc. False
-    // position then closes in.
-    long double low = 1e-3L, high = low;
-    long double fLow = excess(low), fHigh = fLow;
-    bool found = false;
-    for (int i = 0; i < 100 && !found; ++i) {
-        high = low * 2;
-        if (high > FarthestKpc)
-            high = FarthestKpc;
-        fHigh = excess(high);
-        if ((fLow <= 0) != (fHigh <= 0))
-            found = true;
-        else {
-            low = high;
-            fLow = fHigh;
-            if (high >= FarthestKpc)
-                break;
-        }
-    }
-    if (!found) {
+    // The excess's sigma at d: from the observed and predicted decays and the
+    // terms' other inputs.
+    const auto excessSigma = [&](long double d) {
+        Spread spread;
+        addSpread(spread, *in, d, 0, false);
+        return std::sqrt(observed.sigma * observed.sigma + predicted.sigma * predicted.sigma + spread.total);
+    };
+    // Every change of sign on a grid of doublings from 1 pc to 2 kpc, then
+    // of steps of 2 kpc to 30 kpc: the excess is a straight line in d plus
+    // Galactic terms that change on the scale of several kiloparsecs (the
+    // Sun's distance from the centre), so it turns back at most once
+    // between two points. False position then closes in on each.
+    std::vector<long double> grid;
+    for (long double d = 1e-3L; d < 2; d *= 2)
+        grid.push_back(d);
+    for (long double d = 2; d <= FarthestKpc; d += 2)
+        grid.push_back(d);
+    std::vector<long double> values;
+    for (const long double d : grid)
+        values.push_back(excess(d));
+    std::vector<std::size_t> brackets; // index of each bracket's lower end
+    for (std::size_t k = 1; k < grid.size(); ++k)
+        if ((values[k - 1] <= 0) != (values[k] <= 0))
+            brackets.push_back(k - 1);
+    if (brackets.empty()) {
         why = "No distance up to " + number(FarthestKpc)
               + " kpc brings the intrinsic decay to general relativity's: the kinematic distance does not exist";
-        return std::nullopt;
+        return result;
     }
-    // False position with the Illinois step: the excess is smooth in d (a
-    // straight line plus the slowly bending Galactic terms), so it closes in on
-    // the root in a handful of evaluations where halving would take forty.
-    long double d = (low + high) / 2;
-    int side = 0;
-    for (int i = 0; i < 64 && high - low > 1e-12L * high; ++i) {
-        d = fHigh != fLow ? high - fHigh * (high - low) / (fHigh - fLow) : (low + high) / 2;
-        if (!(d > low && d < high))
-            d = (low + high) / 2;
-        const long double fD = excess(d);
-        if (fD == 0)
-            break;
-        if ((fD <= 0) == (fLow <= 0)) {
-            low = d, fLow = fD;
-            if (side == -1)
-                fHigh /= 2;
-            side = -1;
-        } else {
-            high = d, fHigh = fD;
-            if (side == 1)
-                fLow /= 2;
-            side = 1;
+    std::vector<long double> rootSigmas; // of the excess, at each root
+    for (const std::size_t k : brackets) {
+        long double low = grid[k], high = grid[k + 1], fLow = values[k], fHigh = values[k + 1];
+        // False position with the Illinois step: the excess is smooth in d (a
+        // straight line plus the slowly bending Galactic terms), so it closes
+        // in on the root in a handful of evaluations where halving would take
+        // forty.
+        long double d = (low + high) / 2;
+        int side = 0;
+        for (int i = 0; i < 64 && high - low > 1e-12L * high; ++i) {
+            d = fHigh != fLow ? high - fHigh * (high - low) / (fHigh - fLow) : (low + high) / 2;
+            if (!(d > low && d < high))
+                d = (low + high) / 2;
+            const long double fD = excess(d);
+            if (fD == 0)
+                break;
+            if ((fD <= 0) == (fLow <= 0)) {
+                low = d, fLow = fD;
+                if (side == -1)
+                    fHigh /= 2;
+                side = -1;
+            } else {
+                high = d, fHigh = fD;
+                if (side == 1)
+                    fLow /= 2;
+                side = 1;
+            }
         }
+        // sigma_d = sigma of the excess / |d excess / dd|.
+        const long double h = d * 1e-6L;
+        const long double slope = (excess(d + h) - excess(d - h)) / (2 * h);
+        rootSigmas.push_back(excessSigma(d));
+        result.roots.push_back(Estimate{d, rootSigmas.back() / std::fabs(slope)});
     }
-    // sigma_d = sigma of the excess / |d excess / dd|, the excess's sigma from
-    // the observed and predicted decays and the terms' other inputs.
-    const long double h = d * 1e-6L;
-    const long double slope = (excess(d + h) - excess(d - h)) / (2 * h);
-    Spread spread;
-    addSpread(spread, *in, d, 0, false);
-    const long double variance =
-        observed.sigma * observed.sigma + predicted.sigma * predicted.sigma + spread.total;
-    return Estimate{d, std::sqrt(variance) / std::fabs(slope)};
+    // Between two roots the excess may stay within its sigma of zero
+    // throughout: the decays cannot tell the roots apart. The sigma there is
+    // taken as the larger of the roots' (it grows with the distance, through
+    // the proper motion's and the Galactic constants' sigmas, and is worked
+    // out at the roots already).
+    for (std::size_t r = 1; r < brackets.size(); ++r) {
+        const long double sigma = std::max(rootSigmas[r - 1], rootSigmas[r]);
+        bool within = true;
+        for (std::size_t k = brackets[r - 1] + 1; k <= brackets[r] && within; ++k)
+            within = std::fabs(values[k]) <= sigma;
+        if (within)
+            result.spannedBySigma.push_back(r - 1);
+    }
+    return result;
+}
+
+std::optional<Estimate> KinematicDistance(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
+                                          std::string& why, const std::optional<GalacticDirection>& direction)
+{
+    const KinematicDistances found = KinematicDistanceRoots(system, model, predicted, why, direction);
+    if (found.roots.empty())
+        return std::nullopt;
+    return found.roots.front();
 }

@@ -42,8 +42,10 @@ struct KinematicCorrection {
     std::optional<Measurement> subtracted;
     bool given = false; // subtracted is the correction given, not the terms'
     // The distance at which the intrinsic decay equals general relativity's
-    // (Bell & Bailes 1996), kpc; set once the masses are known.
+    // (Bell & Bailes 1996), kpc; set once the masses are known. The nearest,
+    // and every one up to 30 kpc (the nearest first).
     std::optional<Estimate> kinematicDistance;
+    std::vector<Estimate> kinematicDistances;
     // The position in Galactic coordinates, when the terms could be worked
     // out from the astrometry: the kinematic distance reuses it.
     std::optional<GalacticDirection> direction;
@@ -66,5 +68,17 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
 // `direction`, when given, is the system's position in Galactic coordinates
 // as KinematicCorrectionOf worked it out.
 std::optional<Estimate> KinematicDistance(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
+                                          std::string& why,
+                                          const std::optional<GalacticDirection>& direction = std::nullopt);
+
+// Every such distance up to 30 kpc, nearest first, each with its sigma; the
+// Galactic terms bend the excess back, so there may be two or more.
+struct KinematicDistances {
+    std::vector<Estimate> roots;
+    // k where the excess stays within its 1-sigma of zero from roots[k] to
+    // roots[k + 1]: one sigma of the decays spans both.
+    std::vector<std::size_t> spannedBySigma;
+};
+KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const GalaxyModel& model, Estimate predicted,
                                           std::string& why,
                                           const std::optional<GalacticDirection>& direction = std::nullopt);

@@ -40,6 +40,10 @@ enum class VerticalLaw {
     NiceTaylor1995, // Nice & Taylor 1995 (ApJ 441, 429), after Kuijken & Gilmore 1989
 };
 
+// Both vertical laws are fitted to stars within about this height of the
+// plane, kpc; beyond it they are extrapolations.
+inline constexpr long double VerticalLawFittedHeightKpc = 1.5;
+
 struct GalaxyModel {
     galaxy::RotationConstants rotation = galaxy::Reid2019;
     VerticalLaw vertical = VerticalLaw::Lazaridis2009;

@@ -31,7 +31,8 @@ Orbit plus(const Orbit& a, const Orbit& b)
 bool isZero(const Orbit& o) { return o.periodSeconds == 0 && o.eccentricity == 0 && o.projectedAxisSeconds == 0; }
 
 // d prediction / d input through the orbit alone, the masses held: a central
-// difference over a millionth of the orbital element the input moves.
+// difference over a millionth of the orbital element the input moves (a
+// shorter one beside the edge of a prediction's domain).
 template <class Real, class Prediction>
 Real orbitDerivative(Prediction predict, const PredictionContext& context, const MassInput& input, Real mP, Real mC)
 {
@@ -44,13 +45,15 @@ Real orbitDerivative(Prediction predict, const PredictionContext& context, const
                                                      : orbit.projectedAxisSeconds;
     const long double perUnit = std::fabs(d.periodSeconds + d.eccentricity + d.projectedAxisSeconds);
     const long double h = 1e-6L * std::max(std::fabs(element), 1e-9L) / perUnit;
-    // Only the orbit moves; whatever else the predictions read stays.
+    // Only the orbit moves; whatever else the predictions read stays. Close
+    // to edge-on a whole step of the axis can reach beyond sin i = 1.
     PredictionContext moved = context;
-    moved.orbit = plus(orbit, scaled(d, h));
-    const Real up = predict(moved, mP, mC);
-    moved.orbit = plus(orbit, scaled(d, -h));
-    const Real down = predict(moved, mP, mC);
-    return (up - down) / Real(2 * h);
+    return DifferenceQuotient(
+        [&](Real t) {
+            moved.orbit = plus(orbit, scaled(d, static_cast<long double>(t)));
+            return Real(predict(moved, mP, mC));
+        },
+        Real(0), Real(h));
 }
 
 // d(m_P, m_C) / d input for every input, at the crossing of the loci of a

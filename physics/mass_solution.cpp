@@ -3,6 +3,7 @@
 #include "physics/constraints.h"
 #include "physics/floating_point_fault.h"
 #include "physics/locus_crossings.h"
+#include "physics/locus_forms.h"
 #include "physics/mass_inputs.h"
 #include "physics/locus_tracer.h"
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-// The grid on which the first locus of a pair is traced to find where the
-// second crosses it; Newton's method then solves each crossing exactly, so a
+// The grid on which a locus without a known form is traced to find where
+// another crosses it; Newton's method then solves each crossing exactly, so a
 // coarse grid will do (crossings closer than a cell are still looked for
 // where the second residual turns back along the first locus).
 constexpr int kSearchSamples = 12;
@@ -138,6 +139,9 @@ MassSolution solveStated(const BinarySystem& system, const PredictionContext& co
     }
     s.tests = std::move(solved.tests);
     s.notes.push_back("The DDGR model states the masses: m_P = MTOT - M2, m_C = M2.");
+    if (total.IsMeasured() && companion.IsMeasured())
+        s.notes.push_back("The sigma of m_P treats MTOT and M2 as independent: the file does not give the fit's "
+                          "covariance of the two.");
     addMassFunctionNote(s, context);
     return s;
 }
@@ -161,7 +165,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             s.periodDecayCorrected = true;
         loci.push_back(mc);
     }
-    if (system.binaryModel == "DDGR" && system[ParameterId::TotalMass] && system[ParameterId::CompanionMass])
+    if (SameKey(system.binaryModel, "DDGR") && system[ParameterId::TotalMass] && system[ParameterId::CompanionMass])
         return solveStated(system, *context, loci, std::move(s));
 
     std::vector<std::array<const MeasuredConstraint*, 2>> pairs;
@@ -222,9 +226,14 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                                LocusPrecision::Guess);
         return *locus;
     };
+    // The loci's forms give the guesses without a grid; a locus without a
+    // known form is traced.
+    LocusForms forms(*context, options.searchRange);
     for (const auto& [a, b] : pairs) {
-        Candidate c{a, b, PairGuesses(*a, tracedLocus(a), *b, tracedLocus(b), *context),
-                    std::numeric_limits<long double>::quiet_NaN()};
+        std::optional<std::vector<MassPoint>> guesses = forms.guesses(*a, *b);
+        if (!guesses)
+            guesses = PairGuesses(*a, tracedLocus(a), *b, tracedLocus(b), *context);
+        Candidate c{a, b, std::move(*guesses), std::numeric_limits<long double>::quiet_NaN()};
         if (c.guesses.empty())
             continue;
         // Guesses of one crossing from both loci lie close together: the
@@ -319,7 +328,18 @@ void addKinematicDistance(MassSolution& s, const BinarySystem& system, const Gal
     if (!s.masses || test == s.tests.end() || test->usedForMasses || !a.position || !a.properMotion)
         return;
     std::string why;
-    s.kinematic.kinematicDistance = KinematicDistance(system, model, test->predicted, why, s.kinematic.direction);
+    const KinematicDistances found = KinematicDistanceRoots(system, model, test->predicted, why, s.kinematic.direction);
+    s.kinematic.kinematicDistances = found.roots;
+    if (!found.roots.empty())
+        s.kinematic.kinematicDistance = found.roots.front();
+    for (const std::size_t k : found.spannedBySigma)
+        s.kinematic.notes.push_back("The kinematic distance has another root at " + format(found.roots[k + 1].value) +
+                                    " kpc beside " + format(found.roots[k].value) +
+                                    " kpc: within 1 sigma of the decays the intrinsic decay matches general "
+                                    "relativity's anywhere between them.");
+    if (found.roots.size() > 1 && found.spannedBySigma.empty())
+        s.kinematic.notes.push_back("The kinematic distance has " + std::to_string(found.roots.size()) +
+                                    " roots up to 30 kpc; the nearest is given first.");
     if (!s.kinematic.kinematicDistance && !why.empty())
         s.kinematic.notes.push_back(why + ".");
     else if (s.kinematic.kinematicDistance && s.kinematic.kinematicDistance->value > 25)

@@ -20,7 +20,7 @@ struct MassSolutionOptions {
     // "SINI", "H3", "STIG", "R", "PBDOT"); empty: the measured pair whose
     // crossing gives the smallest sigma of the pulsar mass, without PBDOT.
     std::optional<std::array<std::string, 2>> massesFrom;
-    // The mass ratio m_P / m_C, when measured (it is not in the par file).
+    // The mass ratio m_P / m_C, when measured: it wins over a file's MASS_Q.
     std::optional<Measurement> massRatio;
     // Kinematic and Galactic contributions to the observed PBDOT, s/s: they
     // are subtracted from it before it is compared with general relativity.
@@ -28,8 +28,9 @@ struct MassSolutionOptions {
     std::optional<Measurement> pbdotCorrection;
     // The Shklovskii and Galactic terms from the system's astrometry.
     KinematicOptions kinematic;
-    // Where crossings are looked for, solar masses.
-    MassRange searchRange{0, 5, 0, 5};
+    // Where crossings are looked for, solar masses: light pulsars and white
+    // dwarfs to B stars.
+    MassRange searchRange{0.02L, 64, 0.02L, 64};
     // When set, counts the solves: a seam for tests that a run or an edit
     // solves once.
     int* solveCount = nullptr;

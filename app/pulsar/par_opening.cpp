@@ -41,7 +41,12 @@ OpenedPulsar OpenParFile(const QString& path)
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
     const ParFile& file = std::get<ParFile>(read);
-    PulsarDocument document = PulsarDocument::Of(file.system, path);
+    // A MASS_Q the file states opens in the mass ratio's row, where it can be
+    // edited or cleared like one typed in.
+    BinarySystem system = file.system;
+    const std::optional<Measurement> massRatio = system.massRatio;
+    system.massRatio.reset();
+    PulsarDocument document = PulsarDocument::Of(system, path, massRatio);
     document.fileNotes = file.notes;
     return document;
 }

@@ -188,6 +188,11 @@ QStringList KinematicLines(const KinematicCorrection& kinematic, const QLocale& 
         //: The distance at which the intrinsic decay equals general relativity's, kiloparsecs.
         lines << QCoreApplication::translate("PulsarReadout", "Kinematische Entfernung: %1 kpc")
                      .arg(ValueWithSigma(kinematic.kinematicDistance->value, kinematic.kinematicDistance->sigma, locale));
+    for (std::size_t r = 1; r < kinematic.kinematicDistances.size(); ++r)
+        //: A farther distance at which the intrinsic decay also equals general relativity's, kiloparsecs.
+        lines << QCoreApplication::translate("PulsarReadout", "Kinematische Entfernung, weitere Lösung: %1 kpc")
+                     .arg(ValueWithSigma(kinematic.kinematicDistances[r].value, kinematic.kinematicDistances[r].sigma,
+                                         locale));
     return lines;
 }
 

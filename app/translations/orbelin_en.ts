@@ -478,6 +478,11 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
         <source>Ṗb intrinsisch (verglichen): %1 %2</source>
         <translation>Ṗb intrinsic (compared): %1 %2</translation>
     </message>
+    <message>
+        <source>Kinematische Entfernung, weitere Lösung: %1 kpc</source>
+        <extracomment>A farther distance at which the intrinsic decay also equals general relativity&apos;s, kiloparsecs.</extracomment>
+        <translation>Kinematic distance, another root: %1 kpc</translation>
+    </message>
 </context>
 <context>
     <name>PulsarWindow</name>

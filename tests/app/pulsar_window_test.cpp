@@ -1157,6 +1157,13 @@ void PulsarWindowTest::decayIsCorrectedForTheMotionByDefault()
     QVERIFY2(std::fabs(ratio() - 0.9983) < 0.0016, qPrintable(window->ReadoutText()));
     QVERIFY(window->Chart().corrections.pbdotCorrection);
     QVERIFY2(window->ReadoutText().contains(QStringLiteral("Shklovskii")), qPrintable(window->ReadoutText()));
+    // Its decay matches general relativity's again near 18.7 kpc: the readout
+    // gives that root too.
+    QCOMPARE(window->Solution().kinematic.kinematicDistances.size(), std::size_t(2));
+    const QString readout = window->ReadoutText();
+    QVERIFY2((readout.contains(QStringLiteral("weitere Lösung")) || readout.contains(QStringLiteral("another root"))) &&
+                 (readout.contains(QStringLiteral("18,7")) || readout.contains(QStringLiteral("18.7"))),
+             qPrintable(readout));
 
     // A nearer pulsar has a smaller Galactic term: the ratio moves.
     auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));

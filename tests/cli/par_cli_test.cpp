@@ -176,6 +176,14 @@ TEST(ParSolve, ExamplesAreCorrectedForTheirMotion)
     EXPECT_DOUBLE_EQ(pbdot["measured"].toObject()["value"].toDouble(),
                      kinematic["intrinsic"].toObject()["value"].toDouble());
     EXPECT_NEAR(pbdot["ratio"].toObject()["value"].toDouble(), 0.9983, 0.0016);
+    // Its decay matches general relativity's at two distances: the list holds
+    // both, the nearest first and the same as the single field.
+    const QJsonArray roots = kinematic["kinematic_distances"].toArray();
+    ASSERT_EQ(roots.size(), 2);
+    EXPECT_EQ(roots[0].toObject()["value"].toDouble(),
+              kinematic["kinematic_distance"].toObject()["value"].toDouble());
+    EXPECT_GT(roots[1].toObject()["value"].toDouble(), 15);
+    EXPECT_TRUE(roots[1].toObject().contains("sigma"));
 
     // B1534+12 is corrected with its parallax's distance (1 / 0.86 mas), and
     // gives the distance at which its decay is general relativity's
@@ -193,7 +201,7 @@ TEST(ParSolve, ExamplesAreCorrectedForTheirMotion)
 
     const ProcessRun text = RunChart({"--solve", "--par", example("B1913+16.par")});
     for (const char* words : {"observed", "Shklovskii", "Galactic", "intrinsic", "9.0 ± 3.0 kpc, from DIST",
-                              "Reid et al. 2019"})
+                              "Reid et al. 2019", "another root"})
         EXPECT_TRUE(text.out.contains(words)) << words << "\n" << text.out.toStdString();
 }
 

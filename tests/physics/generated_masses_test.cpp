@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -28,10 +29,16 @@ bool sameLocus(const std::string& a, const std::string& b)
 // above the rounding of a well-conditioned crossing.
 constexpr long double kMassesBack = 1e-8L;
 
+// Above a few solar masses the same relative rounding is a larger number.
+long double massesBackFor(long double mass)
+{
+    return kMassesBack * std::max(1.0L, mass / 5);
+}
+
 bool givesTruth(const SolvedMasses& m, const Truth& t)
 {
-    return std::fabs(m.pulsarMass.value - t.pulsarMass) <= kMassesBack &&
-           std::fabs(m.companionMass.value - t.companionMass) <= kMassesBack;
+    return std::fabs(m.pulsarMass.value - t.pulsarMass) <= massesBackFor(t.pulsarMass) &&
+           std::fabs(m.companionMass.value - t.companionMass) <= massesBackFor(t.companionMass);
 }
 
 std::string describe(const Truth& t)
@@ -89,6 +96,21 @@ const Family families[] = {
     {"WhiteDwarfCompanions", 12, 11, [](Truth& t) { t.companionMass = 0.1L + 0.3L * t.eccentricity / 0.8L; }},
     // Nearly equal masses: OMDOT and PBDOT, GAMMA and R meet at a shallow angle.
     {"NearlyEqualMasses", 12, 5, [](Truth& t) { t.companionMass = t.pulsarMass * (1 - 0.02L * t.eccentricity); }},
+    // B stars: companions of 5 to 50 Msun, beyond where a double neutron
+    // star's chart ends.
+    {"MassiveCompanions", 12, 31,
+     [](Truth& t) { t.companionMass = 5 * std::pow(10.0L, t.eccentricity / 0.8L); }},
+    // Pulsars below 0.4 Msun, down to 0.05, with white dwarfs and heavier
+    // companions: gamma, R and h3 meet the other loci close to the axis.
+    {"LightPulsars", 12, 17, [](Truth& t) { t.pulsarMass = 0.05L + 0.35L * (t.pulsarMass - 1) / 1.4L; }},
+    // Orbits within 1e-5 to 1e-7 of edge-on, where h3 and STIG meet close
+    // to sin i = 1.
+    {"EdgeOn", 12, 13, [](Truth& t) { t.sinI = 1 - std::pow(10.0L, -5 - 2 * t.eccentricity / 0.8L); }},
+    // Both bodies anywhere from 0.05 to 50 Msun, log-uniform.
+    {"WholeRange", 12, 41, [](Truth& t) {
+         t.pulsarMass = 0.05L * std::pow(1000.0L, (t.pulsarMass - 1) / 1.4L);
+         t.companionMass = 0.05L * std::pow(1000.0L, std::fmod(t.periodDays * 7.31L, 1.0L));
+     }},
 };
 
 class GeneratedMasses : public testing::TestWithParam<Family> {};

@@ -298,4 +298,43 @@ TEST(KinematicTerms, AGivenCorrectionReplacesTheTerms)
     EXPECT_EQ(CorrectionsOf(system, options).pbdotCorrection->value, -0.027e-12L);
 }
 
+// B1913+16 with its DIST: the Galactic terms bend the excess back, so the
+// decay matches general relativity's at two distances. Each root, taken as
+// the distance, gives the terms that bring the intrinsic decay to the
+// prediction within a small part of its sigma; the nearest is the one given.
+TEST(KinematicDistanceRoots, EveryRootUpTo30KpcBringsTheDecayToGeneralRelativity)
+{
+    const BinarySystem system = parse(B1913);
+    const MassSolution s = SolveMasses(system);
+    ASSERT_TRUE(s.masses);
+    const EffectTest* test = pbdotTest(s);
+    ASSERT_TRUE(test);
+    const std::vector<Estimate>& roots = s.kinematic.kinematicDistances;
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots.front().value, s.kinematic.kinematicDistance->value);
+    EXPECT_GT(roots[1].value, 15);
+    EXPECT_LT(roots[1].value, 25);
+    for (const Estimate& root : roots) {
+        EXPECT_GT(root.sigma, 0);
+        KinematicOptions at;
+        at.distance = Measurement{root.value, 0};
+        const KinematicCorrection k = KinematicCorrectionOf(system, at);
+        ASSERT_TRUE(k.terms);
+        EXPECT_NEAR(double(k.terms->intrinsic.value / test->predicted.value), 1, 1e-9) << double(root.value);
+    }
+    EXPECT_TRUE(anyNoteMentions(s, "2 roots"));
+}
+
+// With a decay measured thirty times less well, the excess stays within its
+// sigma from one root to the other: the note says that one sigma spans both.
+TEST(KinematicDistanceRoots, ANoteWhereOneSigmaSpansTwoRoots)
+{
+    std::string text = B1913;
+    text.replace(text.find("PBDOT -2.423 1 0.001"), 20, "PBDOT -2.423 1 0.030");
+    const MassSolution s = SolveMasses(parse(text));
+    ASSERT_EQ(s.kinematic.kinematicDistances.size(), 2u);
+    EXPECT_TRUE(anyNoteMentions(s, "within 1 sigma of the decays"));
+    EXPECT_FALSE(anyNoteMentions(SolveMasses(parse(B1913)), "within 1 sigma of the decays"));
+}
+
 } // namespace

@@ -152,6 +152,8 @@ const RangeCase Ranges[] = {
     // A white dwarf: the companion's axis ends below 1.
     {"white_dwarf", 1.45L, 0.21L, {0, 3, 0, 0.5L}},
     {"heavy_pulsar_light_dwarf", 1.97L, 0.50L, {0, 4, 0, 1}},
+    // A B star: the companion's axis runs far past the classic 3.
+    {"b_star", 1.4L, 8.8L, {0, 3, 0, 20}},
 };
 
 class DefaultRanges : public testing::TestWithParam<RangeCase> {};
