@@ -43,11 +43,20 @@ void PulsarChartWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+// The chart is traced for the plot's width before it is placed, and the
+// legend it brings may take a different share of the widget than the last
+// chart's did: a plot that comes out wider or narrower than it was traced
+// for asks for its loci again, as a resize does.
 void PulsarChartWidget::PlaceChart()
 {
     chartArea_ = chart_ ? AreaForLegendBeside(*chart_, view_, QSizeF(size()), &legendMeasure_) : QSizeF(size());
     frameDrawn_ = false;
     update();
+    const int pixels = qRound(Layout().plot.width() * devicePixelRatioF());
+    if (chart_ && pixels != plotPixels_) {
+        plotPixels_ = pixels;
+        emit plotResized();
+    }
 }
 
 PulsarChartLayout PulsarChartWidget::Layout() const

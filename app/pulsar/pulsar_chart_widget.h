@@ -40,6 +40,9 @@ signals:
     void defaultRangeRequested();
     // The masses under the pointer, as text; empty off the plot.
     void pointerMoved(const QString& text);
+    // The plot's width in device pixels changed: the loci, traced in cells
+    // of a few pixels, want tracing again for it.
+    void plotResized();
 
 protected:
     bool event(QEvent* event) override;
@@ -58,6 +61,7 @@ private:
     void PlaceChart();
 
     const PulsarChart* chart_ = nullptr;
+    int plotPixels_ = 0; // the plot's width in device pixels when last placed with a chart
     PulsarFrame frame_; // the chart in the screen's pixels
     bool frameDrawn_ = false; // for chart_ and view_ as they are
     PulsarChartView view_;

@@ -94,6 +94,7 @@ PulsarWindow::PulsarWindow(const PulsarDocument& document, QWidget* parent)
 
     connect(chartWidget_, &PulsarChartWidget::rangeRequested, this, &PulsarWindow::SetRange);
     connect(chartWidget_, &PulsarChartWidget::defaultRangeRequested, this, &PulsarWindow::ShowDefaultRange);
+    connect(chartWidget_, &PulsarChartWidget::plotResized, this, &PulsarWindow::ScheduleTrace);
     connect(chartWidget_, &PulsarChartWidget::pointerMoved, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
 
@@ -346,6 +347,13 @@ void PulsarWindow::Retrace()
     RefreshPairs();
     revertButton_->setEnabled(document_.Edited());
     SetTabOrder();
+    ScheduleTrace();
+}
+
+// As soon as the events waiting now are handled, once however many edits
+// or resizes came in meanwhile.
+void PulsarWindow::ScheduleTrace()
+{
     if (!tracePending_) {
         tracePending_ = true;
         QTimer::singleShot(0, this, &PulsarWindow::TraceNow);

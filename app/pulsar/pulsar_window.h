@@ -80,6 +80,7 @@ private:
     void Retrace();
     void ShowReadout();
     void TraceNow();
+    void ScheduleTrace();
     void RefreshPairs();
     void ChooseExportFile();
     void ChooseReportFile();

@@ -158,6 +158,7 @@ private slots:
     void pairSelectionChoosesTheMasses_data();
     void pairSelectionChoosesTheMasses();
     void zoomToCrossingTracesTheBandsThere();
+    void homeBringsBackTheFirstViewPixelForPixel();
     void ctrlKShowsEveryTestOfTheDoublePulsar();
     void tableWritesUnitsAsTheChart();
     void testLinesGiveTheirVerdict_data();
@@ -423,6 +424,25 @@ void PulsarWindowTest::zoomToCrossingTracesTheBandsThere()
     chart->setFocus();
     QTest::keyClick(chart, Qt::Key_Home);
     QCOMPARE(double(window->View().range.pulsarMax), double(home.pulsarMax));
+}
+
+// The loci are traced for the plot's width, which the legend beside it
+// settles only once the chart is placed: in a window as wide as a desktop's
+// the first view and the view Home brings back were traced for different
+// widths and differed along every locus.
+void PulsarWindowTest::homeBringsBackTheFirstViewPixelForPixel()
+{
+    auto window = MakePulsarWindow(std::get<PulsarDocument>(OpenParFile(MadeUpPar)));
+    window->resize(1840, 1140);
+    window->show();
+    auto* chart = Child<PulsarChartWidget>(window.get(), QStringLiteral("chart"));
+    QTest::qWait(50);
+    const QImage first = chart->grab().toImage();
+    window->ZoomToCrossing();
+    QTest::qWait(50);
+    window->ShowDefaultRange();
+    QTest::qWait(50);
+    QCOMPARE(chart->grab().toImage(), first);
 }
 
 // Ctrl+K from the keyboard on the Double Pulsar (the example, with its mass
