@@ -115,7 +115,8 @@ std::optional<TestOnset> TestOnsetOf(const BinarySystem& system, const MassSolut
         const MassSolution solution = SolveMasses(system, options);
         const bool corrected = key == "PBDOT" && solution.kinematic.subtracted &&
                                solution.kinematic.subtracted->sigma > 0;
-        return TestOnset{std::nullopt, corrected ? "the uncertainty of the kinematic terms subtracted from the "
+        return TestOnset{std::nullopt, corrected ? TestOnset::Floor::KinematicTerms : TestOnset::Floor::Prediction,
+                         corrected ? "the uncertainty of the kinematic terms subtracted from the "
                                                    "observed decay (the Galaxy's constants, and a distance that "
                                                    "is not the timing's parallax)"
                                                  : "the uncertainty of the prediction"};
@@ -133,7 +134,7 @@ std::optional<TestOnset> TestOnsetOf(const BinarySystem& system, const MassSolut
         const long double middle = std::sqrt(notYet * test);
         (verdictAt(middle) == Verdict::NotATestYet ? notYet : test) = middle;
     }
-    return TestOnset{test, {}};
+    return TestOnset{test, std::nullopt, {}};
 }
 
 SpanReport SpanReportOf(const BinarySystem& fileSystem, const MassSolutionOptions& options,

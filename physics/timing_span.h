@@ -52,8 +52,10 @@ struct TestOnset {
     // NotableDeviation combined sigma from zero; nothing where it never does.
     std::optional<long double> fromYears;
     // Where it never does: the uncertainty that timing does not shrink and
-    // that keeps the combined sigma above a third of the prediction
-    // (English).
+    // that keeps the combined sigma above a third of the prediction, as a
+    // kind for a reader to word and in English.
+    enum class Floor { KinematicTerms, Prediction };
+    std::optional<Floor> floorKind;
     std::string floor;
 };
 

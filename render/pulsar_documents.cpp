@@ -12,7 +12,41 @@ ChartPage pulsarPage(const PulsarChart& chart, const PulsarChartView& view, cons
             [&chart, &view, size](QPainter& painter) { PaintPulsarChart(painter, chart, view, size); }};
 }
 
+ChartPage panelsPage(std::span<const ChartPanel> panels, const QString& title)
+{
+    return {PanelsPageSize(panels.size()), title,
+            QStringLiteral("Mass-mass diagrams of %1 side by side, drawn by Orbelin").arg(title),
+            [panels](QPainter& painter) {
+                for (std::size_t i = 0; i < panels.size(); ++i) {
+                    painter.save();
+                    painter.translate(qreal(i) * PulsarPageSize.width(), 0);
+                    PaintPulsarChart(painter, *panels[i].chart, panels[i].view, PulsarPageSize);
+                    painter.restore();
+                }
+            }};
+}
+
 } // namespace
+
+QSizeF PanelsPageSize(std::size_t panels)
+{
+    return {qreal(panels) * PulsarPageSize.width(), PulsarPageSize.height()};
+}
+
+QByteArray PanelsSvg(std::span<const ChartPanel> panels, const QString& title)
+{
+    return PageSvg(panelsPage(panels, title));
+}
+
+QByteArray PanelsPdf(std::span<const ChartPanel> panels, const QString& title)
+{
+    return PagePdf(panelsPage(panels, title));
+}
+
+QImage PanelsImage(std::span<const ChartPanel> panels, const QString& title, int width)
+{
+    return PageImage(panelsPage(panels, title), width);
+}
 
 QByteArray PulsarChartSvg(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& page)
 {

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
+
+#include <span>
 
 // The pulsar chart as the files orbelin-chart writes, on a page of
 // PulsarPageSize (900 x 600 pixels at 96 to the inch) or, for the window's
@@ -12,3 +15,16 @@
 QByteArray PulsarChartSvg(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& page = PulsarPageSize);
 QByteArray PulsarChartPdf(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& page = PulsarPageSize);
 QImage PulsarChartImage(const PulsarChart& chart, const PulsarChartView& view, int width);
+
+// Several charts of one pulsar side by side on one page, each on a page of
+// PulsarPageSize with its own view (its title names its epoch): the same
+// pulsar as successive papers timed it, drawn over one range so that the
+// bands are seen to narrow. title names the whole page.
+struct ChartPanel {
+    const PulsarChart* chart = nullptr;
+    PulsarChartView view;
+};
+QSizeF PanelsPageSize(std::size_t panels);
+QByteArray PanelsSvg(std::span<const ChartPanel> panels, const QString& title);
+QByteArray PanelsPdf(std::span<const ChartPanel> panels, const QString& title);
+QImage PanelsImage(std::span<const ChartPanel> panels, const QString& title, int width);

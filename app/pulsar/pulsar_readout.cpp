@@ -86,8 +86,30 @@ QString VerdictMark(Verdict verdict)
 
 namespace {
 
+// From which span of timing an effect that is not yet a test becomes one:
+// "; ein Test nach etwa 26 Jahren Messzeit", or what keeps it from ever
+// becoming one.
+QString OnsetText(const TestOnset& onset, const QLocale& locale)
+{
+    if (onset.fromYears) {
+        const long double years = *onset.fromYears;
+        // Two digits: a projection says no more.
+        const QString number = years < 10 ? locale.toString(double(years), 'f', 1)
+                                          : locale.toString(double(std::round(years)), 'f', 0);
+        //: %1 is a number of years, "26".
+        return QCoreApplication::translate("PulsarReadout", "; ein Test nach etwa %1 Jahren Messzeit").arg(number);
+    }
+    return onset.floorKind == TestOnset::Floor::KinematicTerms
+               ? QCoreApplication::translate("PulsarReadout",
+                                             "; durch Messzeit allein nie ein Test: die Unsicherheit der "
+                                             "Bewegungsterme (Galaxis, Entfernung) bleibt")
+               : QCoreApplication::translate("PulsarReadout",
+                                             "; durch Messzeit allein nie ein Test: die Unsicherheit der "
+                                             "Vorhersage bleibt");
+}
+
 // A test's line: its verdict, and the numbers it rests on.
-ReadoutLine TestLine(const EffectTest& test, const QLocale& locale)
+ReadoutLine TestLine(const EffectTest& test, const QLocale& locale, const SpanReport& span)
 {
     const QString symbol = SymbolOf(test.key);
     const std::optional<Verdict> verdict = VerdictOf(test);
@@ -105,7 +127,8 @@ ReadoutLine TestLine(const EffectTest& test, const QLocale& locale)
                                                    "null (σ = %3)")
                            .arg(symbol, withUnit(TwoDigitsText(test.predicted.value, locale)),
                                 withUnit(SigmaText(*CombinedSigma(test), locale)),
-                                locale.toString(static_cast<int>(NotableDeviation)))),
+                                locale.toString(static_cast<int>(NotableDeviation)))
+                           + (span.onsetOf(test.key) ? OnsetText(*span.onsetOf(test.key), locale) : QString())),
                 verdict};
     }
     if (verdict == Verdict::Disagrees && deviation)
@@ -131,7 +154,7 @@ ReadoutLine TestLine(const EffectTest& test, const QLocale& locale)
 
 } // namespace
 
-std::vector<ReadoutLine> SolutionLines(const MassSolution& solution, const QLocale& locale)
+std::vector<ReadoutLine> SolutionLines(const MassSolution& solution, const QLocale& locale, const SpanReport& span)
 {
     if (!solution.masses) {
         //: %1 is the reason.
@@ -150,7 +173,7 @@ std::vector<ReadoutLine> SolutionLines(const MassSolution& solution, const QLoca
                          Verdict::GivesMasses});
     for (const EffectTest& test : solution.tests)
         if (!test.usedForMasses && test.ratio)
-            lines.push_back(TestLine(test, locale));
+            lines.push_back(TestLine(test, locale, span));
     if (!m.holdsWithinSigma)
         lines.push_back({QCoreApplication::translate("PulsarReadout", "Achtung: die Unsicherheiten gelten hier nicht in erster Ordnung"), {}});
     for (const QString& line : KinematicLines(solution.kinematic, locale))

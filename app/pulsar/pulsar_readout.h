@@ -4,6 +4,7 @@
 #include "physics/mass_curve.h"
 #include "physics/mass_solution.h"
 #include "physics/test_deviation.h"
+#include "physics/timing_span.h"
 
 #include <QLocale>
 #include <QString>
@@ -34,8 +35,10 @@ struct ReadoutLine {
 // test with its verdict: its measured / predicted ratio and how far it lies
 // off in its combined sigma ("≈ γ gemessen / vorhergesagt: 1,0001 ± 0,0012
 // (+0,1σ): stimmt im Rahmen der Messfehler"), or why it is not yet a test
-// (the prediction and the sigma); or why there are no masses.
-std::vector<ReadoutLine> SolutionLines(const MassSolution& solution, const QLocale& locale);
+// (the prediction and the sigma), and then from which span of timing it
+// becomes one, where span says; or why there are no masses.
+std::vector<ReadoutLine> SolutionLines(const MassSolution& solution, const QLocale& locale,
+                                       const SpanReport& span = {});
 // The same lines as one text.
 QString SolutionText(const MassSolution& solution, const QLocale& locale);
 

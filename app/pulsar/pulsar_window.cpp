@@ -363,7 +363,10 @@ void PulsarWindow::ScheduleTrace()
 // As tall as its lines: the tests a pulsar offers vary in number.
 void PulsarWindow::ShowReadout()
 {
-    readout_->SetLines(SolutionLines(solved_.solution, locale()));
+    // When each effect that is not yet a test becomes one: a few dozen
+    // solves of the projected system, for a file that gives its span.
+    const SpanReport span = SpanReportOf(document_.system, document_.FileOptions(), solved_.solution, document_.Projection());
+    readout_->SetLines(SolutionLines(solved_.solution, locale(), span));
     readout_->setAccessibleDescription(readout_->Text());
 }
 

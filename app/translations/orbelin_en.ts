@@ -483,6 +483,19 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
         <extracomment>A farther distance at which the intrinsic decay also equals general relativity&apos;s, kiloparsecs.</extracomment>
         <translation>Kinematic distance, another root: %1 kpc</translation>
     </message>
+    <message>
+        <source>; ein Test nach etwa %1 Jahren Messzeit</source>
+        <extracomment>%1 is a number of years, &quot;26&quot;.</extracomment>
+        <translation>; a test after about %1 years of timing</translation>
+    </message>
+    <message>
+        <source>; durch Messzeit allein nie ein Test: die Unsicherheit der Bewegungsterme (Galaxis, Entfernung) bleibt</source>
+        <translation>; never a test by timing alone: the uncertainty of the motion&apos;s terms (the Galaxy, the distance) remains</translation>
+    </message>
+    <message>
+        <source>; durch Messzeit allein nie ein Test: die Unsicherheit der Vorhersage bleibt</source>
+        <translation>; never a test by timing alone: the uncertainty of the prediction remains</translation>
+    </message>
 </context>
 <context>
     <name>PulsarWindow</name>

@@ -50,6 +50,9 @@ void SpanControlTest::projectsTheSigmasAndKeepsTheRange()
     const long double fileSigma = window->Solution().masses->pulsarMass.sigma;
     const MassRange range = window->View().range;
     QCOMPARE(decayVerdict(*window), std::optional(Verdict::NotATestYet));
+    // At its 1e-12 the decay is a test after 10 (3e-12 / 2.7431e-13)^(2/5) =
+    // 26.0 years, which the readout says.
+    QVERIFY2(window->ReadoutText().contains(QStringLiteral(" 26 ")), qPrintable(window->ReadoutText()));
 
     // Position 1 is the eleventh year, so 30 is the fortieth: four times the
     // file's span, an eighth of the masses' sigma (they rest on omegaDot and
