@@ -1,5 +1,6 @@
 #include "cli/chart_options.h"
 
+#include "cli/catalogue_database.h"
 #include "files/output_files.h"
 #include "cli/raw_arguments.h"
 #include "params/quantity_text.h"
@@ -137,6 +138,21 @@ struct Options {
         QStringLiteral("list-examples"),
         QStringLiteral("List the pulsars of the built-in catalogue: name, why it is famous, and the paper its "
                        "values come from.")};
+    QCommandLineOption catalogueDb{
+        QStringLiteral("catalogue-db"),
+        QStringLiteral("The pulsar catalogue's database (its psrcat.db) for --pulsar and --list-binaries; default: "
+                       "the file PSRCAT_FILE names."),
+        QStringLiteral("file")};
+    QCommandLineOption pulsar{
+        QStringLiteral("pulsar"),
+        QStringLiteral("Instead of --par FILE: that pulsar of the catalogue's database, by its J or B name (such as "
+                       "J1756-2251 or B1913+16), each error read in units of its value's last digit, with the "
+                       "block's MASS_Q as the mass ratio."),
+        QStringLiteral("name")};
+    QCommandLineOption listBinaries{
+        QStringLiteral("list-binaries"),
+        QStringLiteral("List the binaries of the catalogue's database that measure two or more relativistic effects: "
+                       "J name, B name, companion, effects.")};
     QCommandLineOption massRatio{QStringLiteral("mass-ratio"),
                                  QStringLiteral("With --par: the measured mass ratio m_P / m_C (a double pulsar's "
                                                 "x_C / x_P)."),
@@ -206,7 +222,7 @@ struct Options {
                 if (parser.values(option).size() > 1)
                     return &option;
         for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &hide,
-                                                 &par, &example, &massRatio,
+                                                 &par, &example, &catalogueDb, &pulsar, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma, &distance, &distanceSigma,
                                                  &galacticConstants, &verticalLaw})
@@ -223,7 +239,8 @@ struct Options {
                 parser.addOption(option);
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
-              &title, &hide, &solve, &json, &par, &example, &listExamples, &massRatio,
+              &title, &hide, &solve, &json, &par, &example, &listExamples, &catalogueDb, &pulsar, &listBinaries,
+              &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
               &distance, &distanceSigma, &galacticConstants, &verticalLaw, &version})
             parser.addOption(*option);
@@ -353,7 +370,7 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
                                              &options.distanceSigma, &options.galacticConstants,
                                              &options.verticalLaw})
         if (parser.isSet(*option) && !ReadsPulsar(request))
-            return QStringLiteral("--%1 goes with --par or --example").arg(option->names().back());
+            return QStringLiteral("--%1 goes with --par, --example or --pulsar").arg(option->names().back());
 
     // An effect without an uncertainty measures nothing and would silently
     // drop out of the solution: the ratio needs its sigma.
@@ -461,6 +478,23 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                 ExitDone};
     if (parser.isSet(options.listExamples))
         return {std::nullopt, CatalogueListing(), ExitDone};
+    const std::string catalogueDatabase = CatalogueDatabasePath(EncodeArgument(parser.value(options.catalogueDb)));
+    if (parser.isSet(options.catalogueDb) && catalogueDatabase.empty())
+        return invalid(QStringLiteral("--catalogue-db needs a file name"));
+    if (parser.isSet(options.listBinaries) || parser.isSet(options.pulsar)) {
+        if (catalogueDatabase.empty())
+            return invalid(QStringLiteral("--%1 needs the catalogue's database: --catalogue-db FILE, or PSRCAT_FILE "
+                                          "naming it")
+                               .arg(parser.isSet(options.pulsar) ? QStringLiteral("pulsar") : QStringLiteral("list-binaries")));
+    } else if (parser.isSet(options.catalogueDb)) {
+        return invalid(QStringLiteral("--catalogue-db goes with --pulsar or --list-binaries"));
+    }
+    if (parser.isSet(options.listBinaries)) {
+        auto listing = CatalogueBinariesListing(catalogueDatabase);
+        if (const auto* error = std::get_if<ParFileError>(&listing))
+            return invalid(DecodeArgument(Describe(*error)));
+        return {std::nullopt, QString::fromStdString(std::get<std::string>(listing)), ExitDone};
+    }
     if (!parser.positionalArguments().isEmpty())
         return invalid(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
     // The parser would keep the last of a repeated option and drop the rest
@@ -473,6 +507,15 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     request.parPath = EncodeArgument(parser.value(options.par));
     if (parser.isSet(options.par) && request.parPath.empty())
         return invalid(QStringLiteral("--par needs a file name"));
+    if (parser.isSet(options.pulsar)) {
+        if (parser.isSet(options.par) || parser.isSet(options.example))
+            return invalid(QStringLiteral("--pulsar and --%1 both name the pulsar; give one of them")
+                               .arg(parser.isSet(options.par) ? QStringLiteral("par") : QStringLiteral("example")));
+        request.cataloguePulsar = EncodeArgument(parser.value(options.pulsar));
+        request.catalogueDatabase = catalogueDatabase;
+        if (request.cataloguePulsar.empty())
+            return invalid(QStringLiteral("--pulsar needs a name"));
+    }
     if (parser.isSet(options.example)) {
         if (parser.isSet(options.par))
             return invalid(QStringLiteral("--par and --example both name the pulsar; give one of them"));
@@ -554,7 +597,7 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
             return invalid(QStringLiteral("--%1 needs -o <file>").arg(option->names().back()));
     for (const QCommandLineOption* option : {&options.view, &options.range, &options.title, &options.hide})
         if (parser.isSet(*option) && !anyPulsar)
-            return invalid(QStringLiteral("--%1 goes with --par or --example").arg(option->names().back()));
+            return invalid(QStringLiteral("--%1 goes with --par, --example or --pulsar").arg(option->names().back()));
     if (parser.isSet(options.range)) {
         const RangeReading reading = parseRange(parser.value(options.range));
         request.range = reading.range;

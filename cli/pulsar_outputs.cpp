@@ -1,5 +1,6 @@
 #include "cli/pulsar_outputs.h"
 
+#include "cli/catalogue_database.h"
 #include "cli/par_report.h"
 #include "cli/points_csv.h"
 #include "physics/pulsar_diagram.h"
@@ -15,7 +16,9 @@ constexpr MassRange PointsRange = ClassicMassRange;
 
 std::variant<ParFile, RunFailure> ReadRequestedParFile(const ChartRequest& request)
 {
-    auto read = request.example ? ReadCatalogueEntry(*request.example) : ReadNamedParFile(request.parPath);
+    auto read = request.example                   ? ReadCatalogueEntry(*request.example)
+                : !request.cataloguePulsar.empty() ? ReadCataloguePulsar(request.catalogueDatabase, request.cataloguePulsar)
+                                                   : ReadNamedParFile(request.parPath);
     if (const auto* error = std::get_if<ParFileError>(&read))
         return RunFailure{ExitInvalidOptions, Describe(*error) + "; nothing written"};
     return std::get<ParFile>(std::move(read));
@@ -28,6 +31,9 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     std::optional<Measurement> massRatio = request.massRatio;
     if (!massRatio && request.example && request.example->massRatio)
         massRatio = request.example->massRatio->measurement;
+    // So does a block of the catalogue with its MASS_Q.
+    if (!massRatio && file.catalogue)
+        massRatio = file.catalogue->massRatio;
 
     MassSolutionOptions options;
     options.massesFrom = request.massesFrom;

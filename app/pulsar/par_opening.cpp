@@ -41,7 +41,9 @@ OpenedPulsar OpenParFile(const QString& path)
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
     const ParFile& file = std::get<ParFile>(read);
-    PulsarDocument document = PulsarDocument::Of(file.system, path);
+    // A block of the pulsar catalogue brings its MASS_Q.
+    PulsarDocument document =
+        PulsarDocument::Of(file.system, path, file.catalogue ? file.catalogue->massRatio : std::nullopt);
     document.fileNotes = file.notes;
     return document;
 }

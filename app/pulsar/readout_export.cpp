@@ -22,7 +22,7 @@ QString ReportPathFor(const QString& chosen, const QString& filter)
 
 std::string ReportOf(const PulsarDocument& document, const MassSolution& solution, ReportFormat format)
 {
-    const ParFile file{document.system, document.fileNotes};
+    const ParFile file{document.system, document.fileNotes, std::nullopt};
     return format == ReportFormat::Json ? ParReportJson(file, solution, document.paper)
                                         : ParReportText(file, solution, document.paper);
 }
