@@ -183,7 +183,11 @@ std::optional<std::string> LastDigitUncertainty(std::string_view value, std::str
 
 bool IsCatalogueText(std::string_view text)
 {
+    // One word after a value may be a timing file's bad uncertainty ("PB 0.5
+    // 1 abc"), which its reader refuses as such; a name line with a code, or
+    // two value lines with one, are the catalogue's.
     bool catalogue = false;
+    int codedValues = 0;
     forEachLine(text, 1, [&](std::string_view line, int) {
         if (catalogue)
             return;
@@ -199,14 +203,17 @@ bool IsCatalogueText(std::string_view text)
             catalogue = true;
             return;
         }
+        const bool name = isKey(key, {"PSRJ", "PSR"});
         // Timing files have free-form lines (JUMP -fe guppi ...); only the
         // lines of names and of the diagram's values are looked at.
-        if (!FindParameter(key) && !isKey(key, {"PSRJ", "PSR", "BINARY", "RAJ", "DECJ", "PMRA", "PMDEC", "PX"}))
+        if (!name && !FindParameter(key) && !isKey(key, {"BINARY", "RAJ", "DECJ", "PMRA", "PMDEC", "PX"}))
             return;
         std::size_t next = 2;
-        if (tokens.size() > next && isPlainDecimal(tokens[next]))
+        if (!name && tokens.size() > next && isPlainDecimal(tokens[next]))
             ++next;
-        catalogue = tokens.size() > next && isReferenceCode(tokens[next]);
+        if (tokens.size() > next && isReferenceCode(tokens[next])) {
+            catalogue = name || ++codedValues >= 2;
+        }
     });
     return catalogue;
 }
@@ -325,8 +332,9 @@ std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& blo
 std::variant<ParFile, ParFileError> ReadCatalogueText(std::string_view text, const std::string& fileName)
 {
     const std::vector<CatalogueBlock> blocks = SplitCatalogue(text);
+    // A block pasted without its name line is still one pulsar's values.
     if (blocks.empty())
-        return ParFileError{fileName, 0, "in the pulsar catalogue's format, but no block names a pulsar (PSRJ or PSRB)"};
+        return ReadCatalogueBlock(CatalogueBlock{text, 1, {}, {}}, fileName);
     if (blocks.size() > 1)
         return ParFileError{fileName, 0,
                             "a pulsar catalogue database of " + std::to_string(blocks.size())

@@ -25,8 +25,8 @@ std::optional<std::string> LastDigitUncertainty(std::string_view value, std::str
 
 // Whether the text is in the catalogue's format rather than a timing file's:
 // it has a block separator, one of the catalogue's own keys (PSRB, BINCOMP,
-// MASS_Q), or a line of the diagram's keys that ends in a reference code
-// ("PSRJ J0453+1559 dsm+13", "PB 4.072468649 4 msf+15").
+// MASS_Q), a name line with a reference code ("PSRJ J0453+1559 dsm+13"), or
+// two lines of the diagram's values that end in one ("PB 4.072468649 4 msf+15").
 bool IsCatalogueText(std::string_view text);
 
 // One pulsar's block of a catalogue text.
@@ -48,8 +48,9 @@ const CatalogueBlock* FindCatalogueBlock(const std::vector<CatalogueBlock>& bloc
 // Errors name the line within the whole text.
 std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& block, const std::string& fileName);
 
-// A catalogue text handed over as one pulsar's file: its one block read, or
-// refused when it holds several pulsars (the database itself) or none.
+// A catalogue text handed over as one pulsar's file: its one block read (a
+// block without a name line as well), or refused when it holds several
+// pulsars (the database itself).
 std::variant<ParFile, ParFileError> ReadCatalogueText(std::string_view text, const std::string& fileName);
 
 // The database a user names: its blocks are views of the text it keeps.

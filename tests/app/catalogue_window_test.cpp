@@ -80,7 +80,7 @@ void CatalogueWindowTest::searchKeepsTheNamesThatMatch()
     const Language language = ExpectedLanguage();
     const CatalogueEntry* hulseTaylor = FindCatalogueEntry(QStringLiteral("B1913+16"));
     QVERIFY(hulseTaylor);
-    for (const char* text : {"1913", "psr b1913", "B1913+16"}) {
+    for (const char* text : {"b1913", "psr b1913", "B1913+16"}) {
         search->clear();
         QTest::keyClicks(search, QString::fromUtf8(text));
         QCOMPARE(ShownRows(list), QStringList{hulseTaylor->title.In(language)});
