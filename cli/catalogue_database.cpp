@@ -21,36 +21,44 @@ std::vector<std::string> RelativisticEffectsOf(const ParFile& file)
     return keys;
 }
 
+std::vector<CatalogueBinary> CatalogueBinaries(const CatalogueDatabase& database)
+{
+    std::vector<CatalogueBinary> binaries;
+    for (const CatalogueBlock& block : database.blocks) {
+        const std::variant<ParFile, ParFileError> pulsar = ReadCatalogueBlock(block, database.file);
+        if (const auto* error = std::get_if<ParFileError>(&pulsar)) {
+            // Without an orbit a block fails on no line of its own: no binary.
+            if (error->line > 0)
+                binaries.push_back({&block, {}, {}, *error});
+            continue;
+        }
+        const ParFile& file = std::get<ParFile>(pulsar);
+        std::vector<std::string> effects = RelativisticEffectsOf(file);
+        if (effects.size() >= 2)
+            binaries.push_back({&block, file.catalogue->companion, std::move(effects), std::nullopt});
+    }
+    return binaries;
+}
+
 std::variant<std::string, ParFileError> CatalogueBinariesListing(const std::string& database)
 {
     std::variant<CatalogueDatabase, ParFileError> read = ReadCatalogueDatabase(database);
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
-    const CatalogueDatabase& catalogue = std::get<CatalogueDatabase>(read);
+    const auto column = [](std::string text, std::size_t width) {
+        text = text.empty() ? "-" : text;
+        return text + std::string(text.size() < width ? width - text.size() : 1, ' ');
+    };
     std::string listing;
-    for (const CatalogueBlock& block : catalogue.blocks) {
-        const auto column = [](std::string text, std::size_t width) {
-            text = text.empty() ? "-" : text;
-            return text + std::string(text.size() < width ? width - text.size() : 1, ' ');
-        };
-        const std::variant<ParFile, ParFileError> pulsar = ReadCatalogueBlock(block, catalogue.file);
-        const ParFile* file = std::get_if<ParFile>(&pulsar);
-        // A block the reader refuses is listed with the reason when it has
-        // an orbit: a binary that vanished from the list unsaid would look
-        // as if the catalogue lacked it. Pulsars without an orbit are left out.
-        if (!file) {
-            const ParFileError& error = std::get<ParFileError>(pulsar);
-            if (error.line > 0)
-                listing += column(block.psrj, 14) + column(block.psrb, 12) + "not read: line "
-                           + std::to_string(error.line) + ": " + error.reason + '\n';
-            continue;
+    for (const CatalogueBinary& binary : CatalogueBinaries(std::get<CatalogueDatabase>(read))) {
+        std::string line = column(binary.block->psrj, 14) + column(binary.block->psrb, 12);
+        if (binary.refusal) {
+            line += "not read: line " + std::to_string(binary.refusal->line) + ": " + binary.refusal->reason;
+        } else {
+            line += column(binary.companion, 10);
+            for (std::size_t i = 0; i < binary.effects.size(); ++i)
+                line += (i ? " " : "") + binary.effects[i];
         }
-        const std::vector<std::string> effects = RelativisticEffectsOf(*file);
-        if (effects.size() < 2)
-            continue;
-        std::string line = column(block.psrj, 14) + column(block.psrb, 12) + column(file->catalogue->companion, 10);
-        for (std::size_t i = 0; i < effects.size(); ++i)
-            line += (i ? " " : "") + effects[i];
         listing += line + '\n';
     }
     return listing;

@@ -3,6 +3,7 @@
 #include "params/catalogue_format.h"
 #include "params/par_file.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,9 +20,22 @@ std::string CatalogueDatabasePath(const std::string& given);
 // PBDOT, M2, SINI, H3, STIG), in the diagram's order; MASS_Q is not one.
 std::vector<std::string> RelativisticEffectsOf(const ParFile& file);
 
-// A line for each binary of the database that measures two or more
-// relativistic effects: its J name, its B name or "-", its companion's kind
-// or "-", and the effects.
+// A binary of the database that measures two or more relativistic effects,
+// or whose block has an orbit but is refused (listed with the reason, so
+// that no binary vanishes from the list unsaid).
+struct CatalogueBinary {
+    const CatalogueBlock* block = nullptr;
+    std::string companion;            // BINCOMP, empty when the block has none
+    std::vector<std::string> effects; // RelativisticEffectsOf
+    std::optional<ParFileError> refusal;
+};
+
+// In the database's order; pulsars without an orbit, and binaries with
+// fewer than two effects, are left out.
+std::vector<CatalogueBinary> CatalogueBinaries(const CatalogueDatabase& database);
+
+// A line for each of them: its J name, its B name or "-", its companion's
+// kind or "-", and the effects, or "not read:" and why.
 std::variant<std::string, ParFileError> CatalogueBinariesListing(const std::string& database);
 
 // The pulsar of that J or B name, read from the database.
