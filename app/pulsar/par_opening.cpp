@@ -63,6 +63,19 @@ OpenedPulsar OpenExample(const PulsarExample& example)
     return document;
 }
 
+OpenedPulsar OpenCataloguePulsar(const CatalogueDatabase& database, const CatalogueBlock& block)
+{
+    std::variant<ParFile, ParFileError> read = ReadCatalogueBlock(block, database.file);
+    if (auto* error = std::get_if<ParFileError>(&read))
+        return *error;
+    const ParFile& file = std::get<ParFile>(read);
+    const QString source = QStringLiteral("%1 (%2)").arg(QString::fromStdString(database.file),
+                                                         QString::fromStdString(block.psrj));
+    PulsarDocument document = PulsarDocument::Of(file.system, source, file.catalogue->massRatio);
+    document.fileNotes = file.notes;
+    return document;
+}
+
 QString ErrorText(const ParFileError& error)
 {
     return QString::fromStdString(Describe(error));

@@ -198,6 +198,7 @@ void PulsarWindow::BuildMenus()
         catalogue->setAttribute(Qt::WA_DeleteOnClose);
         catalogue->open();
     });
+    file->addAction(tr("Katalog&datenbank öffnen…"), this, &PulsarWindow::catalogueDatabaseRequested);
     file->addSeparator();
     QAction* exportAction = file->addAction(tr("&Exportieren…"), this, &PulsarWindow::ChooseExportFile);
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));

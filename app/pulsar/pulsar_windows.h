@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CatalogueDatabaseDialog;
 class QWidget;
 
 // Opening pulsar windows, one for each file: each is a top-level window of
@@ -21,5 +22,12 @@ PulsarWindow* OpenPulsarWindow(const OpenedPulsar& opened);
 QList<PulsarWindow*> OpenPulsarFiles(const QStringList& paths);
 // Asks for a timing file and opens it; nothing when the user cancels.
 void ChooseAndOpenParFile(QWidget* parent);
+
+// File → Open catalogue database: the database chosen in a file dialog, then
+// its binaries in a dialog of their own, each opened into a pulsar window.
+void ChooseCatalogueDatabase(QWidget* parent);
+// The same for a database already named; a database that does not read
+// shows why. The dialog, or null.
+CatalogueDatabaseDialog* OpenCatalogueDatabase(const QString& path, QWidget* parent);
 // Lets the widget open the timing files dropped on it.
 void AcceptParFileDrops(QWidget* widget);

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CatalogueDatabaseDialog</name>
+    <message>
+        <source>Katalogdatenbank %1</source>
+        <extracomment>The window title; %1 is the database&apos;s file name.</extracomment>
+        <translation>Catalogue database %1</translation>
+    </message>
+    <message>
+        <source>J- oder B-Namen suchen</source>
+        <translation>Search J or B names</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Doppelsternpulsare mit mindestens zwei relativistischen Effekten: %1</source>
+        <extracomment>Above the list; %1 is how many binaries it holds.</extracomment>
+        <translation>Binary pulsars with two or more relativistic effects: %1</translation>
+    </message>
+    <message>
+        <source>Kein Doppelsternpulsar dieses Namens in der Datenbank.</source>
+        <translation>No binary pulsar of this name in the database.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar: %1</source>
+        <extracomment>%1 is &quot;file:line: reason&quot;, the reason in English.</extracomment>
+        <translation>Not readable: %1</translation>
+    </message>
+    <message>
+        <source>Begleiter: %1. Gemessene Effekte: %2.</source>
+        <extracomment>%1 is the companion&apos;s kind as the catalogue writes it (NS, He, CO, MS, ...), %2 the effects&apos; keys.</extracomment>
+        <translation>Companion: %1. Measured effects: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueDialog</name>
     <message>
         <source>Katalog</source>
@@ -539,6 +574,10 @@
         <source>Die &amp;Effekte erklärt</source>
         <translation>The &amp;effects explained</translation>
     </message>
+    <message>
+        <source>Katalog&amp;datenbank öffnen…</source>
+        <translation>Open catalogue &amp;database…</translation>
+    </message>
 </context>
 <context>
     <name>PulsarWindows</name>
@@ -559,6 +598,24 @@
         <source>Timing-Parameterdateien (*.par);;Alle Dateien (*)</source>
         <extracomment>The file dialog&apos;s filter; keep the patterns.</extracomment>
         <translation>Timing parameter files (*.par);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Katalogdatenbank öffnen</source>
+        <translation>Open catalogue database</translation>
+    </message>
+    <message>
+        <source>Katalogdatenbanken (*.db);;Alle Dateien (*)</source>
+        <extracomment>The file dialog&apos;s filter; keep the patterns.</extracomment>
+        <translation>Catalogue databases (*.db);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Katalogdatenbank konnte nicht geöffnet werden.
+
+%1</source>
+        <extracomment>Why a database did not open: %1 is &quot;file: reason&quot; (the reason in English).</extracomment>
+        <translation>The catalogue database could not be opened.
+
+%1</translation>
     </message>
 </context>
 <context>
