@@ -73,5 +73,5 @@ std::variant<ParFile, ParFileError> ReadCataloguePulsar(const std::string& datab
     const CatalogueBlock* block = FindCatalogueBlock(catalogue.blocks, name);
     if (!block)
         return ParFileError{catalogue.file, 0, "the catalogue has no pulsar \"" + name + "\"; --list-binaries lists its binaries"};
-    return ReadCatalogueBlock(*block, catalogue.file);
+    return ReadCatalogueBlock(*block, catalogue.file, catalogue.references);
 }

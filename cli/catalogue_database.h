@@ -38,5 +38,6 @@ std::vector<CatalogueBinary> CatalogueBinaries(const CatalogueDatabase& database
 // kind or "-", and the effects, or "not read:" and why.
 std::variant<std::string, ParFileError> CatalogueBinariesListing(const std::string& database);
 
-// The pulsar of that J or B name, read from the database.
+// The pulsar of that J or B name, read from the database; its papers cited
+// where the reference list lies beside it.
 std::variant<ParFile, ParFileError> ReadCataloguePulsar(const std::string& database, const std::string& name);

@@ -67,7 +67,9 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
             return RunFailure{ExitCannotWrite, "cannot encode the chart as " + std::string(LabelOf(image.format)), {}};
     }
     if (request.solve) {
-        const std::string source = request.example ? request.example->source.toStdString() : std::string();
+        const std::string source = request.example ? request.example->source.toStdString()
+                                   : file.catalogue ? file.catalogue->papers
+                                                    : std::string();
         std::string report =
             request.json ? ParReportJson(file, solution, source) : ParReportText(file, solution, source);
         // The kinematic terms need no masses: the report goes out without them.

@@ -4,6 +4,7 @@
 #include "params/par_reader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -95,6 +96,10 @@ bool isKey(std::string_view key, std::initializer_list<const char*> keys)
     return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return SameKey(key, k); });
 }
 
+// The lines of position, motion and distance, for the kinematic terms of PBDOT.
+const std::initializer_list<const char*> AstrometricKeys = {"RAJ", "DECJ", "ELONG", "ELAT", "PMRA", "PMDEC",
+                                                            "PMELONG", "PMELAT", "PX", "DIST_A"};
+
 // "PSR J0737-3039A", "j0737\u22123039a" and "J0737-3039A" are one name.
 std::string bareName(std::string_view name)
 {
@@ -120,6 +125,15 @@ std::string bareName(std::string_view name)
         bare.erase(0, 3);
     trim();
     return bare;
+}
+
+// The citation after "CODE:" at the front of an entry of the reference list.
+std::string_view citationAfterCode(std::string_view entry, const std::string& code)
+{
+    const std::size_t colon = entry.find(code + ":");
+    if (colon == std::string_view::npos)
+        return {};
+    return entry.substr(colon + code.size() + 1);
 }
 
 // A reference column may hold several codes ("cgm+07,gkj+13").
@@ -259,7 +273,8 @@ const CatalogueBlock* FindCatalogueBlock(const std::vector<CatalogueBlock>& bloc
     return nullptr;
 }
 
-std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& block, const std::string& fileName)
+std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& block, const std::string& fileName,
+                                                       const std::map<std::string, std::string>& references)
 {
     // The block rewritten as a timing file, line for line, so that the
     // timing reader's messages point at the block's own lines.
@@ -274,7 +289,10 @@ std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& blo
             timing += '\n';
             return;
         }
-        addReferences(facts.references, line->reference);
+        // The papers of the values the diagram reads; not those of the fluxes,
+        // the surveys or the spin.
+        if (FindParameter(line->key) || isKey(line->key, AstrometricKeys) || SameKey(line->key, "MASS_Q"))
+            addReferences(facts.references, line->reference);
         const auto refuse = [&](std::string reason) { fault = ParFileError{fileName, number, std::move(reason)}; };
         std::optional<std::string> sigma;
         if (!line->error.empty() && !(sigma = LastDigitUncertainty(line->value, line->error)) && FindParameter(line->key))
@@ -324,6 +342,7 @@ std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& blo
             file->notes.push_back("MASS_Q is the mass ratio m_P / m_C.");
         if (!facts.references.empty())
             file->notes.push_back("The catalogue's references: " + joined(facts.references) + ".");
+        facts.papers = CitedPapers(facts.references, references);
         file->catalogue = std::move(facts);
     }
     return read;
@@ -342,6 +361,136 @@ std::variant<ParFile, ParFileError> ReadCatalogueText(std::string_view text, con
     return ReadCatalogueBlock(blocks.front(), fileName);
 }
 
+namespace {
+
+// White space runs made one space, the ends trimmed.
+std::string squeezed(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (isBlank(c) || c == '\n') {
+            if (!out.empty() && out.back() != ' ')
+                out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+std::vector<std::string> splitOn(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size())
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// "Weisberg, J. M., Nice, D. J. & Taylor, J. H., 2010. Timing ... B1913+16.
+// ApJ, 722, 1030-1034." cited short; the text as it is where its shape is
+// not that.
+std::string shortCitation(const std::string& text)
+{
+    // The year closes the authors: ", 2010." (or "2010a.").
+    std::size_t yearAt = std::string::npos;
+    for (std::size_t i = 0; i + 7 <= text.size(); ++i)
+        if (text.compare(i, 2, ", ") == 0 && isDigit(text[i + 2]) && isDigit(text[i + 3]) && isDigit(text[i + 4])
+            && isDigit(text[i + 5]) && text.find('.', i + 6) <= i + 7) {
+            yearAt = i;
+            break;
+        }
+    if (yearAt == std::string::npos)
+        return text;
+    std::string authors = text.substr(0, yearAt);
+    for (std::size_t amp; (amp = authors.find(" & ")) != std::string::npos;)
+        authors.replace(amp, 3, ", ");
+    const std::vector<std::string> tokens = splitOn(authors, ", ");
+    std::vector<std::string> surnames;
+    bool etAl = false;
+    for (std::size_t i = 0; i < tokens.size(); i += 2) {
+        if (tokens[i].starts_with("et al"))
+            etAl = true;
+        else
+            surnames.push_back(tokens[i]);
+    }
+    if (surnames.empty())
+        return text;
+    std::string who = surnames.front();
+    if (etAl || surnames.size() > 3) {
+        who += " et al.";
+    } else {
+        for (std::size_t i = 1; i < surnames.size(); ++i)
+            who += (i + 1 == surnames.size() ? " & " : ", ") + surnames[i];
+    }
+    const std::size_t yearEnd = text.find('.', yearAt + 2);
+    std::string cited = who + ' ' + text.substr(yearAt + 2, yearEnd - yearAt - 2);
+    // The journal is the last sentence: "ApJ, 722, 1030-1034".
+    std::string rest = text.substr(yearEnd + 1);
+    while (!rest.empty() && (rest.back() == '.' || rest.back() == ' '))
+        rest.pop_back();
+    const std::size_t sentence = rest.rfind(". ");
+    const std::vector<std::string> journal =
+        splitOn(sentence == std::string::npos ? std::string() : rest.substr(sentence + 2), ", ");
+    if (journal.size() == 3 && !journal[1].empty() && isDigit(journal[1].front())) {
+        // The volume without its issue, "862(2)"; the first page of a range.
+        const std::string volume = journal[1].substr(0, journal[1].find('('));
+        const std::string firstPage = journal[2].substr(0, journal[2].find('-'));
+        cited += ", " + journal[0] + ' ' + volume + (firstPage.empty() ? "" : ", " + firstPage);
+    }
+    return cited;
+}
+
+// The reference list beside the database, as text; empty when there is none.
+std::string referenceListBeside(const std::string& database)
+{
+    const std::size_t slash = database.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : database.substr(0, slash);
+    std::error_code error;
+    std::vector<std::string> candidates{folder + "/psrcat_ref"};
+    for (const auto& item : std::filesystem::directory_iterator(folder, error))
+        if (item.path().filename().string().starts_with("psrcat_ref"))
+            candidates.push_back(item.path().string());
+    for (const std::string& candidate : candidates) {
+        std::variant<std::string, ParFileError> read = ReadNamedText(candidate, CatalogueDatabaseMaxBytes, "a reference list");
+        if (auto* text = std::get_if<std::string>(&read))
+            return std::move(*text);
+    }
+    return {};
+}
+
+} // namespace
+
+std::map<std::string, std::string> ParseCatalogueReferences(std::string_view text)
+{
+    std::map<std::string, std::string> references;
+    for (std::size_t at = text.find("***"); at != std::string_view::npos;) {
+        const std::size_t next = text.find("***", at + 3);
+        std::string_view entry = text.substr(at + 3, (next == std::string_view::npos ? text.size() : next) - at - 3);
+        at = next;
+        const std::size_t codeEnd = std::min(entry.find_first_of(" \t\n"), entry.size());
+        const std::string code(entry.substr(0, codeEnd));
+        entry.remove_prefix(codeEnd);
+        // The code again, with its colon, opens the citation.
+        const std::string_view body = citationAfterCode(entry, code);
+        if (!code.empty() && !body.empty())
+            references[code] = shortCitation(squeezed(body));
+    }
+    return references;
+}
+
+std::string CitedPapers(const std::vector<std::string>& codes, const std::map<std::string, std::string>& references)
+{
+    std::string papers;
+    for (const std::string& code : codes)
+        if (const auto found = references.find(code); found != references.end())
+            papers += (papers.empty() ? "" : "; ") + found->second;
+    return papers;
+}
+
 std::variant<CatalogueDatabase, ParFileError> ReadCatalogueDatabase(const std::string& name)
 {
     std::variant<std::string, ParFileError> read =
@@ -356,5 +505,7 @@ std::variant<CatalogueDatabase, ParFileError> ReadCatalogueDatabase(const std::s
     database.blocks = SplitCatalogue(*database.text);
     if (database.blocks.empty())
         return ParFileError{database.file, 0, "in the pulsar catalogue's format, but no block names a pulsar"};
+    if (name != "-")
+        database.references = ParseCatalogueReferences(referenceListBeside(name));
     return database;
 }

@@ -2,6 +2,7 @@
 
 #include "params/par_file.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,20 +45,35 @@ std::vector<CatalogueBlock> SplitCatalogue(std::string_view text);
 const CatalogueBlock* FindCatalogueBlock(const std::vector<CatalogueBlock>& blocks, std::string_view name);
 
 // A block read as a timing file with absolute uncertainties; its MASS_Q,
-// BINCOMP, B name and reference codes go to the file's catalogue facts.
-// Errors name the line within the whole text.
-std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& block, const std::string& fileName);
+// BINCOMP, B name and reference codes go to the file's catalogue facts, and
+// its papers too where references are given. Errors name the line within
+// the whole text.
+std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& block, const std::string& fileName,
+                                                       const std::map<std::string, std::string>& references = {});
 
 // A catalogue text handed over as one pulsar's file: its one block read (a
 // block without a name line as well), or refused when it holds several
 // pulsars (the database itself).
 std::variant<ParFile, ParFileError> ReadCatalogueText(std::string_view text, const std::string& fileName);
 
+// The catalogue's reference list ("***ksm+06  ksm+06:  Kramer, M., ...,
+// 2006. Title. Science,  314, 97-102."): each code with its paper cited
+// short, as "Kramer et al. 2006, Science 314, 97" ("Weisberg, Nice & Taylor
+// 2010, ApJ 722, 1030" for three authors or fewer).
+std::map<std::string, std::string> ParseCatalogueReferences(std::string_view text);
+
+// The block's papers cited from the list, "; " between them; codes the list
+// lacks are left out.
+std::string CitedPapers(const std::vector<std::string>& codes, const std::map<std::string, std::string>& references);
+
 // The database a user names: its blocks are views of the text it keeps.
 struct CatalogueDatabase {
     std::string file; // as messages name it
     std::shared_ptr<const std::string> text;
     std::vector<CatalogueBlock> blocks;
+    // From the reference list beside the database (psrcat_ref, as the
+    // catalogue installs it, or a psrcat_ref-VERSION), when there is one.
+    std::map<std::string, std::string> references;
 };
 
 // The whole database is read (within this limit: the catalogue of all known

@@ -24,7 +24,12 @@ struct CatalogueFacts {
     std::string bName;                    // PSRB, "B1913+16"; empty when the block has none
     std::string companion;                // BINCOMP: NS, He, CO, MS, ... as the block writes it
     std::optional<Measurement> massRatio; // MASS_Q, m_P / m_C, from the companion's spectrum or orbit
-    std::vector<std::string> references;  // the codes of its papers, in order of first use
+    // The codes of the papers behind the values the diagram reads (the
+    // timing parameters, the astrometry, MASS_Q), in order of first use.
+    std::vector<std::string> references;
+    // Those papers cited ("Kramer et al. 2006, Science 314, 97; ..."), where
+    // the catalogue's reference list was at hand; empty otherwise.
+    std::string papers;
 };
 
 struct ParFile {

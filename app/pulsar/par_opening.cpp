@@ -65,7 +65,7 @@ OpenedPulsar OpenExample(const PulsarExample& example)
 
 OpenedPulsar OpenCataloguePulsar(const CatalogueDatabase& database, const CatalogueBlock& block)
 {
-    std::variant<ParFile, ParFileError> read = ReadCatalogueBlock(block, database.file);
+    std::variant<ParFile, ParFileError> read = ReadCatalogueBlock(block, database.file, database.references);
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
     const ParFile& file = std::get<ParFile>(read);
@@ -73,6 +73,8 @@ OpenedPulsar OpenCataloguePulsar(const CatalogueDatabase& database, const Catalo
                                                          QString::fromStdString(block.psrj));
     PulsarDocument document = PulsarDocument::Of(file.system, source, file.catalogue->massRatio);
     document.fileNotes = file.notes;
+    // Where the reference list lies beside the database, the papers are named.
+    document.paper = file.catalogue->papers;
     return document;
 }
 

@@ -126,6 +126,18 @@ TEST_F(CatalogueDatabaseCli, OpensAPulsarByItsJOrBNameAsItsTimingFileWouldBe)
               fromFile["masses"]);
 }
 
+TEST_F(CatalogueDatabaseCli, NamesThePapersWhereTheReferenceListLiesBeside)
+{
+    const QStringList arguments{"--catalogue-db", database_, "--pulsar", "B1913+16"};
+    EXPECT_TRUE(solve(arguments)["source"].isNull());
+    WriteFile(dir_.filePath(QStringLiteral("psrcat_ref")),
+              "***wnt10  wnt10:  Weisberg, J. M., Nice, D. J.  & Taylor, J. H., 2010. Timing\n"
+              "  Measurements of the Relativistic Binary Pulsar PSR B1913+16. ApJ,  722,\n  1030-1034.\n");
+    EXPECT_EQ(solve(arguments)["source"].toString(), QStringLiteral("Weisberg, Nice & Taylor 2010, ApJ 722, 1030"));
+    const ProcessRun text = run(QStringList{"--solve"} + arguments);
+    EXPECT_TRUE(text.out.contains("values from Weisberg, Nice & Taylor 2010, ApJ 722, 1030\n"));
+}
+
 TEST_F(CatalogueDatabaseCli, TakesMassQAsTheMassRatio)
 {
     const QJsonObject report = solve({"--catalogue-db", database_, "--pulsar", "J0348+0432"});

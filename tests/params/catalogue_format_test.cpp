@@ -90,7 +90,7 @@ TEST(CatalogueBlock, IsReadAsATimingFileWithAbsoluteUncertainties)
     ASSERT_TRUE(file.catalogue);
     EXPECT_EQ(file.catalogue->companion, "NS");
     EXPECT_FALSE(file.catalogue->massRatio);
-    EXPECT_EQ(file.catalogue->references, (std::vector<std::string>{"bdp+03", "ksm+06", "vwc+12"}));
+    EXPECT_EQ(file.catalogue->references, (std::vector<std::string>{"ksm+06", "vwc+12"}));
 }
 
 TEST(CatalogueBlock, GivesMassQAsTheMassRatioAndTheBName)
@@ -206,6 +206,43 @@ TEST(CatalogueDatabaseText, HandedOverAsOneFileIsRefused)
     const auto read = ParseParText(Database, "psrcat.db");
     ASSERT_TRUE(std::holds_alternative<ParFileError>(read));
     EXPECT_NE(std::get<ParFileError>(read).reason.find("database of 3 pulsars"), std::string::npos);
+}
+
+// Entries as the catalogue's reference list writes them, over several lines.
+TEST(CatalogueReferences, CiteEachCodesPaperShort)
+{
+    const auto references = ParseCatalogueReferences(
+        "\n***wnt10  wnt10:  Weisberg, J. M., Nice, D. J.  & Taylor, J. H., 2010. Timing\n"
+        "  Measurements of the Relativistic Binary Pulsar PSR B1913+16. ApJ,  722,\n  1030-1034.\n\n"
+        "***ksm+06  ksm+06:  Kramer, M.,\n  Stairs, I. H., Manchester, R. N.  & et al., 2006. Tests of General\n"
+        "  Relativity from Timing the Double Pulsar. Science,  314, 97-102.\n\n"
+        "***dbl+18  dbl+18:  Deller, A. T., Weisberg, J. M., Nice, D. J.  & Chatterjee, S., 2018a. A VLBI\n"
+        "  distance. ApJ,  862(2), 139.\n\n"
+        "***cha03  cha03:  Chandler, A. M., 2003. PhD thesis, California Institute of Technology.\n");
+    const std::map<std::string, std::string> expected{
+        {"wnt10", "Weisberg, Nice & Taylor 2010, ApJ 722, 1030"},
+        {"ksm+06", "Kramer et al. 2006, Science 314, 97"},
+        {"dbl+18", "Deller et al. 2018a, ApJ 862, 139"},
+        // No journal, volume and page to cite: the author and the year.
+        {"cha03", "Chandler 2003"},
+    };
+    EXPECT_EQ(references, expected);
+    EXPECT_EQ(CitedPapers({"ksm+06", "xx99", "wnt10"}, references),
+              "Kramer et al. 2006, Science 314, 97; Weisberg, Nice & Taylor 2010, ApJ 722, 1030");
+}
+
+// The papers of a block are those of the values the diagram reads, not of
+// its fluxes or its discovery survey.
+TEST(CatalogueBlock, NamesThePapersOfTheValuesTheDiagramReads)
+{
+    const std::string block = "PSRJ J0737-3039A bdp+03\nS1400 1.6 3 bjd+06\nPMRA -3.82 62 dbt09\n"
+                              "PB 0.10225156248 5 ksm+06\nA1 1.415032 1 ksm+06\nECC 0.0877775 9 ksm+06\n";
+    const auto read = ReadCatalogueBlock({block, 1, "J0737-3039A", ""}, "db",
+                                         {{"ksm+06", "Kramer et al. 2006"}, {"bjd+06", "Flux"}, {"bdp+03", "Survey"}});
+    ASSERT_TRUE(std::holds_alternative<ParFile>(read));
+    const CatalogueFacts& facts = *std::get<ParFile>(read).catalogue;
+    EXPECT_EQ(facts.references, (std::vector<std::string>{"dbt09", "ksm+06"}));
+    EXPECT_EQ(facts.papers, "Kramer et al. 2006");
 }
 
 } // namespace
