@@ -1,6 +1,7 @@
 #include "cli/chart_options.h"
 
 #include "cli/catalogue_database.h"
+#include "cli/catalogue_table.h"
 #include "files/output_files.h"
 #include "cli/raw_arguments.h"
 #include "params/quantity_text.h"
@@ -153,6 +154,12 @@ struct Options {
         QStringLiteral("list-binaries"),
         QStringLiteral("List the binaries of the catalogue's database that measure two or more relativistic effects: "
                        "J name, B name, companion, effects.")};
+    QCommandLineOption catalogueTable{
+        QStringLiteral("catalogue-table"),
+        QStringLiteral("The built-in catalogue side by side: a line per entry with its masses, the pair they come "
+                       "from, and each other test's ratio and verdict; with --json each entry's own --solve --json "
+                       "report, with --csv a table for spreadsheets.")};
+    QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("With --catalogue-table: print it as CSV.")};
     QCommandLineOption massRatio{QStringLiteral("mass-ratio"),
                                  QStringLiteral("With --par: the measured mass ratio m_P / m_C (a double pulsar's "
                                                 "x_C / x_P)."),
@@ -240,7 +247,7 @@ struct Options {
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
               &title, &hide, &solve, &json, &par, &example, &listExamples, &catalogueDb, &pulsar, &listBinaries,
-              &massRatio,
+              &catalogueTable, &csv, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
               &distance, &distanceSigma, &galacticConstants, &verticalLaw, &version})
             parser.addOption(*option);
@@ -478,6 +485,17 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                 ExitDone};
     if (parser.isSet(options.listExamples))
         return {std::nullopt, CatalogueListing(), ExitDone};
+    if (parser.isSet(options.csv) && !parser.isSet(options.catalogueTable))
+        return invalid(QStringLiteral("--csv goes with --catalogue-table"));
+    if (parser.isSet(options.catalogueTable)) {
+        if (parser.isSet(options.csv) && parser.isSet(options.json))
+            return invalid(QStringLiteral("--catalogue-table prints JSON or CSV; give --json or --csv"));
+        const std::vector<CatalogueRow> rows = SolveCatalogue();
+        const std::string table = parser.isSet(options.json) ? CatalogueTableJson(rows)
+                                  : parser.isSet(options.csv) ? CatalogueTableCsv(rows)
+                                                              : CatalogueTableText(rows);
+        return {std::nullopt, QString::fromStdString(table), ExitDone};
+    }
     const std::string catalogueDatabase = CatalogueDatabasePath(EncodeArgument(parser.value(options.catalogueDb)));
     if (parser.isSet(options.catalogueDb) && catalogueDatabase.empty())
         return invalid(QStringLiteral("--catalogue-db needs a file name"));

@@ -24,7 +24,7 @@ std::variant<ParFile, RunFailure> ReadRequestedParFile(const ChartRequest& reque
     return std::get<ParFile>(std::move(read));
 }
 
-std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request, const ParFile& file)
+MassSolutionOptions SolveOptionsFor(const ChartRequest& request, const ParFile& file)
 {
     // An example brings the mass ratio its paper took from other observations,
     // unless the command line gives one of its own.
@@ -40,8 +40,18 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     options.massRatio = massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
     options.kinematic = request.kinematic;
+    return options;
+}
+
+std::string ReportSourceFor(const ChartRequest& request, const ParFile& file)
+{
+    return request.example ? request.example->source.toStdString() : file.catalogue ? file.catalogue->papers : std::string();
+}
+
+std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request, const ParFile& file)
+{
     // Solved once: the points, the chart and the report read the same diagram.
-    PulsarDiagram diagram = SolvePulsarDiagram(file.system, options);
+    PulsarDiagram diagram = SolvePulsarDiagram(file.system, SolveOptionsFor(request, file));
     const MassSolution& solution = diagram.solution;
 
     std::vector<OutputFile> outputs;
@@ -67,9 +77,7 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
             return RunFailure{ExitCannotWrite, "cannot encode the chart as " + std::string(LabelOf(image.format)), {}};
     }
     if (request.solve) {
-        const std::string source = request.example ? request.example->source.toStdString()
-                                   : file.catalogue ? file.catalogue->papers
-                                                    : std::string();
+        const std::string source = ReportSourceFor(request, file);
         std::string report =
             request.json ? ParReportJson(file, solution, source) : ParReportText(file, solution, source);
         // The kinematic terms need no masses: the report goes out without them.

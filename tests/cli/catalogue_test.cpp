@@ -226,4 +226,116 @@ TEST(CatalogueCli, AnExampleIsDrawnAsItsFileWouldBe)
     EXPECT_EQ(fromCatalogue.out, fromFile.out);
 }
 
+// The fields of a CSV line, quotes undone.
+QStringList csvFields(const QString& line)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('"') && quoted && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+            fields.back() += c;
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (c == QLatin1Char(',') && !quoted) {
+            fields << QString();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// Each entry's own report, as --example NAME --solve --json prints it (with
+// the masses or, for the advance alone, without).
+QJsonObject ownReport(const CatalogueEntry& entry)
+{
+    return QJsonDocument::fromJson(RunChart({"--solve", "--json", "--example", entry.name}).out).object();
+}
+
+TEST(CatalogueTable, HasEachEntrysOwnReport)
+{
+    const ProcessRun run = RunChart({"--catalogue-table", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray entries = QJsonDocument::fromJson(run.out).object()["entries"].toArray();
+    ASSERT_EQ(std::size_t(entries.size()), Catalogue().size());
+    for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+        SCOPED_TRACE(Catalogue()[i].name.toStdString());
+        EXPECT_EQ(entries[qsizetype(i)].toObject(), ownReport(Catalogue()[i]));
+    }
+}
+
+TEST(CatalogueTable, GivesALineForEachEntryWithItsMassesAndVerdicts)
+{
+    const ProcessRun run = RunChart({"--catalogue-table"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(std::size_t(lines.size()), Catalogue().size());
+    for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+        const CatalogueEntry& entry = Catalogue()[i];
+        const QString& line = lines[qsizetype(i)];
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(line.startsWith(entry.name + QLatin1Char(' ')));
+        // The masses as the entry's own text report rounds them.
+        const QString text = QString::fromUtf8(RunChart({"--solve", "--example", entry.name}).out);
+        static const QRegularExpression Mass(QStringLiteral("(pulsar m_P|companion m_C|total M) +(\\S.*)"));
+        for (auto match = Mass.globalMatch(text); match.hasNext();) {
+            const QString value = match.next().captured(2);
+            EXPECT_TRUE(line.contains(value)) << value.toStdString();
+        }
+        const QJsonObject report = ownReport(entry);
+        for (const QJsonValue& value : report["constraints"].toArray()) {
+            const QJsonObject test = value.toObject();
+            if (test["used_for_masses"].toBool() || test["measured"].isNull())
+                continue;
+            EXPECT_TRUE(line.contains(QStringLiteral("; %1 ").arg(test["parameter"].toString())));
+        }
+    }
+}
+
+TEST(CatalogueTable, AsCsvHoldsTheReportsNumbersInFull)
+{
+    const ProcessRun run = RunChart({"--catalogue-table", "--csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(std::size_t(lines.size()), Catalogue().size() + 1);
+    const QStringList header = csvFields(lines[0]);
+    for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+        const CatalogueEntry& entry = Catalogue()[i];
+        SCOPED_TRACE(entry.name.toStdString());
+        const QStringList fields = csvFields(lines[qsizetype(i) + 1]);
+        ASSERT_EQ(fields.size(), header.size());
+        const auto field = [&](const char* name) { return fields[header.indexOf(QLatin1String(name))]; };
+        EXPECT_EQ(field("name"), entry.name);
+        EXPECT_EQ(field("kind"), entry.kind.english);
+        EXPECT_EQ(field("source"), entry.source); // commas and all
+        const QJsonObject report = ownReport(entry);
+        const QJsonValue pulsar = report["masses"].toObject()["pulsar_mass"].toObject()["value"];
+        EXPECT_EQ(field("pulsar_mass").isEmpty(), !pulsar.isDouble());
+        if (pulsar.isDouble())
+            EXPECT_EQ(field("pulsar_mass").toDouble(), pulsar.toDouble());
+        for (const QJsonValue& value : report["constraints"].toArray()) {
+            const QJsonObject test = value.toObject();
+            const QString key = test["parameter"].toString();
+            if (test["measured"].isNull())
+                continue;
+            EXPECT_EQ(field((key + "_ratio").toLatin1().constData()).toDouble(),
+                      test["ratio"].toObject()["value"].toDouble())
+                << key.toStdString();
+        }
+    }
+}
+
+TEST(CatalogueTable, RefusesOneTableInTwoFormats)
+{
+    for (const auto& [arguments, message] :
+         {std::pair{QStringList{"--catalogue-table", "--json", "--csv"}, "--catalogue-table prints JSON or CSV"},
+          std::pair{QStringList{"--csv"}, "--csv goes with --catalogue-table"}}) {
+        const ProcessRun run = RunChart(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+    }
+}
+
 } // namespace
