@@ -28,15 +28,22 @@ std::vector<std::string_view> tokensOf(std::string_view line)
     return tokens;
 }
 
-// Calls take(line, number) for each line of text, without its line break.
+// Calls take(line, number) for each line of text, without its line break:
+// "\n", "\r\n", or a lone "\r", as the timing files' reader splits them.
+// The line is a view into text.
 template <typename Take>
 void forEachLine(std::string_view text, int firstLine, Take take)
 {
     int number = firstLine;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::size_t end = 0;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        std::size_t lineBreak = end < text.size() ? 1 : 0;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            lineBreak = 2;
         take(text.substr(0, end), number++);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        text.remove_prefix(end + lineBreak);
     }
 }
 
@@ -236,19 +243,24 @@ std::vector<CatalogueBlock> SplitCatalogue(std::string_view text)
 {
     std::vector<CatalogueBlock> blocks;
     CatalogueBlock current;
-    std::size_t offset = 0, blockStart = 0;
+    std::size_t blockStart = 0;
     const auto close = [&](std::size_t end) {
         current.text = text.substr(blockStart, end - blockStart);
         if (!current.psrj.empty() || !current.psrb.empty())
             blocks.push_back(current);
     };
     forEachLine(text, 1, [&](std::string_view line, int number) {
-        const std::size_t lineStart = offset;
-        offset += line.size() + 1;
+        const std::size_t lineStart = std::size_t(line.data() - text.data());
         if (line.starts_with('@')) {
             close(lineStart);
             current = CatalogueBlock{};
-            blockStart = std::min(offset, text.size());
+            // The next block starts past this line's break, whichever it is.
+            std::size_t next = lineStart + line.size();
+            if (next < text.size() && text[next] == '\r')
+                ++next;
+            if (next < text.size() && text[next] == '\n')
+                ++next;
+            blockStart = next;
             current.firstLine = number + 1;
             return;
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -199,6 +200,25 @@ TEST(CatalogueDatabaseText, NamesTheLineOfAFaultInTheWholeText)
     EXPECT_EQ(error.file, "psrcat.db");
     EXPECT_EQ(error.line, 16);
     EXPECT_NE(error.reason.find("PBDOT given twice"), std::string::npos) << error.reason;
+}
+
+// Windows and old Mac line breaks count lines as the timing files' reader does.
+TEST(CatalogueDatabaseText, CountsLinesWhateverTheirBreaks)
+{
+    for (const char* lineBreak : {"\r\n", "\r"}) {
+        std::string text = Database;
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += std::strlen(lineBreak))
+            text.replace(at, 1, lineBreak);
+        const std::vector<CatalogueBlock> blocks = SplitCatalogue(text);
+        ASSERT_EQ(blocks.size(), 3u);
+        EXPECT_EQ(blocks[2].firstLine, 13);
+        const auto read = ReadCatalogueBlock(blocks[2], "psrcat.db");
+        ASSERT_TRUE(std::holds_alternative<ParFileError>(read));
+        EXPECT_EQ(std::get<ParFileError>(read).line, 16);
+        const auto hulseTaylor = ReadCatalogueBlock(blocks[1], "psrcat.db");
+        ASSERT_TRUE(std::holds_alternative<ParFile>(hulseTaylor));
+        EXPECT_EQ(std::get<ParFile>(hulseTaylor).system.pulsarName, "J1915+1606");
+    }
 }
 
 TEST(CatalogueDatabaseText, HandedOverAsOneFileIsRefused)
