@@ -288,19 +288,17 @@ const CatalogueBlock* FindCatalogueBlock(const std::vector<CatalogueBlock>& bloc
 std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& block, const std::string& fileName,
                                                        const std::map<std::string, std::string>& references)
 {
-    // The block rewritten as a timing file, line for line, so that the
-    // timing reader's messages point at the block's own lines.
-    std::string timing;
+    // Each line rewritten as a timing file's and handed to the timing reader
+    // with its own number, so that its messages point at the block's lines.
+    par_reading::Reader reader(fileName);
     CatalogueFacts facts;
     std::vector<std::string> notes;
     bool eps1 = false, eps2 = false, eccentricity = false;
     std::optional<ParFileError> fault;
     forEachLine(block.text, block.firstLine, [&](std::string_view text, int number) {
         const std::optional<CatalogueLine> line = splitLine(text);
-        if (!line || fault) {
-            timing += '\n';
+        if (!line || fault)
             return;
-        }
         // The papers of the values the diagram reads; not those of the fluxes,
         // the surveys or the spin.
         if (FindParameter(line->key) || isKey(line->key, AstrometricKeys) || SameKey(line->key, "MASS_Q"))
@@ -327,24 +325,22 @@ std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& blo
             eps1 = eps1 || SameKey(line->key, "EPS1");
             eps2 = eps2 || SameKey(line->key, "EPS2");
             eccentricity = eccentricity || SameKey(line->key, "ECC") || SameKey(line->key, "E");
-            timing += std::string(line->key) + ' ' + std::string(line->value);
+            std::string timing = std::string(line->key) + ' ' + std::string(line->value);
             // The fit flag keeps an uncertainty of 1 or 2 from being read as one.
             if (sigma)
                 timing += " 1 " + *sigma;
+            fault = reader.readLine(timing, number);
         }
-        timing += '\n';
     });
     if (fault)
         return *fault;
     if (eps1 && !eps2 && !eccentricity) {
-        timing += "EPS2 0\n";
+        (void)reader.readLine("EPS2 0", 0);
         notes.push_back("The block gives EPS1 without EPS2: EPS2 is taken as 0, so the eccentricity is |EPS1|; of "
                         "the masses only the factors 1 - e^2 depend on it.");
     }
 
-    // Line 1 of the rewritten text is the block's first line.
-    std::string padded(static_cast<std::size_t>(block.firstLine - 1), '\n');
-    std::variant<ParFile, ParFileError> read = par_reading::ReadTimingLines(padded + timing, fileName);
+    std::variant<ParFile, ParFileError> read = reader.finish();
     if (auto* file = std::get_if<ParFile>(&read)) {
         file->notes.insert(file->notes.begin(),
                            "Read in the pulsar catalogue's format: each error counts units of its value's last quoted "
