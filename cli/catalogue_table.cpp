@@ -1,7 +1,6 @@
 #include "cli/catalogue_table.h"
 
 #include "cli/par_report.h"
-#include "cli/pulsar_outputs.h"
 #include "cli/report_numbers.h"
 #include "physics/constraints.h"
 #include "physics/pulsar_diagram.h"
@@ -11,17 +10,17 @@
 
 namespace {
 
-// The request --example NAME --solve makes, so the table says what the
-// entry's own report says.
-ChartRequest requestFor(const CatalogueEntry& entry)
+// As --example NAME --solve solves it: the entry's mass ratio, the pair
+// the solver chooses, the PBDOT terms from the file's astrometry.
+MassSolutionOptions optionsFor(const CatalogueEntry& entry)
 {
-    ChartRequest request;
-    request.example = &entry;
-    request.solve = true;
-    return request;
+    MassSolutionOptions options;
+    if (entry.massRatio)
+        options.massRatio = entry.massRatio->measurement;
+    return options;
 }
 
-std::string sourceOf(const CatalogueRow& row) { return ReportSourceFor(requestFor(*row.entry), row.file); }
+std::string sourceOf(const CatalogueRow& row) { return row.entry->source.toStdString(); }
 
 std::string estimateText(const Estimate& e) { return MeasurementText(e.value, e.sigma); }
 
@@ -79,7 +78,7 @@ std::vector<CatalogueRow> SolveCatalogue()
         if (!std::holds_alternative<ParFile>(read))
             continue;
         CatalogueRow row{&entry, std::get<ParFile>(std::move(read)), {}};
-        row.solution = SolvePulsarDiagram(row.file.system, SolveOptionsFor(requestFor(entry), row.file)).solution;
+        row.solution = SolvePulsarDiagram(row.file.system, optionsFor(entry)).solution;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "app/orbelin_application.h"
 #include "app/pulsar/catalogue_dialog.h"
+#include "app/pulsar/catalogue_table_dialog.h"
 #include "app/pulsar/chart_export.h"
 #include "app/pulsar/chart_zoom.h"
 #include "app/pulsar/effects_help.h"
@@ -197,6 +198,11 @@ void PulsarWindow::BuildMenus()
         connect(catalogue, &CatalogueDialog::pulsarChosen, this, &PulsarWindow::pulsarRequested);
         catalogue->setAttribute(Qt::WA_DeleteOnClose);
         catalogue->open();
+    });
+    file->addAction(tr("Katalog als &Tabelle…"), this, [this] {
+        auto* table = new CatalogueTableDialog(this);
+        table->setAttribute(Qt::WA_DeleteOnClose);
+        table->open();
     });
     file->addAction(tr("Katalog&datenbank öffnen…"), this, &PulsarWindow::catalogueDatabaseRequested);
     file->addSeparator();

@@ -64,6 +64,85 @@
     </message>
 </context>
 <context>
+    <name>CatalogueTableDialog</name>
+    <message>
+        <source>gibt die Massen</source>
+        <translation>gives the masses</translation>
+    </message>
+    <message>
+        <source>stimmt überein</source>
+        <translation>agrees</translation>
+    </message>
+    <message>
+        <source>weicht ab</source>
+        <translation>disagrees</translation>
+    </message>
+    <message>
+        <source>noch kein Test</source>
+        <translation>not a test yet</translation>
+    </message>
+    <message>
+        <source>Katalog als Tabelle</source>
+        <translation>Catalogue as a table</translation>
+    </message>
+    <message>
+        <source>Pulsar</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Massen aus</source>
+        <translation>Masses from</translation>
+    </message>
+    <message>
+        <source>%1 gemessen / vorhergesagt</source>
+        <extracomment>A column of the measured over the predicted value; %1 is the effect&apos;s key (OMDOT, GAMMA, ...).</extracomment>
+        <translation>%1 measured / predicted</translation>
+    </message>
+    <message>
+        <source> (nur ω̇)</source>
+        <extracomment>After the total mass where the periastron advance alone gives it.</extracomment>
+        <translation> (ω̇ alone)</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Save as &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht gespeichert werden.
+
+%1</source>
+        <extracomment>%1 is the file and why it could not be written (in English).</extracomment>
+        <translation>The table could not be saved.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Tabelle speichern</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep the pattern.</extracomment>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>m_P (Sonnenmassen)</source>
+        <translation>m_P (solar masses)</translation>
+    </message>
+    <message>
+        <source>m_C (Sonnenmassen)</source>
+        <translation>m_C (solar masses)</translation>
+    </message>
+    <message>
+        <source>M (Sonnenmassen)</source>
+        <translation>M (solar masses)</translation>
+    </message>
+</context>
+<context>
     <name>ChartExport</name>
     <message>
         <source>Der Ordner %1 nimmt keine neue Datei auf, die sie ersetzen könnte (%2).</source>
@@ -577,6 +656,10 @@
     <message>
         <source>Katalog&amp;datenbank öffnen…</source>
         <translation>Open catalogue &amp;database…</translation>
+    </message>
+    <message>
+        <source>Katalog als &amp;Tabelle…</source>
+        <translation>Catalogue as a t&amp;able…</translation>
     </message>
 </context>
 <context>

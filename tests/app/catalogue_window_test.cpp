@@ -3,6 +3,9 @@
 // entries opened each into a pulsar window of its own.
 #include "app/pulsar/catalogue_database_dialog.h"
 #include "app/pulsar/catalogue_dialog.h"
+#include "app/pulsar/catalogue_table_dialog.h"
+#include "app/pulsar/locale_numbers.h"
+#include "physics/mass_solution.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/pulsar_windows.h"
@@ -17,7 +20,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -53,6 +58,7 @@ private slots:
     void opensThreeEntriesEachInAWindow();
     void fileMenuAsksForACatalogueDatabase();
     void databaseListsItsBinariesAndOpensThem();
+    void tableSetsTheEntriesSideBySide();
 };
 
 void CatalogueWindowTest::fileMenuOpensTheCatalogue()
@@ -214,6 +220,77 @@ void CatalogueWindowTest::databaseListsItsBinariesAndOpensThem()
     QVERIFY(!opened);
     QCOMPARE(reports.size(), 1);
     QVERIFY(reports[0].contains(QLatin1String("x.par: not in the pulsar catalogue's format")));
+}
+
+void CatalogueWindowTest::tableSetsTheEntriesSideBySide()
+{
+    PulsarWindow window(std::get<PulsarDocument>(OpenExample(Catalogue()[0])));
+    for (QAction* action : window.menuBar()->actions().front()->menu()->actions())
+        if (action->text() == Expected("Katalog als &Tabelle…", "Catalogue as a t&able…"))
+            action->trigger();
+    auto* dialog = window.findChild<CatalogueTableDialog*>();
+    QVERIFY(dialog);
+    auto* table = Child<QTableWidget>(dialog, "catalogue-table");
+    QCOMPARE(table->rowCount(), int(Catalogue().size()));
+
+    // Each row as the entry's own solution gives it, in the window's numbers.
+    const auto column = [&](const QString& header) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->horizontalHeaderItem(c)->text() == header)
+                return c;
+        return -1;
+    };
+    const int pulsarMass = column(Expected("m_P (Sonnenmassen)", "m_P (solar masses)"));
+    const int gamma = column(Expected("GAMMA gemessen / vorhergesagt", "GAMMA measured / predicted"));
+    QVERIFY(pulsarMass >= 0 && gamma >= 0);
+    const auto rowOf = [&](const char* name) {
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->text() == QLatin1String(name))
+                return r;
+        return -1;
+    };
+    for (const char* name : {"B1913+16", "J0737-3039A", "J1913+1102"}) {
+        const CatalogueEntry* entry = FindCatalogueEntry(QLatin1String(name));
+        const auto read = ReadCatalogueEntry(*entry);
+        MassSolutionOptions options;
+        if (entry->massRatio)
+            options.massRatio = entry->massRatio->measurement;
+        const MassSolution solution = SolveMasses(std::get<ParFile>(read).system, options);
+        const int row = rowOf(name);
+        QVERIFY2(row >= 0, name);
+        QCOMPARE(table->item(row, pulsarMass)->text(),
+                 solution.masses ? ValueWithSigma(solution.masses->pulsarMass.value, solution.masses->pulsarMass.sigma,
+                                                  QLocale())
+                                 : QString());
+    }
+    // The Double Pulsar's time dilation is a test, B1913+16's gives the masses.
+    QVERIFY(table->item(rowOf("J0737-3039A"), gamma)->text().endsWith(Expected("(stimmt überein)", "(agrees)")));
+    QCOMPARE(table->item(rowOf("B1913+16"), gamma)->text(), Expected("gibt die Massen", "gives the masses"));
+
+    // Sorted by the pulsar mass as a click on its header sorts it, either
+    // way; the rows without masses stay below.
+    for (const Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+        table->horizontalHeader()->setSortIndicator(pulsarMass, order);
+        QVERIFY(table->item(0, pulsarMass)->data(Qt::UserRole).isValid());
+        bool emptySeen = false;
+        for (int r = 1; r < table->rowCount(); ++r) {
+            const QVariant mass = table->item(r, pulsarMass)->data(Qt::UserRole);
+            const QVariant above = table->item(r - 1, pulsarMass)->data(Qt::UserRole);
+            emptySeen = emptySeen || !mass.isValid();
+            QVERIFY(mass.isValid() != emptySeen);
+            if (mass.isValid())
+                QVERIFY(order == Qt::DescendingOrder ? mass.toDouble() <= above.toDouble()
+                                                     : mass.toDouble() >= above.toDouble());
+        }
+    }
+
+    // The CSV it saves is orbelin-chart's.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.csv"));
+    QVERIFY(dialog->SaveCsv(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray::fromStdString(CatalogueTableCsv(SolveCatalogue())));
 }
 
 ORBELIN_WIDGET_TEST_MAIN(CatalogueWindowTest)
