@@ -160,6 +160,12 @@ struct Options {
                        "from, and each other test's ratio and verdict; with --json each entry's own --solve --json "
                        "report, with --csv a table for spreadsheets.")};
     QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("With --catalogue-table: print it as CSV.")};
+    QCommandLineOption catalogueChart{
+        QStringLiteral("catalogue-chart"),
+        QStringLiteral("With -o: a chart of the built-in catalogue: \"tests\", each test of general relativity "
+                       "as measured over predicted with its sigma, system by system; \"masses\", the masses of "
+                       "every system with their sigmas."),
+        QStringLiteral("tests|masses")};
     QCommandLineOption massRatio{QStringLiteral("mass-ratio"),
                                  QStringLiteral("With --par: the measured mass ratio m_P / m_C (a double pulsar's "
                                                 "x_C / x_P)."),
@@ -229,7 +235,7 @@ struct Options {
                 if (parser.values(option).size() > 1)
                     return &option;
         for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &hide,
-                                                 &par, &example, &catalogueDb, &pulsar, &massRatio,
+                                                 &par, &example, &catalogueDb, &pulsar, &catalogueChart, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma, &distance, &distanceSigma,
                                                  &galacticConstants, &verticalLaw})
@@ -247,7 +253,7 @@ struct Options {
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
               &title, &hide, &solve, &json, &par, &example, &listExamples, &catalogueDb, &pulsar, &listBinaries,
-              &catalogueTable, &csv, &massRatio,
+              &catalogueTable, &csv, &catalogueChart, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
               &distance, &distanceSigma, &galacticConstants, &verticalLaw, &version})
             parser.addOption(*option);
@@ -651,6 +657,18 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                                    .arg(key));
             request.hiddenKeys.emplace_back(constraint->rowKey);
         }
+    if (parser.isSet(options.catalogueChart)) {
+        request.catalogueChart = parser.value(options.catalogueChart).toStdString();
+        if (request.catalogueChart != "tests" && request.catalogueChart != "masses")
+            return invalid(QStringLiteral("--catalogue-chart must be tests or masses, not \"%1\"")
+                               .arg(parser.value(options.catalogueChart)));
+        if (request.imagePath.empty())
+            return invalid(QStringLiteral("--catalogue-chart needs -o <file>"));
+        if (anyPulsar || request.solve || !request.pointsPath.empty() || request.plotOnly || request.legend
+            || request.bands || request.inset)
+            return invalid(QStringLiteral("--catalogue-chart draws the catalogue alone: give it with -o, --format, "
+                                          "--size and --language only"));
+    }
     if (anyPulsar && request.plotOnly)
         return invalid(QStringLiteral("--plot-only is for the classic chart; a --par chart needs its legend"));
     // The classic bitmap keeps its pixels; an inset needs the room of a drawn chart.

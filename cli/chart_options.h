@@ -47,6 +47,7 @@ struct ChartRequest {
     const CatalogueEntry* example = nullptr; // --example: an entry of the built-in catalogue instead
     std::string catalogueDatabase; // --catalogue-db, else PSRCAT_FILE: the pulsar catalogue's database
     std::string cataloguePulsar;   // --pulsar: its J or B name, read from that database instead
+    std::string catalogueChart;    // --catalogue-chart: "tests" or "masses", drawn with -o; empty: none
     std::optional<Measurement> massRatio;                   // m_P / m_C
     std::optional<std::array<std::string, 2>> massesFrom;   // par keys of the pair that gives the masses
     std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT

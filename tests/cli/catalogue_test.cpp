@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -324,6 +325,59 @@ TEST(CatalogueTable, AsCsvHoldsTheReportsNumbersInFull)
                       test["ratio"].toObject()["value"].toDouble())
                 << key.toStdString();
         }
+    }
+}
+
+// Both charts name their systems, in both languages: the masses chart every
+// entry, the tests chart each entry with a test that agrees or disagrees.
+TEST(CatalogueCharts, NameEverySystemTheyDraw)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QJsonArray reports =
+        QJsonDocument::fromJson(RunChart({"--catalogue-table", "--json"}).out).object()["entries"].toArray();
+    for (const char* language : {"de", "en"}) {
+        for (const char* chart : {"tests", "masses"}) {
+            SCOPED_TRACE(std::string(chart) + " " + language);
+            const QString path = dir.filePath(QStringLiteral("%1-%2.svg").arg(QLatin1String(chart), QLatin1String(language)));
+            const ProcessRun run = RunChart({"--catalogue-chart", chart, "--language", language, "-o", path});
+            ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString svg = QString::fromUtf8(file.readAll());
+            EXPECT_TRUE(svg.contains(QLatin1String(std::string(chart) == "tests"
+                                                       ? (std::string(language) == "de" ? "Tests der allgemeinen" : "Tests of general relativity")
+                                                       : (std::string(language) == "de" ? "Die Massen der" : "The masses of the"))));
+            for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+                bool tested = false;
+                for (const QJsonValue& value : reports[qsizetype(i)].toObject()["constraints"].toArray()) {
+                    const QJsonObject test = value.toObject();
+                    if (test["used_for_masses"].toBool() || test["measured"].isNull() || test["ratio"].isNull())
+                        continue;
+                    const double ratio = test["ratio"].toObject()["value"].toDouble();
+                    const double predicted = test["predicted"].toObject()["value"].toDouble();
+                    const double combined = std::hypot(test["measured"].toObject()["sigma"].toDouble(),
+                                                       test["predicted"].toObject()["sigma"].toDouble());
+                    // A test whose prediction stands out of the sigmas: not "not a test yet".
+                    tested = tested || (std::fabs(predicted) > 3 * combined && std::isfinite(ratio));
+                }
+                const QString name = Catalogue()[i].name;
+                EXPECT_EQ(svg.contains(name), std::string(chart) == "masses" || tested) << name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(CatalogueCharts, RefuseWhatTheyCannotDraw)
+{
+    for (const auto& [arguments, message] :
+         {std::pair{QStringList{"--catalogue-chart", "tests"}, "--catalogue-chart needs -o <file>"},
+          std::pair{QStringList{"--catalogue-chart", "pulsars", "-o", "x.svg"}, "--catalogue-chart must be tests or masses"},
+          std::pair{QStringList{"--catalogue-chart", "masses", "-o", "x.svg", "--example", "B1913+16"},
+                    "--catalogue-chart draws the catalogue alone"}}) {
+        const ProcessRun run = RunChart(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
     }
 }
 
