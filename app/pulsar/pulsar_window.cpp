@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/orbelin_application.h"
+#include "app/pulsar/catalogue_charts_dialog.h"
 #include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/catalogue_table_dialog.h"
 #include "app/pulsar/chart_export.h"
@@ -203,6 +204,11 @@ void PulsarWindow::BuildMenus()
         auto* table = new CatalogueTableDialog(this);
         table->setAttribute(Qt::WA_DeleteOnClose);
         table->open();
+    });
+    file->addAction(tr("Katalog-Dia&gramme…"), this, [this] {
+        auto* charts = new CatalogueChartsDialog(this);
+        charts->setAttribute(Qt::WA_DeleteOnClose);
+        charts->open();
     });
     file->addAction(tr("Katalog&datenbank öffnen…"), this, &PulsarWindow::catalogueDatabaseRequested);
     file->addSeparator();

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CatalogueChartsDialog</name>
+    <message>
+        <source>Katalog-Diagramme</source>
+        <translation>Catalogue charts</translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation>&amp;Tests</translation>
+    </message>
+    <message>
+        <source>&amp;Massen</source>
+        <translation>&amp;Masses</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueDatabaseDialog</name>
     <message>
         <source>Katalogdatenbank %1</source>
@@ -660,6 +675,10 @@
     <message>
         <source>Katalog als &amp;Tabelle…</source>
         <translation>Catalogue as a t&amp;able…</translation>
+    </message>
+    <message>
+        <source>Katalog-Dia&amp;gramme…</source>
+        <translation>Catalogue c&amp;harts…</translation>
     </message>
 </context>
 <context>

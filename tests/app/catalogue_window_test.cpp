@@ -1,11 +1,14 @@
 // File → Catalogue as a user works it, in the run's language: the menu entry,
 // the search by name, the story and paper of the one chosen, and three
 // entries opened each into a pulsar window of its own.
+#include "app/pulsar/catalogue_charts_dialog.h"
 #include "app/pulsar/catalogue_database_dialog.h"
 #include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/catalogue_table_dialog.h"
 #include "app/pulsar/locale_numbers.h"
+#include "cli/catalogue_marks.h"
 #include "physics/mass_solution.h"
+#include "render/catalogue_documents.h"
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/pulsar_windows.h"
@@ -59,6 +62,7 @@ private slots:
     void fileMenuAsksForACatalogueDatabase();
     void databaseListsItsBinariesAndOpensThem();
     void tableSetsTheEntriesSideBySide();
+    void chartsShowTheTestsAndTheMasses();
 };
 
 void CatalogueWindowTest::fileMenuOpensTheCatalogue()
@@ -291,6 +295,28 @@ void CatalogueWindowTest::tableSetsTheEntriesSideBySide()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray::fromStdString(CatalogueTableCsv(SolveCatalogue())));
+}
+
+void CatalogueWindowTest::chartsShowTheTestsAndTheMasses()
+{
+    PulsarWindow window(std::get<PulsarDocument>(OpenExample(Catalogue()[0])));
+    for (QAction* action : window.menuBar()->actions().front()->menu()->actions())
+        if (action->text() == Expected("Katalog-Dia&gramme…", "Catalogue c&harts…"))
+            action->trigger();
+    auto* dialog = window.findChild<CatalogueChartsDialog*>();
+    QVERIFY(dialog);
+    // Each chart as orbelin-chart draws it, in the window's language.
+    const std::vector<CatalogueRow> rows = SolveCatalogue();
+    const Language language = ExpectedLanguage();
+    const std::pair<const char*, ChartPage> charts[] = {
+        {"catalogue-tests-chart", CatalogueTestsPage(CatalogueTestMarks(rows), language)},
+        {"catalogue-masses-chart", CatalogueMassesPage(CatalogueMassMarks(rows), language)}};
+    for (const auto& [name, page] : charts) {
+        auto* label = Child<QLabel>(dialog, name);
+        QCOMPARE(label->accessibleName(), page.title);
+        QCOMPARE(label->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 PageImage(page, int(page.size.width())).convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 ORBELIN_WIDGET_TEST_MAIN(CatalogueWindowTest)
