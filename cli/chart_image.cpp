@@ -58,6 +58,19 @@ std::string ChartImageFile(const ImageRequest& request, const TracedChart& trace
     return pngOf(ChartImage(traced, area, request.language, request.side, extras));
 }
 
+std::string PageFile(const ImageRequest& request, const ChartPage& page)
+{
+    switch (request.format) {
+    case ChartFormat::Svg:
+        return PageSvg(page).toStdString();
+    case ChartFormat::Pdf:
+        return PagePdf(page).toStdString();
+    case ChartFormat::Png:
+        break;
+    }
+    return pngOf(PageImage(page, request.side > 0 ? request.side : int(page.size.width())));
+}
+
 std::string PulsarChartFile(const ImageRequest& request, const PulsarChart& chart, const PulsarChartView& view)
 {
     switch (request.format) {

@@ -4,7 +4,9 @@
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "cli/chart_image.h"
+#include "cli/catalogue_marks.h"
 #include "cli/chart_options.h"
+#include "render/catalogue_documents.h"
 #include "files/output_files.h"
 #include "cli/points_csv.h"
 #include "cli/pulsar_outputs.h"
@@ -90,6 +92,23 @@ int writePulsarOutputs(const ChartRequest& request, const ParFile& file)
     return ExitDone;
 }
 
+// --catalogue-chart: the catalogue's tests or masses, every entry solved as
+// --example solves it.
+int writeCatalogueChart(const ChartRequest& request)
+{
+    const std::vector<CatalogueRow> rows = SolveCatalogue();
+    const ChartPage page = request.catalogueChart == "tests"
+                               ? CatalogueTestsPage(CatalogueTestMarks(rows), request.language)
+                               : CatalogueMassesPage(CatalogueMassMarks(rows), request.language);
+    const ImageRequest image{request.imageFormat, request.imageSide, false, request.language, {}};
+    std::string contents = PageFile(image, page);
+    if (contents.empty())
+        return fail(ExitCannotWrite, QStringLiteral("cannot encode the chart as %1").arg(FormatLabel(image.format)));
+    if (const auto error = WriteOutputs({{request.imagePath, std::move(contents)}}))
+        return fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
+    return ExitDone;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -136,6 +155,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(qtArgc, qtArgv);
     if (parFile)
         return writePulsarOutputs(request, *parFile);
+    if (!request.catalogueChart.empty())
+        return writeCatalogueChart(request);
 
     // Everything is computed before anything is written.
     const BinaryParameters& values = request.values;

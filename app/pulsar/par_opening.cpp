@@ -42,9 +42,12 @@ OpenedPulsar OpenParFile(const QString& path)
         return *error;
     const ParFile& file = std::get<ParFile>(read);
     // A MASS_Q the file states opens in the mass ratio's row, where it can be
-    // edited or cleared like one typed in.
+    // edited or cleared like one typed in; a block of the pulsar catalogue
+    // brings its own.
     BinarySystem system = file.system;
-    const std::optional<Measurement> massRatio = system.massRatio;
+    std::optional<Measurement> massRatio = system.massRatio;
+    if (!massRatio && file.catalogue)
+        massRatio = file.catalogue->massRatio;
     system.massRatio.reset();
     PulsarDocument document = PulsarDocument::Of(system, path, massRatio);
     document.fileNotes = file.notes;
@@ -63,6 +66,21 @@ OpenedPulsar OpenExample(const PulsarExample& example)
     PulsarDocument document = PulsarDocument::Of(file.system, example.resource, massRatio);
     document.fileNotes = file.notes;
     document.paper = example.source.toStdString();
+    return document;
+}
+
+OpenedPulsar OpenCataloguePulsar(const CatalogueDatabase& database, const CatalogueBlock& block)
+{
+    std::variant<ParFile, ParFileError> read = ReadCatalogueBlock(block, database.file, database.references);
+    if (auto* error = std::get_if<ParFileError>(&read))
+        return *error;
+    const ParFile& file = std::get<ParFile>(read);
+    const QString source = QStringLiteral("%1 (%2)").arg(QString::fromStdString(database.file),
+                                                         QString::fromStdString(block.psrj));
+    PulsarDocument document = PulsarDocument::Of(file.system, source, file.catalogue->massRatio);
+    document.fileNotes = file.notes;
+    // Where the reference list lies beside the database, the papers are named.
+    document.paper = file.catalogue->papers;
     return document;
 }
 
