@@ -32,9 +32,6 @@ MassSolutionOptions SolveOptionsFor(const ChartRequest& request, const ParFile& 
     std::optional<Measurement> massRatio = request.massRatio;
     if (!massRatio && request.example && request.example->massRatio)
         massRatio = request.example->massRatio->measurement;
-    // So does a block of the catalogue with its MASS_Q.
-    if (!massRatio && file.catalogue)
-        massRatio = file.catalogue->massRatio;
 
     MassSolutionOptions options;
     options.massesFrom = request.massesFrom;

@@ -220,7 +220,8 @@ bool IsCatalogueText(std::string_view text)
         if (tokens.empty())
             return;
         const std::string_view key = tokens[0];
-        if (isKey(key, {"PSRB", "BINCOMP", "MASS_Q"})) {
+        // MASS_Q alone tells nothing: a timing file may give it too.
+        if (isKey(key, {"PSRB", "BINCOMP"})) {
             catalogue = true;
             return;
         }
@@ -346,8 +347,12 @@ std::variant<ParFile, ParFileError> ReadCatalogueBlock(const CatalogueBlock& blo
                            "Read in the pulsar catalogue's format: each error counts units of its value's last quoted "
                            "digit and is read as that absolute uncertainty.");
         file->notes.insert(file->notes.end(), notes.begin(), notes.end());
-        if (facts.massRatio)
+        // The mass ratio as a timing file's MASS_Q gives it: what the solver
+        // and the window read, wherever the file came from.
+        if (facts.massRatio) {
+            file->system.massRatio = facts.massRatio;
             file->notes.push_back("MASS_Q is the mass ratio m_P / m_C.");
+        }
         if (!facts.references.empty())
             file->notes.push_back("The catalogue's references: " + joined(facts.references) + ".");
         facts.papers = CitedPapers(facts.references, references);

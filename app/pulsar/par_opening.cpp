@@ -35,21 +35,27 @@ QString ExampleTitle(const PulsarExample& example)
     return example.title.In(ApplicationLanguage());
 }
 
+namespace {
+
+// A MASS_Q the file states (a timing file's, or a block of the pulsar
+// catalogue's) opens in the mass ratio's row, where it can be edited or
+// cleared like one typed in; so the system keeps none of its own.
+PulsarDocument DocumentOf(BinarySystem system, const QString& source)
+{
+    const std::optional<Measurement> massRatio = system.massRatio;
+    system.massRatio.reset();
+    return PulsarDocument::Of(system, source, massRatio);
+}
+
+} // namespace
+
 OpenedPulsar OpenParFile(const QString& path)
 {
     std::variant<ParFile, ParFileError> read = ReadNamedParFile(EncodeArgument(path));
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
     const ParFile& file = std::get<ParFile>(read);
-    // A MASS_Q the file states opens in the mass ratio's row, where it can be
-    // edited or cleared like one typed in; a block of the pulsar catalogue
-    // brings its own.
-    BinarySystem system = file.system;
-    std::optional<Measurement> massRatio = system.massRatio;
-    if (!massRatio && file.catalogue)
-        massRatio = file.catalogue->massRatio;
-    system.massRatio.reset();
-    PulsarDocument document = PulsarDocument::Of(system, path, massRatio);
+    PulsarDocument document = DocumentOf(file.system, path);
     document.fileNotes = file.notes;
     return document;
 }
@@ -77,7 +83,7 @@ OpenedPulsar OpenCataloguePulsar(const CatalogueDatabase& database, const Catalo
     const ParFile& file = std::get<ParFile>(read);
     const QString source = QStringLiteral("%1 (%2)").arg(QString::fromStdString(database.file),
                                                          QString::fromStdString(block.psrj));
-    PulsarDocument document = PulsarDocument::Of(file.system, source, file.catalogue->massRatio);
+    PulsarDocument document = DocumentOf(file.system, source);
     document.fileNotes = file.notes;
     // Where the reference list lies beside the database, the papers are named.
     document.paper = file.catalogue->papers;

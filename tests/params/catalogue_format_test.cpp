@@ -142,9 +142,10 @@ TEST(CatalogueText, IsToldApartFromATimingFile)
         {DoublePulsarBlock, true},
         {"# a comment\n@-----\nPB 1 2\n", true},
         {"PSRJ J0453+1559 dsm+13\nPB 4.072468649\n", true},
-        {"MASS_Q 8.1 2\n", true},
         {"PB 0.5 5 msf+15\nA1 2.0 4 msf+15\n", true},
-        // A timing file's fit flags and uncertainties, and its free-form lines.
+        // A timing file's fit flags and uncertainties, and its free-form lines;
+        // MASS_Q, which a timing file may state too, is no sign on its own.
+        {"MASS_Q 8.1 2\n", false},
         {"PSR B1913+16\nPB 0.322997448911 1 0.000000000004\nA1 2.341782 1 0.000003\n", false},
         {"PB 0.5\nJUMP -fe guppi_430 0.1 1 0.01\nJUMP -be puppi 0.2\n", false},
         // One word after a value is a bad uncertainty, which the timing
