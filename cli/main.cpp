@@ -118,6 +118,9 @@ int main(int argc, char* argv[])
     // would have started (and, at its exit, read the whole font configuration).
     qInstallMessageHandler(quietMessages);
     UseOffscreenPlatform();
+    // No event loop ever runs here: Qt's own dispatcher starts in a fraction
+    // of the time GLib's takes.
+    qputenv("QT_NO_GLIB", "1");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     std::optional<QGuiApplication> app;
