@@ -60,27 +60,39 @@ void classicPngLean(benchmark::State& state)
         benchmark::DoNotOptimize(PngFile(ComposeChartPanel(chart.plot)));
 }
 
-// The Double Pulsar's chart as `orbelin-chart --example J0737-3039A --bands
-// -o x.png` builds and encodes it, in this process: reading the example,
-// solving, tracing the loci and their bands, painting and the PNG, everything
-// but start-up and the write.
+// What `orbelin-chart --example J0737-3039A --bands -o x.png` asks for and
+// reads before it builds the chart.
+struct DoublePulsarRequest {
+    ChartRequest request;
+    ParFile file;
+};
+
+const DoublePulsarRequest& doublePulsarRequest()
+{
+    static const DoublePulsarRequest asked = [] {
+        const ParsedOptions options
+            = ParseChartOptions({"orbelin-chart", "--example", "J0737-3039A", "--bands", "-o", "x.png"});
+        return DoublePulsarRequest{*options.request, std::get<ParFile>(ReadRequestedParFile(*options.request))};
+    }();
+    return asked;
+}
+
+// The Double Pulsar's chart as that run builds and encodes it, in this
+// process: solving, tracing the loci and their bands, painting and the PNG,
+// everything but start-up, reading and the write.
 void doublePulsarPng(benchmark::State& state)
 {
-    const ParsedOptions options
-        = ParseChartOptions({"orbelin-chart", "--example", "J0737-3039A", "--bands", "-o", "x.png"});
-    const auto file = ReadRequestedParFile(*options.request);
+    const DoublePulsarRequest& asked = doublePulsarRequest();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PulsarOutputs(*options.request, std::get<ParFile>(file)));
+        benchmark::DoNotOptimize(PulsarOutputs(asked.request, asked.file));
 }
 
 // The encoding of that chart alone: QImage's writer against the charts' own.
 const QImage& doublePulsarImage()
 {
     static const QImage image = [] {
-        const ParsedOptions options
-            = ParseChartOptions({"orbelin-chart", "--example", "J0737-3039A", "--bands", "-o", "x.png"});
-        const auto file = ReadRequestedParFile(*options.request);
-        const auto outputs = PulsarOutputs(*options.request, std::get<ParFile>(file));
+        const DoublePulsarRequest& asked = doublePulsarRequest();
+        const auto outputs = PulsarOutputs(asked.request, asked.file);
         const std::string& bytes = std::get<std::vector<OutputFile>>(outputs).front().contents;
         return QImage::fromData(QByteArray::fromStdString(bytes), "PNG").convertToFormat(QImage::Format_RGB32);
     }();
