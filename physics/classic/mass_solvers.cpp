@@ -71,9 +71,10 @@ SearchResult CompanionMassSolver::solve(long double m1, std::int64_t expectedSte
         = steps_.stretchAt(std::clamp<std::int64_t>(expectedSteps, 1, steps_.lastIndex()));
     const auto m2At = [&](std::int64_t i) { return near.holds(i) ? near.at(i) : steps_.at(i); };
     // Every search mass lies in the double relation's domain; the pulsar mass
-    // of a chart too.
+    // of a chart too. Outside it m1 is not even converted, which could raise
+    // the overflow flag that the callers watch.
     const bool inDouble = InRelationInDoubleDomain(m1);
-    const double m1InDouble = static_cast<double>(m1);
+    const double m1InDouble = inDouble ? static_cast<double>(m1) : 0;
     const std::int64_t k = firstPassingIndex(expectedSteps, steps_.lastIndex(), [&](std::int64_t i) {
         const long double m2 = m2At(i);
         if (inDouble) {

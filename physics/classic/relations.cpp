@@ -98,8 +98,9 @@ long double PeriodDecayFunction(long double m1, long double m2)
     return Power(m1 + m2, kMinusOneThird) * (m1 * m2);
 }
 
-// (m1 + m2)^(-4/3) as 1 / (M cbrt M): a cube root, good to 2^-47, instead of
-// an exponential and a logarithm, each of whose errors the exponent magnifies.
+// (m1 + m2)^(-4/3) as 1 / (M cbrt M): a cube root (within 1e-13, see
+// cube_root.h) instead of an exponential and a logarithm, each of whose errors
+// the exponent magnifies.
 double TimeDilationFunctionInDouble(double m1, double m2)
 {
     const double total = m1 + m2;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <string>
 
@@ -128,6 +129,25 @@ TEST(ThresholdSearch, DecayAtZeroPulsarMassFallsBackToTheExtendedTest)
 {
     EXPECT_EQ(ThresholdSearch(false, 0).solve(0, 700).steps, 1);
     EXPECT_GE(ThresholdSearch(false, 1e-30L).solve(0, 700).m2, SearchMassLimit);
+}
+
+// A pulsar mass beyond double's range takes the extended test alone and
+// raises no flag on the way (converting it to double would overflow, a fault
+// to every caller that watches the flags).
+TEST(ThresholdSearch, PulsarMassBeyondDoubleRaisesNoFlag)
+{
+    const AccumulatedSteps steps(constants::TimeDilationSearchStart, constants::SearchStep, SearchMassLimit);
+    const struct {
+        long double m1, threshold; // F = 2 m2^(2/3) for m1 -> 0, m2 m1^(-1/3) for m1 >> m2
+    } cases[] = {{1e400L, 1e-130L}, {0x1p-16000L, 1}};
+    for (const auto& c : cases) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const SearchResult r = ThresholdSearch(true, c.threshold).solve(c.m1, 500);
+        EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO)) << static_cast<double>(c.m1);
+        ASSERT_GT(r.steps, 1);
+        EXPECT_GT(TimeDilationFunction(c.m1, r.m2), c.threshold) << static_cast<double>(c.m1);
+        EXPECT_LE(TimeDilationFunction(c.m1, steps.at(r.steps - 1)), c.threshold) << static_cast<double>(c.m1);
+    }
 }
 
 } // namespace
