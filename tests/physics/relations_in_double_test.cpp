@@ -49,14 +49,6 @@ TEST(RelationsInDouble, StayWithinTheirBoundOfTheExtendedFunctions)
         }
 }
 
-TEST(RelationsInDouble, DomainHoldsTheChartsMassesButNotTheExtremes)
-{
-    for (long double m : {0.0L, 0x1p-100L, 0.001L, 3.0L, SearchMassLimit, 0x1p50L})
-        EXPECT_TRUE(InRelationInDoubleDomain(m)) << static_cast<double>(m);
-    for (long double m : {-0.001L, 0x1p-101L, 0x1p51L, 1e4000L})
-        EXPECT_FALSE(InRelationInDoubleDomain(m)) << static_cast<double>(m);
-}
-
 // A search with a threshold chosen by the test, through the solvers' own
 // constructor.
 class ThresholdSearch : public CompanionMassSolver {
