@@ -38,7 +38,8 @@ QImage classicPanel()
 }
 
 // Noise: every channel and every difference to the row above (wrapping below
-// zero) occurs, and it deflates so badly that the data fills several chunks.
+// zero) occurs, and nothing repeats, so a band that lost its bytes or the
+// rows before it shows. Tall ones are deflated in bands of rows.
 QImage noise(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -81,7 +82,8 @@ TEST_P(LeanPngTest, DecodesToTheSamePixelsAndResolution)
 INSTANTIATE_TEST_SUITE_P(Pictures, LeanPngTest, testing::Values(
     Picture{"one_pixel", single(qRgb(1, 128, 254))},
     Picture{"odd_noise", noise(7, 5)},
-    Picture{"noise_over_several_chunks", noise(300, 300)},
+    Picture{"noise_in_two_bands", noise(300, 300)},
+    Picture{"noise_in_four_uneven_bands", noise(33, 517)},
     Picture{"classic_panel", classicPanel()}),
     [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
 
