@@ -5,21 +5,14 @@
 #include "render/pulsar_documents.h"
 #include "render/classic/redraw.h"
 #include "render/classic/vector_chart.h"
+#include "render/png_file.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QPainter>
 
 namespace {
 
-std::string pngOf(const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return {};
-    return png.toStdString();
-}
+std::string pngOf(const QImage& image) { return PngFile(image).toStdString(); }
 
 } // namespace
 

@@ -147,12 +147,19 @@ int main(int argc, char* argv[])
         return writePulsarOutputs(request, *parFile);
 
     // Qt gets nothing of the command line but the program's name, and never
-    // needs a display.
+    // needs a display. Only a chart needs the application: the points and
+    // the readout are numbers, and they are done long before an application
+    // would have started (and, at its exit, read the whole font configuration).
     qInstallMessageHandler(quietMessages);
     UseOffscreenPlatform();
+    // No event loop ever runs here: Qt's own dispatcher starts in a fraction
+    // of the time GLib's takes.
+    qputenv("QT_NO_GLIB", "1");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
+    std::optional<QGuiApplication> app;
+    if (parFile || !request.imagePath.empty())
+        app.emplace(qtArgc, qtArgv);
     if (parFile)
         return writePulsarOutputs(request, *parFile);
     if (!request.catalogueChart.empty())
