@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 #include <QtGlobal>
 
 void UseOffscreenPlatform()
@@ -15,7 +16,9 @@ void LoadBundledFonts()
     if (loaded)
         return;
     loaded = true;
+    // Stored uncompressed, so the database reads the faces where they lie in
+    // the program instead of a 3 MB copy at every start.
     const QDir dir(QStringLiteral(":/fonts"));
     for (const QString& name : dir.entryList({QStringLiteral("*.ttf")}))
-        QFontDatabase::addApplicationFont(dir.filePath(name));
+        QFontDatabase::addApplicationFontFromData(QResource(dir.filePath(name)).uncompressedData());
 }

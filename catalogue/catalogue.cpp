@@ -18,17 +18,32 @@ BilingualText bilingual(const QJsonValue& value)
 }
 
 // Decimals are kept as text in the metadata, so that they reach the
-// extended precision of the physics unrounded.
-std::optional<OutsideMeasurement> outside(const QJsonValue& value)
+// extended precision of the physics unrounded. A value without a positive
+// sigma measures nothing.
+std::optional<Measurement> measurement(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return std::nullopt;
     const QJsonObject object = value.toObject();
     const std::optional<long double> v = ParseDecimal(object[QLatin1String("value")].toString().toStdString());
     const std::optional<long double> s = ParseNonNegativeDecimal(object[QLatin1String("sigma")].toString().toStdString());
     if (!v || !s || !(*s > 0))
         return std::nullopt;
-    return OutsideMeasurement{{*v, *s}, bilingual(object[QLatin1String("origin")])};
+    return Measurement{*v, *s};
+}
+
+std::optional<OutsideMeasurement> outside(const QJsonValue& value)
+{
+    const std::optional<Measurement> m = measurement(value);
+    if (!m)
+        return std::nullopt;
+    return OutsideMeasurement{*m, bilingual(value.toObject()[QLatin1String("origin")])};
+}
+
+PaperMasses paperMasses(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    return {measurement(object[QLatin1String("pulsar")]), measurement(object[QLatin1String("companion")]),
+            measurement(object[QLatin1String("total")]), object[QLatin1String("checked")].toBool(),
+            object[QLatin1String("remark")].toString()};
 }
 
 // "PSR J0737-3039A" and "j0737-3039a" both name J0737-3039A.
@@ -59,6 +74,8 @@ std::vector<CatalogueEntry> ParseCatalogue(const QByteArray& json, const QString
         entry.line = bilingual(object[QLatin1String("line")]);
         entry.story = bilingual(object[QLatin1String("story")]);
         entry.massRatio = outside(object[QLatin1String("mass_ratio")]);
+        entry.kind = bilingual(object[QLatin1String("kind")]);
+        entry.paperMasses = paperMasses(object[QLatin1String("paper_masses")]);
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -28,6 +28,14 @@ struct OutsideMeasurement {
     BilingualText origin;
 };
 
+// The masses the entry's paper states (its abstract, where it gives them),
+// for comparison with ours; English remarks say where they differ and why.
+struct PaperMasses {
+    std::optional<Measurement> pulsar, companion, total; // solar masses
+    bool checked = false; // false: the paper's masses were not checked against ours
+    QString remark;
+};
+
 struct CatalogueEntry {
     QString name;           // "J0737-3039A", as --example takes it
     QString resource;       // ":/examples/J0737-3039A.par"
@@ -35,7 +43,9 @@ struct CatalogueEntry {
     BilingualText title;    // "PSR J0737-3039A (Double Pulsar)"
     BilingualText line;     // one sentence for lists
     BilingualText story;    // why it is famous
+    BilingualText kind;     // "double neutron star", "white-dwarf companion", ...
     QString source;         // the paper: authors, year, journal
+    PaperMasses paperMasses;
     // m_P / m_C from observations the timing file of one pulsar cannot hold:
     // the second pulsar's orbit, the white dwarf's spectrum.
     std::optional<OutsideMeasurement> massRatio;

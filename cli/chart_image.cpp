@@ -5,21 +5,14 @@
 #include "render/pulsar_documents.h"
 #include "render/classic/redraw.h"
 #include "render/classic/vector_chart.h"
+#include "render/png_file.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QPainter>
 
 namespace {
 
-std::string pngOf(const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return {};
-    return png.toStdString();
-}
+std::string pngOf(const QImage& image) { return PngFile(image).toStdString(); }
 
 } // namespace
 
@@ -56,6 +49,19 @@ std::string ChartImageFile(const ImageRequest& request, const TracedChart& trace
         return pngOf(request.plotOnly ? plotBitmap : ComposeChartPanel(plotBitmap, request.language));
     }
     return pngOf(ChartImage(traced, area, request.language, request.side, extras));
+}
+
+std::string PageFile(const ImageRequest& request, const ChartPage& page)
+{
+    switch (request.format) {
+    case ChartFormat::Svg:
+        return PageSvg(page).toStdString();
+    case ChartFormat::Pdf:
+        return PagePdf(page).toStdString();
+    case ChartFormat::Png:
+        break;
+    }
+    return pngOf(PageImage(page, request.side > 0 ? request.side : int(page.size.width())));
 }
 
 std::string PulsarChartFile(const ImageRequest& request, const PulsarChart& chart, const PulsarChartView& view)

@@ -4,6 +4,7 @@
 #include "files/chart_formats.h"
 #include "physics/classic/traced_chart.h"
 #include "render/classic/classic_extras.h"
+#include "render/chart_page.h"
 #include "render/pulsar_chart.h"
 
 #include <QImage>
@@ -41,6 +42,10 @@ struct ImageRequest {
 // side than the classic one is asked for, otherwise the vector chart of the
 // traced curves and bands. Empty if the chart cannot be encoded.
 std::string ChartImageFile(const ImageRequest& request, const TracedChart& traced);
+
+// Any chart page as the request's format: SVG, PDF, or PNG request.side
+// pixels wide (else the page's own width). Empty if it cannot be encoded.
+std::string PageFile(const ImageRequest& request, const ChartPage& page);
 
 // The chart of a par file: SVG, PDF, or PNG (request.side pixels wide, else
 // the page's 900 x 600). Empty if it cannot be encoded.

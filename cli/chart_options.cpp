@@ -1,5 +1,7 @@
 #include "cli/chart_options.h"
 
+#include "cli/catalogue_database.h"
+#include "cli/catalogue_table.h"
 #include "files/output_files.h"
 #include "cli/raw_arguments.h"
 #include "params/number_limits.h"
@@ -156,6 +158,33 @@ struct Options {
         QStringLiteral("list-examples"),
         QStringLiteral("List the pulsars of the built-in catalogue: name, why it is famous, and the paper its "
                        "values come from.")};
+    QCommandLineOption catalogueDb{
+        QStringLiteral("catalogue-db"),
+        QStringLiteral("The pulsar catalogue's database (its psrcat.db) for --pulsar and --list-binaries; default: "
+                       "the file PSRCAT_FILE names."),
+        QStringLiteral("file")};
+    QCommandLineOption pulsar{
+        QStringLiteral("pulsar"),
+        QStringLiteral("Instead of --par FILE: that pulsar of the catalogue's database, by its J or B name (such as "
+                       "J1756-2251 or B1913+16), each error read in units of its value's last digit, with the "
+                       "block's MASS_Q as the mass ratio."),
+        QStringLiteral("name")};
+    QCommandLineOption listBinaries{
+        QStringLiteral("list-binaries"),
+        QStringLiteral("List the binaries of the catalogue's database that measure two or more relativistic effects: "
+                       "J name, B name, companion, effects.")};
+    QCommandLineOption catalogueTable{
+        QStringLiteral("catalogue-table"),
+        QStringLiteral("The built-in catalogue side by side: a line per entry with its masses, the pair they come "
+                       "from, and each other test's ratio and verdict; with --json each entry's own --solve --json "
+                       "report, with --csv a table for spreadsheets.")};
+    QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("With --catalogue-table: print it as CSV.")};
+    QCommandLineOption catalogueChart{
+        QStringLiteral("catalogue-chart"),
+        QStringLiteral("With -o: a chart of the built-in catalogue: \"tests\", each test of general relativity "
+                       "as measured over predicted with its sigma, system by system; \"masses\", the masses of "
+                       "every system with their sigmas."),
+        QStringLiteral("tests|masses")};
     QCommandLineOption massRatio{QStringLiteral("mass-ratio"),
                                  QStringLiteral("With --par: the measured mass ratio m_P / m_C (a double pulsar's "
                                                 "x_C / x_P)."),
@@ -233,7 +262,7 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 all.push_back(&option);
         for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &hide,
-                                                 &par, &example, &massRatio,
+                                                 &par, &example, &catalogueDb, &pulsar, &catalogueChart, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma, &distance, &distanceSigma,
                                                  &galacticConstants, &verticalLaw, &projectSpan})
@@ -259,7 +288,8 @@ struct Options {
     std::optional<QString> textFaultIn(const QCommandLineParser& parser) const
     {
         for (const QCommandLineOption* option : valueOptions()) {
-            if (option == &points || option == &image || option == &par || !parser.isSet(*option))
+            if (option == &points || option == &image || option == &par || option == &catalogueDb
+                || !parser.isSet(*option))
                 continue;
             if (const std::optional<TextFault> fault = FindTextFault(EncodeArgument(parser.value(*option))))
                 return QStringLiteral("--%1 %2").arg(option->names().back(),
@@ -276,7 +306,8 @@ struct Options {
                 parser.addOption(option);
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
-              &title, &hide, &solve, &json, &par, &example, &listExamples, &massRatio,
+              &title, &hide, &solve, &json, &par, &example, &listExamples, &catalogueDb, &pulsar, &listBinaries,
+              &catalogueTable, &csv, &catalogueChart, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
               &distance, &distanceSigma, &galacticConstants, &verticalLaw, &projectSpan, &version})
             parser.addOption(*option);
@@ -424,7 +455,7 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
                                              &options.distanceSigma, &options.galacticConstants,
                                              &options.verticalLaw, &options.projectSpan})
         if (parser.isSet(*option) && !ReadsPulsar(request))
-            return QStringLiteral("--%1 goes with --par or --example").arg(option->names().back());
+            return QStringLiteral("--%1 goes with --par, --example or --pulsar").arg(option->names().back());
 
     // An effect without an uncertainty measures nothing and would silently
     // drop out of the solution: the ratio needs its sigma.
@@ -544,6 +575,34 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                 ExitDone};
     if (parser.isSet(options.listExamples))
         return {std::nullopt, CatalogueListing(), ExitDone};
+    if (parser.isSet(options.csv) && !parser.isSet(options.catalogueTable))
+        return invalid(QStringLiteral("--csv goes with --catalogue-table"));
+    if (parser.isSet(options.catalogueTable)) {
+        if (parser.isSet(options.csv) && parser.isSet(options.json))
+            return invalid(QStringLiteral("--catalogue-table prints JSON or CSV; give --json or --csv"));
+        const std::vector<CatalogueRow> rows = SolveCatalogue();
+        const std::string table = parser.isSet(options.json) ? CatalogueTableJson(rows)
+                                  : parser.isSet(options.csv) ? CatalogueTableCsv(rows)
+                                                              : CatalogueTableText(rows);
+        return {std::nullopt, QString::fromStdString(table), ExitDone};
+    }
+    const std::string catalogueDatabase = CatalogueDatabasePath(EncodeArgument(parser.value(options.catalogueDb)));
+    if (parser.isSet(options.catalogueDb) && catalogueDatabase.empty())
+        return invalid(QStringLiteral("--catalogue-db needs a file name"));
+    if (parser.isSet(options.listBinaries) || parser.isSet(options.pulsar)) {
+        if (catalogueDatabase.empty())
+            return invalid(QStringLiteral("--%1 needs the catalogue's database: --catalogue-db FILE, or PSRCAT_FILE "
+                                          "naming it")
+                               .arg(parser.isSet(options.pulsar) ? QStringLiteral("pulsar") : QStringLiteral("list-binaries")));
+    } else if (parser.isSet(options.catalogueDb)) {
+        return invalid(QStringLiteral("--catalogue-db goes with --pulsar or --list-binaries"));
+    }
+    if (parser.isSet(options.listBinaries)) {
+        auto listing = CatalogueBinariesListing(catalogueDatabase);
+        if (const auto* error = std::get_if<ParFileError>(&listing))
+            return invalid(DecodeArgument(Describe(*error)));
+        return {std::nullopt, QString::fromStdString(std::get<std::string>(listing)), ExitDone};
+    }
     if (!parser.positionalArguments().isEmpty())
         return invalid(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().front()));
     // The parser would keep the last of a repeated option and drop the rest
@@ -558,6 +617,15 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
     request.parPath = EncodeArgument(parser.value(options.par));
     if (parser.isSet(options.par) && request.parPath.empty())
         return invalid(QStringLiteral("--par needs a file name"));
+    if (parser.isSet(options.pulsar)) {
+        if (parser.isSet(options.par) || parser.isSet(options.example))
+            return invalid(QStringLiteral("--pulsar and --%1 both name the pulsar; give one of them")
+                               .arg(parser.isSet(options.par) ? QStringLiteral("par") : QStringLiteral("example")));
+        request.cataloguePulsar = EncodeArgument(parser.value(options.pulsar));
+        request.catalogueDatabase = catalogueDatabase;
+        if (request.cataloguePulsar.empty())
+            return invalid(QStringLiteral("--pulsar needs a name"));
+    }
     if (parser.isSet(options.example)) {
         if (parser.isSet(options.par))
             return invalid(QStringLiteral("--par and --example both name the pulsar; give one of them"));
@@ -645,7 +713,7 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
             return invalid(QStringLiteral("--%1 needs -o <file>").arg(option->names().back()));
     for (const QCommandLineOption* option : {&options.view, &options.range, &options.title, &options.hide})
         if (parser.isSet(*option) && !anyPulsar)
-            return invalid(QStringLiteral("--%1 goes with --par or --example").arg(option->names().back()));
+            return invalid(QStringLiteral("--%1 goes with --par, --example or --pulsar").arg(option->names().back()));
     if (parser.isSet(options.range)) {
         const RangeReading reading = parseRange(parser.value(options.range));
         request.range = reading.range;
@@ -681,6 +749,18 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
                                    .arg(key));
             request.hiddenKeys.emplace_back(constraint->rowKey);
         }
+    if (parser.isSet(options.catalogueChart)) {
+        request.catalogueChart = parser.value(options.catalogueChart).toStdString();
+        if (request.catalogueChart != "tests" && request.catalogueChart != "masses")
+            return invalid(QStringLiteral("--catalogue-chart must be tests or masses, not \"%1\"")
+                               .arg(parser.value(options.catalogueChart)));
+        if (request.imagePath.empty())
+            return invalid(QStringLiteral("--catalogue-chart needs -o <file>"));
+        if (anyPulsar || request.solve || !request.pointsPath.empty() || request.plotOnly || request.legend
+            || request.bands || request.inset)
+            return invalid(QStringLiteral("--catalogue-chart draws the catalogue alone: give it with -o, --format, "
+                                          "--size and --language only"));
+    }
     if (anyPulsar && request.plotOnly)
         return invalid(QStringLiteral("--plot-only is for the classic chart; a --par chart needs its legend"));
     // The classic bitmap keeps its pixels; an inset needs the room of a drawn chart.

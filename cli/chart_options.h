@@ -50,6 +50,9 @@ struct ChartRequest {
     // Any binary pulsar, from a timing-parameter file instead of the digits.
     std::string parPath;      // the bytes given; "-" for standard input; empty: the classic system
     const CatalogueEntry* example = nullptr; // --example: an entry of the built-in catalogue instead
+    std::string catalogueDatabase; // --catalogue-db, else PSRCAT_FILE: the pulsar catalogue's database
+    std::string cataloguePulsar;   // --pulsar: its J or B name, read from that database instead
+    std::string catalogueChart;    // --catalogue-chart: "tests" or "masses", drawn with -o; empty: none
     std::optional<Measurement> massRatio;                   // m_P / m_C
     std::optional<std::array<std::string, 2>> massesFrom;   // par keys of the pair that gives the masses
     std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT
@@ -79,9 +82,12 @@ inline BinaryParameters SigmasOrRoundings(const ChartRequest& request)
     return sigmas;
 }
 
-// Whether the run is about any binary pulsar (--par or --example) rather
+// Whether the run is about any binary pulsar (--par, --example or --pulsar) rather
 // than the classic system of the digit grid.
-inline bool ReadsPulsar(const ChartRequest& request) { return !request.parPath.empty() || request.example; }
+inline bool ReadsPulsar(const ChartRequest& request)
+{
+    return !request.parPath.empty() || request.example || !request.cataloguePulsar.empty();
+}
 
 struct ParsedOptions {
     std::optional<ChartRequest> request; // empty when the run ends here

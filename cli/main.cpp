@@ -4,7 +4,9 @@
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "cli/chart_image.h"
+#include "cli/catalogue_marks.h"
 #include "cli/chart_options.h"
+#include "render/catalogue_documents.h"
 #include "files/output_files.h"
 #include "cli/points_csv.h"
 #include "cli/pulsar_outputs.h"
@@ -90,6 +92,23 @@ int writePulsarOutputs(const ChartRequest& request, const ParFile& file)
     return ExitDone;
 }
 
+// --catalogue-chart: the catalogue's tests or masses, every entry solved as
+// --example solves it.
+int writeCatalogueChart(const ChartRequest& request)
+{
+    const std::vector<CatalogueRow> rows = SolveCatalogue();
+    const ChartPage page = request.catalogueChart == "tests"
+                               ? CatalogueTestsPage(CatalogueTestMarks(rows), request.language)
+                               : CatalogueMassesPage(CatalogueMassMarks(rows), request.language);
+    const ImageRequest image{request.imageFormat, request.imageSide, false, request.language, {}};
+    std::string contents = PageFile(image, page);
+    if (contents.empty())
+        return fail(ExitCannotWrite, QStringLiteral("cannot encode the chart as %1").arg(FormatLabel(image.format)));
+    if (const auto error = WriteOutputs({{request.imagePath, std::move(contents)}}))
+        return fail(ExitCannotWrite, DecodeArgument(MessageOf(*error)));
+    return ExitDone;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -128,14 +147,23 @@ int main(int argc, char* argv[])
         return writePulsarOutputs(request, *parFile);
 
     // Qt gets nothing of the command line but the program's name, and never
-    // needs a display.
+    // needs a display. Only a chart needs the application: the points and
+    // the readout are numbers, and they are done long before an application
+    // would have started (and, at its exit, read the whole font configuration).
     qInstallMessageHandler(quietMessages);
     UseOffscreenPlatform();
+    // No event loop ever runs here: Qt's own dispatcher starts in a fraction
+    // of the time GLib's takes.
+    qputenv("QT_NO_GLIB", "1");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
+    std::optional<QGuiApplication> app;
+    if (parFile || !request.imagePath.empty())
+        app.emplace(qtArgc, qtArgv);
     if (parFile)
         return writePulsarOutputs(request, *parFile);
+    if (!request.catalogueChart.empty())
+        return writeCatalogueChart(request);
 
     // Everything is computed before anything is written.
     const BinaryParameters& values = request.values;

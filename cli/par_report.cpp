@@ -187,6 +187,10 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
                     + "; not used, it agrees less with the other effects.\n";
     } else {
         text += "No masses: " + solution.error + "\n";
+        if (solution.advanceTotalMass)
+            text += "The periastron advance alone gives the total mass (general relativity's advance depends on it "
+                    "only):\n"
+                    + line("total M", estimateText(*solution.advanceTotalMass));
     }
 
     if (!solution.tests.empty()) {
@@ -233,6 +237,7 @@ std::string ParReportJson(const ParFile& file, const MassSolution& solution, con
     json += ", \"masses_from\": "
             + (solution.pair ? jsonStrings({(*solution.pair)[0], (*solution.pair)[1]}) : std::string("null"));
     json += ", \"masses\": " + (solution.masses ? jsonMasses(*solution.masses) : std::string("null"));
+    json += ", \"total_mass_from_advance\": " + jsonOptional(solution.advanceTotalMass);
     json += ", \"other_crossings\": [";
     for (std::size_t i = 0; i < solution.alternatives.size(); ++i)
         json += (i ? ", " : "") + jsonMasses(solution.alternatives[i]);

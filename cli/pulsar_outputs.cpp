@@ -1,5 +1,6 @@
 #include "cli/pulsar_outputs.h"
 
+#include "cli/catalogue_database.h"
 #include "cli/par_report.h"
 #include "cli/points_csv.h"
 #include "physics/pulsar_diagram.h"
@@ -16,13 +17,15 @@ constexpr MassRange PointsRange = ClassicMassRange;
 
 std::variant<ParFile, RunFailure> ReadRequestedParFile(const ChartRequest& request)
 {
-    auto read = request.example ? ReadCatalogueEntry(*request.example) : ReadNamedParFile(request.parPath);
+    auto read = request.example                   ? ReadCatalogueEntry(*request.example)
+                : !request.cataloguePulsar.empty() ? ReadCataloguePulsar(request.catalogueDatabase, request.cataloguePulsar)
+                                                   : ReadNamedParFile(request.parPath);
     if (const auto* error = std::get_if<ParFileError>(&read))
         return RunFailure{ExitInvalidOptions, Describe(*error) + "; nothing written"};
     return std::get<ParFile>(std::move(read));
 }
 
-std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request, const ParFile& file)
+MassSolutionOptions SolveOptionsFor(const ChartRequest& request, const ParFile& file)
 {
     // An example brings the mass ratio its paper took from other observations,
     // unless the command line gives one of its own.
@@ -35,7 +38,17 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
     options.massRatio = massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
     options.kinematic = request.kinematic;
+    return options;
+}
 
+std::string ReportSourceFor(const ChartRequest& request, const ParFile& file)
+{
+    return request.example ? request.example->source.toStdString() : file.catalogue ? file.catalogue->papers : std::string();
+}
+
+std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request, const ParFile& file)
+{
+    const MassSolutionOptions fileOptions = SolveOptionsFor(request, file);
     // A projection replaces the file's sigmas by those of a longer (or
     // shorter) span everywhere: loci, bands, tests and report.
     std::optional<TimingSpan> projection;
@@ -49,9 +62,7 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
         projection = TimingSpan{*fileYears, *request.projectSpanYears};
         projected.system = ProjectedToSpan(file.system, *projection);
     }
-    const MassSolutionOptions fileOptions = options;
-    if (projection)
-        options = ProjectedToSpan(options, *projection);
+    const MassSolutionOptions options = projection ? ProjectedToSpan(fileOptions, *projection) : fileOptions;
     // Solved once: the points, the chart and the report read the same diagram.
     PulsarDiagram diagram = SolvePulsarDiagram(projected.system, options);
     const MassSolution& solution = diagram.solution;
@@ -79,7 +90,7 @@ std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartReque
             return RunFailure{ExitCannotWrite, "cannot encode the chart as " + std::string(LabelOf(image.format)), {}};
     }
     if (request.solve) {
-        const std::string source = request.example ? request.example->source.toStdString() : std::string();
+        const std::string source = ReportSourceFor(request, file);
         const SpanReport span = SpanReportOf(file.system, fileOptions, solution, projection);
         std::string report = request.json ? ParReportJson(projected, solution, source, span)
                                           : ParReportText(projected, solution, source, span);

@@ -3,6 +3,7 @@
 #include "cli/chart_options.h"
 #include "files/output_files.h"
 #include "params/par_file.h"
+#include "physics/mass_solution.h"
 
 #include <string>
 #include <variant>
@@ -23,5 +24,12 @@ struct RunFailure {
 // before Qt starts: Qt's own descriptors would take the place of a closed
 // standard input, and its bytes would be read in place of the file.
 std::variant<ParFile, RunFailure> ReadRequestedParFile(const ChartRequest& request);
+
+// How the request solves the file's masses: its pair, its mass ratio (else
+// the example's, else the catalogue block's MASS_Q) and its PBDOT terms.
+MassSolutionOptions SolveOptionsFor(const ChartRequest& request, const ParFile& file);
+
+// The papers the report names: the example's, or those of a catalogue block.
+std::string ReportSourceFor(const ChartRequest& request, const ParFile& file);
 
 std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request, const ParFile& file);

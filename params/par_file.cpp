@@ -1,5 +1,6 @@
 #include "params/par_file.h"
 
+#include "params/catalogue_format.h"
 #include "params/par_reader.h"
 
 #include <algorithm>
@@ -45,12 +46,13 @@ private:
     int fd_;
 };
 
-// Reads at most maxBytes + 1 bytes from fd and parses them; name is the
-// file as messages give it.
-std::variant<ParFile, ParFileError> readFrom(int fd, const std::string& name, std::size_t maxBytes)
+// Reads at most maxBytes + 1 bytes from fd; name is the file as messages
+// give it, what the kind of file it should be.
+std::variant<std::string, ParFileError> readTextFrom(int fd, const std::string& name, std::size_t maxBytes,
+                                                     const char* what)
 {
     const auto refuse = [&](std::string reason) { return ParFileError{name, 0, std::move(reason)}; };
-    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes: not a timing-parameter file";
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes: not " + what;
 
     // A regular file's size is known before reading; devices and pipes are
     // read only up to the limit below.
@@ -73,7 +75,16 @@ std::variant<ParFile, ParFileError> readFrom(int fd, const std::string& name, st
     }
     if (text.size() > maxBytes)
         return refuse(tooLarge);
-    return ParseParText(text, name);
+    return text;
+}
+
+constexpr const char* TimingFileKind = "a timing-parameter file";
+
+std::variant<ParFile, ParFileError> parsed(std::variant<std::string, ParFileError> read, const std::string& name)
+{
+    if (auto* error = std::get_if<ParFileError>(&read))
+        return *error;
+    return ParseParText(std::get<std::string>(read), name);
 }
 
 // Why a file of this kind is not read as a timing file; empty for a regular file.
@@ -92,14 +103,14 @@ std::string kindRefusal(mode_t mode)
     return "not a regular file";
 }
 
-std::variant<ParFile, ParFileError> readStandardInput(std::size_t maxBytes)
+std::variant<std::string, ParFileError> readStandardInput(std::size_t maxBytes, const char* what)
 {
     struct stat facts {};
     if (::fstat(STDIN_FILENO, &facts) != 0)
         return ParFileError{StandardInputName, 0,
                             errno == EBADF ? std::string("closed, so there is nothing to read")
                                            : std::string(std::strerror(errno))};
-    return readFrom(STDIN_FILENO, StandardInputName, maxBytes);
+    return readTextFrom(STDIN_FILENO, StandardInputName, maxBytes, what);
 }
 
 } // namespace
@@ -120,6 +131,13 @@ std::variant<ParFile, ParFileError> ParseParText(std::string_view text, const st
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
 
+    if (IsCatalogueText(text))
+        return ReadCatalogueText(text, fileName);
+    return par_reading::ReadTimingLines(text, fileName);
+}
+
+std::variant<ParFile, ParFileError> par_reading::ReadTimingLines(std::string_view text, const std::string& fileName)
+{
     par_reading::Reader reader(fileName);
     int line = 0;
     while (!text.empty()) {
@@ -149,13 +167,18 @@ std::variant<ParFile, ParFileError> ReadParFile(const std::string& path, std::si
     const OwnedDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
         return ParFileError{path, 0, std::strerror(errno)};
-    return readFrom(file.get(), path, maxBytes);
+    return parsed(readTextFrom(file.get(), path, maxBytes, TimingFileKind), path);
 }
 
 std::variant<ParFile, ParFileError> ReadNamedParFile(const std::string& name, std::size_t maxBytes)
 {
+    return parsed(ReadNamedText(name, maxBytes, TimingFileKind), name == "-" ? StandardInputName : name);
+}
+
+std::variant<std::string, ParFileError> ReadNamedText(const std::string& name, std::size_t maxBytes, const char* what)
+{
     if (name == "-")
-        return readStandardInput(maxBytes);
+        return readStandardInput(maxBytes, what);
     const auto refuse = [&](std::string reason) { return ParFileError{name, 0, std::move(reason)}; };
 
     // Refused by its kind before it is opened, so no device sees an open;
@@ -173,5 +196,5 @@ std::variant<ParFile, ParFileError> ReadNamedParFile(const std::string& name, st
         return refuse(std::strerror(errno));
     if (std::string why = kindRefusal(facts.st_mode); !why.empty())
         return refuse(std::move(why));
-    return readFrom(file.get(), name, maxBytes);
+    return readTextFrom(file.get(), name, maxBytes, what);
 }

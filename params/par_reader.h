@@ -58,4 +58,8 @@ private:
     AstrometryReader astrometry_;
 };
 
+// The lines of a timing file read one by one, without a look at what kind
+// of text they are: ParseParText's work once it knows.
+std::variant<ParFile, ParFileError> ReadTimingLines(std::string_view text, const std::string& fileName);
+
 } // namespace par_reading

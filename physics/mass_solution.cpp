@@ -98,6 +98,21 @@ const MeasuredConstraint* withKey(const std::vector<MeasuredConstraint>& loci, c
     return nullptr;
 }
 
+// General relativity's advance depends on the total mass alone, so a system
+// that measures no second effect still has its total mass: M goes as the
+// advance to the power 3/2, and so its relative sigma is 3/2 of the
+// advance's (the orbit's own sigmas are smaller by orders of magnitude).
+void addAdvanceTotalMass(MassSolution& s, const PredictionContext& context, const std::vector<MeasuredConstraint>& loci)
+{
+    for (const MeasuredConstraint& mc : loci) {
+        if (mc.constraint->id != ConstraintId::PeriastronAdvance)
+            continue;
+        const long double total = TotalMassFromAdvance(context.orbit, mc.measurement.value);
+        if (std::isfinite(total))
+            s.advanceTotalMass = Estimate{total, 1.5L * total * mc.measurement.sigma / mc.measurement.value};
+    }
+}
+
 void addMassFunctionNote(MassSolution& s, const PredictionContext& context)
 {
     if (!s.masses || !(context.orbit.projectedAxisSeconds > 0))
@@ -202,6 +217,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             s.error = "Fewer than two measured post-Keplerian effects: the masses cannot be found.";
             s.failure = SolutionFailure{SolutionFailure::Kind::TooFewEffects};
         }
+        addAdvanceTotalMass(s, *context, loci);
         return s;
     }
 

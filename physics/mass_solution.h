@@ -83,6 +83,9 @@ struct MassSolution {
     KinematicCorrection kinematic;     // the terms of PBDOT, and the kinematic distance
     std::vector<std::string> notes;    // English
     std::string error;                 // English; empty when the masses were found
+    // When no pair gives the masses but the periastron advance is measured:
+    // the total mass it gives alone, solar masses (sigma from OMDOT's).
+    std::optional<Estimate> advanceTotalMass;
     std::optional<SolutionFailure> failure; // set with error
 };
 

@@ -160,6 +160,19 @@ long double PeriastronAdvanceDegPerYear(const Orbit& orbit, long double pulsarMa
     return periastronAdvance(orbit, pulsarMass, companionMass);
 }
 
+long double TotalMassFromAdvance(const Orbit& orbit, long double advanceDegPerYear)
+{
+    if (!(advanceDegPerYear > 0))
+        return std::numeric_limits<long double>::quiet_NaN();
+    const long double n = angularFrequency<long double>(orbit);
+    const long double e2 = orbit.eccentricity * orbit.eccentricity;
+    const long double radPerSecond =
+        advanceDegPerYear / (constants::DegreesPerRadian * constants::JulianYearSeconds);
+    // omegaDot (1 - e^2) / (3 n) = (n Tsun M)^(2/3)
+    const long double nTsunM = std::pow(radPerSecond * (1 - e2) / (3 * n), 1.5L);
+    return nTsunM / (n * constants::SunMassTime);
+}
+
 long double TimeDilationSeconds(const Orbit& orbit, long double pulsarMass, long double companionMass)
 {
     return timeDilation(orbit, pulsarMass, companionMass);

@@ -30,6 +30,12 @@ long double OrbitalAngularFrequency(const Orbit& orbit);
 //   omegaDot = 3 n^(5/3) (Tsun M)^(2/3) / (1 - e^2),  M = m_P + m_C.
 long double PeriastronAdvanceDegPerYear(const Orbit& orbit, long double pulsarMass, long double companionMass);
 
+// The total mass M = m_P + m_C that gives this periastron advance (degrees
+// per Julian year), solar masses: the relation above solved for M, which is
+// all a system with the advance alone tells of its masses. NaN where the
+// advance is not positive.
+long double TotalMassFromAdvance(const Orbit& orbit, long double advanceDegPerYear);
+
 // Time dilation and gravitational redshift, seconds (Lorimer & Kramer 2008,
 // Eq. 8.49):  gamma = e n^(-1/3) Tsun^(2/3) m_C (m_P + 2 m_C) / M^(4/3).
 long double TimeDilationSeconds(const Orbit& orbit, long double pulsarMass, long double companionMass);

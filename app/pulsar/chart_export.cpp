@@ -1,11 +1,10 @@
 #include "app/pulsar/chart_export.h"
 
 #include "app/pulsar/save_paths.h"
+#include "render/png_file.h"
 #include "render/pulsar_documents.h"
 #include "render/pulsar_frame.h"
 #include "render/pulsar_legend.h"
-
-#include <QBuffer>
 
 std::optional<ChartFormat> ChartFormatFor(const QString& fileName)
 {
@@ -34,14 +33,8 @@ QByteArray ChartFile(ChartFormat format, const PulsarChart& chart, const PulsarC
         return PulsarChartSvg(chart, view, AreaWithLegendBeside(chart, view, area, 1));
     case ChartFormat::Pdf:
         return PulsarChartPdf(chart, view, AreaWithLegendBeside(chart, view, area, 1));
-    case ChartFormat::Png: {
-        const QImage image = ChartPicture(chart, view, area, pixelRatio);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (image.isNull() || !image.save(&buffer, "PNG"))
-            return {};
-        return buffer.data();
-    }
+    case ChartFormat::Png:
+        return PngFile(ChartPicture(chart, view, area, pixelRatio));
     }
     return {};
 }

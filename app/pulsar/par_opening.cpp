@@ -35,18 +35,27 @@ QString ExampleTitle(const PulsarExample& example)
     return example.title.In(ApplicationLanguage());
 }
 
+namespace {
+
+// A MASS_Q the file states (a timing file's, or a block of the pulsar
+// catalogue's) opens in the mass ratio's row, where it can be edited or
+// cleared like one typed in; so the system keeps none of its own.
+PulsarDocument DocumentOf(BinarySystem system, const QString& source)
+{
+    const std::optional<Measurement> massRatio = system.massRatio;
+    system.massRatio.reset();
+    return PulsarDocument::Of(system, source, massRatio);
+}
+
+} // namespace
+
 OpenedPulsar OpenParFile(const QString& path)
 {
     std::variant<ParFile, ParFileError> read = ReadNamedParFile(EncodeArgument(path));
     if (auto* error = std::get_if<ParFileError>(&read))
         return *error;
     const ParFile& file = std::get<ParFile>(read);
-    // A MASS_Q the file states opens in the mass ratio's row, where it can be
-    // edited or cleared like one typed in.
-    BinarySystem system = file.system;
-    const std::optional<Measurement> massRatio = system.massRatio;
-    system.massRatio.reset();
-    PulsarDocument document = PulsarDocument::Of(system, path, massRatio);
+    PulsarDocument document = DocumentOf(file.system, path);
     document.fileNotes = file.notes;
     return document;
 }
@@ -63,6 +72,21 @@ OpenedPulsar OpenExample(const PulsarExample& example)
     PulsarDocument document = PulsarDocument::Of(file.system, example.resource, massRatio);
     document.fileNotes = file.notes;
     document.paper = example.source.toStdString();
+    return document;
+}
+
+OpenedPulsar OpenCataloguePulsar(const CatalogueDatabase& database, const CatalogueBlock& block)
+{
+    std::variant<ParFile, ParFileError> read = ReadCatalogueBlock(block, database.file, database.references);
+    if (auto* error = std::get_if<ParFileError>(&read))
+        return *error;
+    const ParFile& file = std::get<ParFile>(read);
+    const QString source = QStringLiteral("%1 (%2)").arg(QString::fromStdString(database.file),
+                                                         QString::fromStdString(block.psrj));
+    PulsarDocument document = DocumentOf(file.system, source);
+    document.fileNotes = file.notes;
+    // Where the reference list lies beside the database, the papers are named.
+    document.paper = file.catalogue->papers;
     return document;
 }
 

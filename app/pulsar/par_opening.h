@@ -2,6 +2,7 @@
 
 #include "app/pulsar/pulsar_document.h"
 #include "catalogue/catalogue.h"
+#include "params/catalogue_format.h"
 #include "params/par_file.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ using OpenedPulsar = std::variant<PulsarDocument, ParFileError>;
 
 OpenedPulsar OpenParFile(const QString& path);
 OpenedPulsar OpenExample(const PulsarExample& example);
+// A pulsar of the catalogue's database, with its block's MASS_Q as the mass ratio.
+OpenedPulsar OpenCataloguePulsar(const CatalogueDatabase& database, const CatalogueBlock& block);
 
 // "FILE:LINE: reason", for the message that says why nothing opened.
 QString ErrorText(const ParFileError& error);

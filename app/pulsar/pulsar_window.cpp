@@ -2,7 +2,9 @@
 
 #include "app/error_report.h"
 #include "app/orbelin_application.h"
+#include "app/pulsar/catalogue_charts_dialog.h"
 #include "app/pulsar/catalogue_dialog.h"
+#include "app/pulsar/catalogue_table_dialog.h"
 #include "app/pulsar/chart_export.h"
 #include "app/pulsar/chart_zoom.h"
 #include "app/pulsar/effects_help.h"
@@ -286,6 +288,17 @@ void PulsarWindow::BuildMenus()
         catalogue->setAttribute(Qt::WA_DeleteOnClose);
         catalogue->open();
     });
+    file->addAction(tr("Katalog als &Tabelle…"), this, [this] {
+        auto* table = new CatalogueTableDialog(this);
+        table->setAttribute(Qt::WA_DeleteOnClose);
+        table->open();
+    });
+    file->addAction(tr("Katalog-Dia&gramme…"), this, [this] {
+        auto* charts = new CatalogueChartsDialog(this);
+        charts->setAttribute(Qt::WA_DeleteOnClose);
+        charts->open();
+    });
+    file->addAction(tr("Katalog&datenbank öffnen…"), this, &PulsarWindow::catalogueDatabaseRequested);
     file->addSeparator();
     QAction* exportAction = file->addAction(tr("&Exportieren…"), this, &PulsarWindow::ChooseExportFile);
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -64,9 +64,11 @@ public:
 signals:
     // What the window asks of whoever opens pulsar windows (MakePulsarWindow
     // answers both): a window for this pulsar, an example or one from the
-    // catalogue; and a timing file chosen by the user, from File → Open.
+    // catalogue; and a timing file chosen by the user, from File → Open, or
+    // the pulsar catalogue's database to choose from.
     void pulsarRequested(const OpenedPulsar& opened);
     void parFileRequested();
+    void catalogueDatabaseRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include "app/error_report.h"
 #include "app/pulsar/catalogue_dialog.h"
+#include "app/pulsar/catalogue_database_dialog.h"
+#include "cli/raw_arguments.h"
 #include "app/pulsar/par_drop_target.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@ std::unique_ptr<PulsarWindow> MakePulsarWindow(const PulsarDocument& document)
     PulsarWindow* w = window.get();
     QObject::connect(w, &PulsarWindow::pulsarRequested, w, [](const OpenedPulsar& opened) { OpenPulsarWindow(opened); });
     QObject::connect(w, &PulsarWindow::parFileRequested, w, [w] { ChooseAndOpenParFile(w); });
+    QObject::connect(w, &PulsarWindow::catalogueDatabaseRequested, w, [w] { ChooseCatalogueDatabase(w); });
     AcceptParFileDrops(w);
     return window;
 }
@@ -74,6 +77,34 @@ bool OpenRequested(const ProgramRequest& request)
     default:
         return false;
     }
+}
+
+void ChooseCatalogueDatabase(QWidget* parent)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("PulsarWindows", "Katalogdatenbank öffnen"),
+        QString::fromLocal8Bit(qgetenv("PSRCAT_FILE")),
+        //: The file dialog's filter; keep the patterns.
+        QCoreApplication::translate("PulsarWindows", "Katalogdatenbanken (*.db);;Alle Dateien (*)"));
+    if (!path.isEmpty())
+        OpenCatalogueDatabase(path, parent);
+}
+
+CatalogueDatabaseDialog* OpenCatalogueDatabase(const QString& path, QWidget* parent)
+{
+    std::variant<CatalogueDatabase, ParFileError> read = ReadCatalogueDatabase(EncodeArgument(path));
+    if (const auto* error = std::get_if<ParFileError>(&read)) {
+        //: Why a database did not open: %1 is "file: reason" (the reason in English).
+        ReportMessage(QCoreApplication::translate("PulsarWindows", "Die Katalogdatenbank konnte nicht geöffnet werden.\n\n%1")
+                          .arg(ErrorText(*error)));
+        return nullptr;
+    }
+    auto* dialog = new CatalogueDatabaseDialog(std::get<CatalogueDatabase>(std::move(read)), parent);
+    QObject::connect(dialog, &CatalogueDatabaseDialog::pulsarChosen, dialog,
+                     [](const OpenedPulsar& opened) { OpenPulsarWindow(opened); });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
 void AcceptParFileDrops(QWidget* widget)

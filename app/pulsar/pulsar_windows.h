@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CatalogueDatabaseDialog;
 class QWidget;
 
 // Opening pulsar windows, one for each file: each is a top-level window of
@@ -27,5 +28,12 @@ QList<PulsarWindow*> ChooseAndOpenParFile(QWidget* parent);
 // dialog, a file dialog, a catalogue entry's window. False when nothing
 // opened (the user cancelled, the catalogue has no such entry: said so).
 bool OpenRequested(const ProgramRequest& request);
+
+// File → Open catalogue database: the database chosen in a file dialog, then
+// its binaries in a dialog of their own, each opened into a pulsar window.
+void ChooseCatalogueDatabase(QWidget* parent);
+// The same for a database already named; a database that does not read
+// shows why. The dialog, or null.
+CatalogueDatabaseDialog* OpenCatalogueDatabase(const QString& path, QWidget* parent);
 // Lets the widget open the timing files dropped on it.
 void AcceptParFileDrops(QWidget* widget);

@@ -25,7 +25,7 @@ std::string ReportOf(const PulsarDocument& document, const MassSolution& solutio
     // The report of what the window shows, as orbelin-chart --project-span
     // gives it: the system projected to its span, where one is chosen, and
     // when each effect that is not yet a test becomes one.
-    const ParFile file{document.Shown(), document.fileNotes};
+    const ParFile file{document.Shown(), document.fileNotes, std::nullopt};
     const SpanReport span = SpanReportOf(document.system, document.FileOptions(), solution, document.Projection());
     return format == ReportFormat::Json ? ParReportJson(file, solution, document.paper, span)
                                         : ParReportText(file, solution, document.paper, span);

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CatalogueChartsDialog</name>
+    <message>
+        <source>Katalog-Diagramme</source>
+        <translation>Catalogue charts</translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation>&amp;Tests</translation>
+    </message>
+    <message>
+        <source>&amp;Massen</source>
+        <translation>&amp;Masses</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueDatabaseDialog</name>
+    <message>
+        <source>Katalogdatenbank %1</source>
+        <extracomment>The window title; %1 is the database&apos;s file name.</extracomment>
+        <translation>Catalogue database %1</translation>
+    </message>
+    <message>
+        <source>J- oder B-Namen suchen</source>
+        <translation>Search J or B names</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Doppelsternpulsare mit mindestens zwei relativistischen Effekten: %1</source>
+        <extracomment>Above the list; %1 is how many binaries it holds.</extracomment>
+        <translation>Binary pulsars with two or more relativistic effects: %1</translation>
+    </message>
+    <message>
+        <source>Kein Doppelsternpulsar dieses Namens in der Datenbank.</source>
+        <translation>No binary pulsar of this name in the database.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar: %1</source>
+        <extracomment>%1 is &quot;file:line: reason&quot;, the reason in English.</extracomment>
+        <translation>Not readable: %1</translation>
+    </message>
+    <message>
+        <source>Begleiter: %1. Gemessene Effekte: %2.</source>
+        <extracomment>%1 is the companion&apos;s kind as the catalogue writes it (NS, He, CO, MS, ...), %2 the effects&apos; keys.</extracomment>
+        <translation>Companion: %1. Measured effects: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueDialog</name>
     <message>
         <source>Katalog</source>
@@ -26,6 +76,85 @@
     <message>
         <source>Quelle: %1</source>
         <translation>Source: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueTableDialog</name>
+    <message>
+        <source>gibt die Massen</source>
+        <translation>gives the masses</translation>
+    </message>
+    <message>
+        <source>stimmt überein</source>
+        <translation>agrees</translation>
+    </message>
+    <message>
+        <source>weicht ab</source>
+        <translation>disagrees</translation>
+    </message>
+    <message>
+        <source>noch kein Test</source>
+        <translation>not a test yet</translation>
+    </message>
+    <message>
+        <source>Katalog als Tabelle</source>
+        <translation>Catalogue as a table</translation>
+    </message>
+    <message>
+        <source>Pulsar</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Massen aus</source>
+        <translation>Masses from</translation>
+    </message>
+    <message>
+        <source>%1 gemessen / vorhergesagt</source>
+        <extracomment>A column of the measured over the predicted value; %1 is the effect&apos;s key (OMDOT, GAMMA, ...).</extracomment>
+        <translation>%1 measured / predicted</translation>
+    </message>
+    <message>
+        <source> (nur ω̇)</source>
+        <extracomment>After the total mass where the periastron advance alone gives it.</extracomment>
+        <translation> (ω̇ alone)</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Save as &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht gespeichert werden.
+
+%1</source>
+        <extracomment>%1 is the file and why it could not be written (in English).</extracomment>
+        <translation>The table could not be saved.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Tabelle speichern</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep the pattern.</extracomment>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>m_P (Sonnenmassen)</source>
+        <translation>m_P (solar masses)</translation>
+    </message>
+    <message>
+        <source>m_C (Sonnenmassen)</source>
+        <translation>m_C (solar masses)</translation>
+    </message>
+    <message>
+        <source>M (Sonnenmassen)</source>
+        <translation>M (solar masses)</translation>
     </message>
 </context>
 <context>
@@ -675,6 +804,18 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
         <source>Die &amp;Effekte erklärt</source>
         <translation>The &amp;effects explained</translation>
     </message>
+    <message>
+        <source>Katalog&amp;datenbank öffnen…</source>
+        <translation>Open catalogue &amp;database…</translation>
+    </message>
+    <message>
+        <source>Katalog als &amp;Tabelle…</source>
+        <translation>Catalogue as a t&amp;able…</translation>
+    </message>
+    <message>
+        <source>Katalog-Dia&amp;gramme…</source>
+        <translation>Catalogue c&amp;harts…</translation>
+    </message>
 </context>
 <context>
     <name>PulsarWindows</name>
@@ -695,6 +836,24 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
         <source>Timing-Parameterdateien (*.par);;Alle Dateien (*)</source>
         <extracomment>The file dialog&apos;s filter; keep the patterns.</extracomment>
         <translation>Timing parameter files (*.par);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Katalogdatenbank öffnen</source>
+        <translation>Open catalogue database</translation>
+    </message>
+    <message>
+        <source>Katalogdatenbanken (*.db);;Alle Dateien (*)</source>
+        <extracomment>The file dialog&apos;s filter; keep the patterns.</extracomment>
+        <translation>Catalogue databases (*.db);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Katalogdatenbank konnte nicht geöffnet werden.
+
+%1</source>
+        <extracomment>Why a database did not open: %1 is &quot;file: reason&quot; (the reason in English).</extracomment>
+        <translation>The catalogue database could not be opened.
+
+%1</translation>
     </message>
 </context>
 <context>

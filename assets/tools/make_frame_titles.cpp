@@ -270,7 +270,10 @@ int writeFrameTitles(const QString& path, Language language)
                Box{6, leftBox.bottom - 4, 18, leftBox.bottom}) && ok;
     if (!ok)
         return 1;
-    if (!frame.save(path, "PNG")) {
+    // Grey levels only: stored as one channel, which a chart decodes in a
+    // third of the time an RGB file takes.
+    const QImage stored = frame.allGray() ? frame.convertToFormat(QImage::Format_Grayscale8) : frame;
+    if (!stored.save(path, "PNG", 0)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }

@@ -50,12 +50,14 @@ AccumulatedSteps::AccumulatedSteps(long double start, long double step, long dou
     lastIndex_ = k;
 }
 
-long double AccumulatedSteps::at(std::int64_t k) const
+long double AccumulatedSteps::at(std::int64_t k) const { return stretchAt(k).at(k); }
+
+AccumulatedSteps::Stretch AccumulatedSteps::stretchAt(std::int64_t k) const
 {
     assert(k >= 0 && k <= lastIndex_);
-    const auto run = std::prev(std::upper_bound(
-        runs_.begin(), runs_.end(), k,
-        [](std::int64_t index, const Run& r) { return index < r.firstIndex; }));
-    // Exact: the offset is a multiple of the range's unit and stays inside it.
-    return run->firstValue + static_cast<long double>(k - run->firstIndex) * run->increment;
+    const auto next = std::upper_bound(runs_.begin(), runs_.end(), k,
+                                       [](std::int64_t index, const Run& r) { return index < r.firstIndex; });
+    const Run& run = *std::prev(next);
+    const std::int64_t end = next == runs_.end() ? lastIndex_ + 1 : next->firstIndex;
+    return {run.firstIndex, end, run.firstValue, run.increment};
 }

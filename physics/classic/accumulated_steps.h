@@ -21,6 +21,22 @@ public:
 
     // x(k) for 0 <= k <= lastIndex(), bit for bit the value of k additions.
     long double at(std::int64_t k) const;
+
+    // The indices around k whose values differ by one constant increment:
+    // a search that probes the neighbours of one index finds its run once.
+    struct Stretch {
+        std::int64_t firstIndex, endIndex; // endIndex exclusive
+        long double firstValue, increment;
+
+        bool holds(std::int64_t k) const { return k >= firstIndex && k < endIndex; }
+        // Exact: the offset is a multiple of the range's unit and stays inside it.
+        long double at(std::int64_t k) const
+        {
+            return firstValue + static_cast<long double>(k - firstIndex) * increment;
+        }
+    };
+    // The stretch that holds k, for 0 <= k <= lastIndex().
+    Stretch stretchAt(std::int64_t k) const;
     // The first index whose value is at or above the limit.
     std::int64_t lastIndex() const { return lastIndex_; }
 

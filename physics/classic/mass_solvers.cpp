@@ -53,9 +53,10 @@ std::int64_t firstPassingIndex(std::int64_t guess, std::int64_t last, Passes pas
 
 } // namespace
 
-CompanionMassSolver::CompanionMassSolver(Relation relation, long double threshold, bool strict,
-                                         long double start)
+CompanionMassSolver::CompanionMassSolver(Relation relation, RelationInDouble inDouble, long double threshold,
+                                         bool strict, long double start)
     : relation_(relation)
+    , inDouble_(inDouble)
     , threshold_(threshold)
     , strict_(strict)
     , steps_(start, constants::SearchStep, SearchMassLimit)
@@ -64,22 +65,45 @@ CompanionMassSolver::CompanionMassSolver(Relation relation, long double threshol
 
 SearchResult CompanionMassSolver::solve(long double m1, std::int64_t expectedSteps) const
 {
+    // The search probes a few neighbours of the expected index, nearly always
+    // inside one run of the steps.
+    const AccumulatedSteps::Stretch near
+        = steps_.stretchAt(std::clamp<std::int64_t>(expectedSteps, 1, steps_.lastIndex()));
+    const auto m2At = [&](std::int64_t i) { return near.holds(i) ? near.at(i) : steps_.at(i); };
+    // Every search mass lies in the double relation's domain; the pulsar mass
+    // of a chart too. Outside it m1 is not even converted, which could raise
+    // the overflow flag that the callers watch.
+    const bool inDouble = InRelationInDoubleDomain(m1);
+    const double m1InDouble = inDouble ? static_cast<double>(m1) : 0;
     const std::int64_t k = firstPassingIndex(expectedSteps, steps_.lastIndex(), [&](std::int64_t i) {
-        const long double difference = relation_(m1, steps_.at(i)) - threshold_;
+        const long double m2 = m2At(i);
+        if (inDouble) {
+            // F lies within the margin of this value: a threshold outside
+            // that interval decides both the strict and the plain test.
+            const long double f = inDouble_(m1InDouble, static_cast<double>(m2));
+            const long double margin = f * RelationInDoubleError;
+            if (threshold_ < f - margin)
+                return true;
+            if (threshold_ > f + margin)
+                return false;
+        }
+        const long double difference = relation_(m1, m2) - threshold_;
         return strict_ ? difference > 0 : difference >= 0;
     });
-    return {steps_.at(k), k};
+    return {m2At(k), k};
 }
 
 TimeDilationSolver::TimeDilationSolver(long double gammaMs, long double periodHours,
                                        long double eccentricity)
-    : CompanionMassSolver(TimeDilationFunction, TimeDilationThreshold(gammaMs, periodHours, eccentricity),
+    : CompanionMassSolver(TimeDilationFunction, TimeDilationFunctionInDouble,
+                          TimeDilationThreshold(gammaMs, periodHours, eccentricity),
                           true, constants::TimeDilationSearchStart)
 {
 }
 
 PeriodDecaySolver::PeriodDecaySolver(long double target, long double periodHours, long double eccentricity)
-    : CompanionMassSolver(PeriodDecayFunction, PeriodDecayThreshold(target, periodHours, eccentricity),
+    : CompanionMassSolver(PeriodDecayFunction, PeriodDecayFunctionInDouble,
+                          PeriodDecayThreshold(target, periodHours, eccentricity),
                           false, constants::PeriodDecaySearchStart)
 {
 }

@@ -32,11 +32,17 @@ public:
 
 protected:
     using Relation = long double (*)(long double m1, long double m2);
+    using RelationInDouble = double (*)(double m1, double m2);
     // strict: the test is F - threshold > 0; otherwise F - threshold >= 0.
-    CompanionMassSolver(Relation relation, long double threshold, bool strict, long double start);
+    // inDouble: F in double precision, within RelationInDoubleError of it,
+    // which decides every step whose F lies clearly to one side of the
+    // threshold (in practice all of them) at a fraction of the cost.
+    CompanionMassSolver(Relation relation, RelationInDouble inDouble, long double threshold, bool strict,
+                        long double start);
 
 private:
     Relation relation_;
+    RelationInDouble inDouble_;
     long double threshold_;
     bool strict_;
     AccumulatedSteps steps_;

@@ -1,5 +1,6 @@
 #include "physics/classic/relations.h"
 
+#include "physics/cube_root.h"
 #include "physics/floating_point_fault.h"
 
 #include <cmath>
@@ -95,4 +96,23 @@ long double PeriodDecayThreshold(long double target, long double periodHours,
 long double PeriodDecayFunction(long double m1, long double m2)
 {
     return Power(m1 + m2, kMinusOneThird) * (m1 * m2);
+}
+
+// (m1 + m2)^(-4/3) as 1 / (M cbrt M): a cube root (within 1e-13, see
+// cube_root.h) instead of an exponential and a logarithm, each of whose errors
+// the exponent magnifies.
+double TimeDilationFunctionInDouble(double m1, double m2)
+{
+    const double total = m1 + m2;
+    return ((m2 * 2 + m1) * m2) / (total * CubeRoot(total));
+}
+
+double PeriodDecayFunctionInDouble(double m1, double m2)
+{
+    return (m1 * m2) / CubeRoot(m1 + m2);
+}
+
+bool InRelationInDoubleDomain(long double mass)
+{
+    return mass == 0 || (mass >= 0x1p-100L && mass <= 0x1p50L);
 }

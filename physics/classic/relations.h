@@ -57,3 +57,22 @@ long double PeriodDecayThreshold(long double target, long double periodHours,
                                  long double eccentricity);
 // (m1 + m2)^(-1/3) * m1 * m2
 long double PeriodDecayFunction(long double m1, long double m2);
+
+// The two search relations again in double precision, for a search's first
+// look at a step: where the threshold lies further from this value than
+// RelationInDoubleError of it, the extended function above falls on the same
+// side; only closer thresholds need the extended function. They follow that
+// function to within the bound wherever both masses pass
+// InRelationInDoubleDomain, as every search mass does (0.001 to
+// SearchMassLimit) and every pulsar mass of a chart. The chart is defined by
+// the extended functions alone.
+double TimeDilationFunctionInDouble(double m1, double m2);
+double PeriodDecayFunctionInDouble(double m1, double m2);
+// Worst case of the double value (CubeRoot within 1e-13, about ten roundings
+// of 2^-53) and of the extended one (exp(x ln b) for |x ln b| < 50, within
+// 2^-56) with room to spare: a threshold this close to F is rare, about one in
+// 10^9 steps of a search near the chart.
+inline constexpr double RelationInDoubleError = 0x1p-40;
+// 0, or from 2^-100 to 2^50: such masses and their sums, products and cube
+// roots stay normal and finite in double.
+bool InRelationInDoubleDomain(long double mass);

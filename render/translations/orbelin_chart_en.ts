@@ -106,5 +106,46 @@
         <source>1σ-Band überdeckt den Ausschnitt</source>
         <translation>1σ band covers the inset</translation>
     </message>
+    <message>
+        <source>Neutronenstern</source>
+        <translation>neutron star</translation>
+    </message>
+    <message>
+        <source>Weißer Zwerg</source>
+        <translation>white dwarf</translation>
+    </message>
+    <message>
+        <source>Hauptreihenstern</source>
+        <translation>main-sequence star</translation>
+    </message>
+    <message>
+        <source>Neutronenstern oder Weißer Zwerg</source>
+        <translation>neutron star or white dwarf</translation>
+    </message>
+    <message>
+        <source>Tests der allgemeinen Relativitätstheorie</source>
+        <translation>Tests of general relativity</translation>
+    </message>
+    <message>
+        <source>Die Massen der Doppelsternpulsare</source>
+        <translation>The masses of the binary pulsars</translation>
+    </message>
+    <message>
+        <source>gemessen / von der allgemeinen Relativitätstheorie vorhergesagt</source>
+        <translation>measured / predicted by general relativity</translation>
+    </message>
+    <message>
+        <source>Masse (M⊙)</source>
+        <translation>Mass (M⊙)</translation>
+    </message>
+    <message>
+        <source>Pulsar</source>
+        <translation>pulsar</translation>
+    </message>
+    <message>
+        <source>nur M = %1</source>
+        <extracomment>After a system&apos;s name where only the total mass M is known; %1 is M with its sigma.</extracomment>
+        <translation>M = %1 only</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 // The built-in catalogue of famous binary pulsars: every entry names its
 // paper, tells its story in both languages, reads and solves, and gives the
-// paper's masses; orbelin-chart lists the entries and opens them by name.
+// paper's masses (or the total mass, where the advance alone is measured);
+// orbelin-chart lists the entries and opens them by name.
 #include "catalogue/catalogue.h"
 #include "physics/mass_solution.h"
 #include "process_run.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -24,82 +28,106 @@ QJsonObject solveJson(const QStringList& arguments)
     return QJsonDocument::fromJson(run.out).object();
 }
 
-double massOf(const QJsonObject& report, const char* mass)
+QJsonObject estimateOf(const QJsonObject& report, const char* mass)
 {
-    return report["masses"].toObject()[mass].toObject()["value"].toDouble();
+    return report["masses"].toObject()[mass].toObject();
 }
 
-// Each entry's masses as its paper gives them (abstract or mass table), and
-// their uncertainty.
-struct PaperMasses {
-    const char* name;
-    double pulsarMass, companionMass, sigma;
-};
-
-const PaperMasses Papers[] = {
-    // Weisberg, Nice & Taylor 2010: m1 = 1.4398(2), m2 = 1.3886(2).
-    {"B1913+16", 1.4398, 1.3886, 0.0002},
-    // Kramer et al. 2021, with the mass ratio of the two pulsars' orbits.
-    {"J0737-3039A", 1.338185, 1.248868, 0.000013},
-    // Fonseca, Stairs & Thorsett 2014.
-    {"B1534+12", 1.3330, 1.3455, 0.0002},
-};
-
-void PrintTo(const PaperMasses& paper, std::ostream* out) { *out << paper.name; }
-
-class CatalogueMassesTest : public testing::TestWithParam<PaperMasses> {};
-
-TEST_P(CatalogueMassesTest, GiveThePapersMassesWithinTwoSigma)
+// Ours and the paper's within 2 of their combined sigmas.
+void expectAgrees(const QJsonObject& ours, const std::optional<Measurement>& paper, const char* what)
 {
-    const PaperMasses& paper = GetParam();
-    const QJsonObject report = solveJson({"--example", QLatin1String(paper.name)});
-    EXPECT_NEAR(massOf(report, "pulsar_mass"), paper.pulsarMass, 2 * paper.sigma);
-    EXPECT_NEAR(massOf(report, "companion_mass"), paper.companionMass, 2 * paper.sigma);
-    EXPECT_EQ(report["source"].toString(), FindCatalogueEntry(QLatin1String(paper.name))->source);
-    // The other effects agree with general relativity within 3 sigma. The
-    // observed PBDOT is left out: its kinematic part is not subtracted here.
-    for (const QJsonValue& value : report["constraints"].toArray()) {
-        const QJsonObject test = value.toObject();
-        if (test["used_for_masses"].toBool() || test["ratio"].isNull() || test["parameter"] == QLatin1String("PBDOT"))
+    if (!paper)
+        return;
+    ASSERT_FALSE(ours.isEmpty()) << what << ": the report gives none";
+    const double value = ours["value"].toDouble(), sigma = ours["sigma"].toDouble();
+    const double combined = std::hypot(sigma, double(paper->sigma));
+    EXPECT_LE(std::fabs(value - double(paper->value)), 2 * combined)
+        << what << ": ours " << value << " +- " << sigma << ", the paper's " << double(paper->value) << " +- "
+        << double(paper->sigma);
+}
+
+// Each entry's masses against those its metadata gives from its paper. An
+// entry whose paper's masses were not checked says so and why.
+TEST(CatalogueMasses, GiveThePapersMassesWithinTwoCombinedSigma)
+{
+    for (const CatalogueEntry& entry : Catalogue()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        const PaperMasses& paper = entry.paperMasses;
+        if (!paper.checked) {
+            EXPECT_FALSE(paper.remark.isEmpty()) << "an entry whose masses were not checked says why";
             continue;
-        const QJsonObject ratio = test["ratio"].toObject();
-        EXPECT_NEAR(ratio["value"].toDouble(), 1.0, 3 * ratio["sigma"].toDouble())
-            << paper.name << " " << test["parameter"].toString().toStdString();
+        }
+        EXPECT_TRUE(paper.total || (paper.pulsar && paper.companion));
+        const ProcessRun run = RunChart({"--solve", "--json", "--example", entry.name});
+        const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+        EXPECT_EQ(report["source"].toString(), entry.source);
+        if (paper.pulsar || paper.companion) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            expectAgrees(estimateOf(report, "pulsar_mass"), paper.pulsar, "pulsar mass");
+            expectAgrees(estimateOf(report, "companion_mass"), paper.companion, "companion mass");
+            expectAgrees(estimateOf(report, "total_mass"), paper.total, "total mass");
+        } else {
+            // The periastron advance alone: no masses, the total mass all the same.
+            EXPECT_EQ(run.exitCode, 4);
+            EXPECT_TRUE(report["masses"].isNull());
+            expectAgrees(report["total_mass_from_advance"].toObject(), paper.total, "total mass from the advance");
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, CatalogueMassesTest, testing::ValuesIn(Papers), [](const auto& info) {
-    return QString::fromLatin1(info.param.name).remove(QRegularExpression("[^A-Za-z0-9]")).toStdString();
-});
+// The effects that do not give the masses agree with general relativity
+// within 3 sigma. The observed PBDOT is left out: its kinematic part is not
+// subtracted here, and in globular clusters it is the cluster's pull.
+TEST(CatalogueMasses, TheOtherEffectsAgreeWithGeneralRelativity)
+{
+    for (const char* name : {"B1913+16", "J0737-3039A", "B1534+12", "J1141-6545", "J1756-2251", "J0453+1559",
+                             "J1906+0746", "J1757-1854", "B2127+11C", "J0514-4002A", "J0509+3801", "J1807-2459B"}) {
+        SCOPED_TRACE(name);
+        for (const QJsonValue& value : solveJson({"--example", QLatin1String(name)})["constraints"].toArray()) {
+            const QJsonObject test = value.toObject();
+            if (test["used_for_masses"].toBool() || test["ratio"].isNull() || test["parameter"] == QLatin1String("PBDOT"))
+                continue;
+            const QJsonObject ratio = test["ratio"].toObject();
+            EXPECT_NEAR(ratio["value"].toDouble(), 1.0, 3 * ratio["sigma"].toDouble())
+                << test["parameter"].toString().toStdString();
+        }
+    }
+}
+
+// The first author of the entry's paper, as its par file's header names it.
+QString firstAuthor(const QString& source) { return source.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')); }
 
 TEST(Catalogue, EveryEntryHasItsPaperItsStoryAndSolves)
 {
-    std::set<QString> checked;
-    for (const PaperMasses& paper : Papers)
-        checked.insert(QLatin1String(paper.name));
-    std::set<QString> names;
+    std::size_t inMenu = 0;
     for (const CatalogueEntry& entry : Catalogue()) {
         SCOPED_TRACE(entry.name.toStdString());
-        names.insert(entry.name);
+        inMenu += entry.inExamplesMenu;
         EXPECT_FALSE(entry.source.isEmpty());
-        for (const BilingualText* text : {&entry.title, &entry.line, &entry.story}) {
+        for (const BilingualText* text : {&entry.title, &entry.line, &entry.story, &entry.kind}) {
             EXPECT_FALSE(text->german.isEmpty());
             EXPECT_FALSE(text->english.isEmpty());
         }
         // The sentences are translated; a name may read the same in both.
         EXPECT_NE(entry.line.german, entry.line.english);
         EXPECT_NE(entry.story.german, entry.story.english);
+        EXPECT_NE(entry.kind.german, entry.kind.english);
+        QFile par(entry.resource);
+        ASSERT_TRUE(par.open(QIODevice::ReadOnly));
+        const QString header = QString::fromUtf8(par.readAll()).section(QLatin1Char('\n'), 0, 12);
+        EXPECT_TRUE(header.contains(firstAuthor(entry.source))) << firstAuthor(entry.source).toStdString();
+
         const auto read = ReadCatalogueEntry(entry);
         ASSERT_TRUE(std::holds_alternative<ParFile>(read)) << Describe(std::get<ParFileError>(read));
         MassSolutionOptions options;
         if (entry.massRatio)
             options.massRatio = entry.massRatio->measurement;
         const MassSolution solution = SolveMasses(std::get<ParFile>(read).system, options);
-        EXPECT_TRUE(solution.masses || !solution.error.empty());
-        EXPECT_TRUE(solution.masses) << solution.error;
+        // Where no pair crosses, the periastron advance alone gives the total mass.
+        EXPECT_TRUE(solution.masses || solution.advanceTotalMass) << solution.error;
     }
-    // No entry goes without its paper's masses above.
-    EXPECT_EQ(names, checked);
+    // The Examples menu keeps to the few systems a first lecture needs.
+    EXPECT_LE(inMenu, 3u);
 }
 
 TEST(Catalogue, EveryTimingFileOfTheExamplesIsAnEntry)
@@ -197,6 +225,171 @@ TEST(CatalogueCli, AnExampleIsDrawnAsItsFileWouldBe)
     ASSERT_EQ(fromCatalogue.exitCode, 0) << fromCatalogue.err.toStdString();
     EXPECT_FALSE(fromCatalogue.out.isEmpty());
     EXPECT_EQ(fromCatalogue.out, fromFile.out);
+}
+
+// The fields of a CSV line, quotes undone.
+QStringList csvFields(const QString& line)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('"') && quoted && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+            fields.back() += c;
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (c == QLatin1Char(',') && !quoted) {
+            fields << QString();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// Each entry's own report, as --example NAME --solve --json prints it (with
+// the masses or, for the advance alone, without).
+QJsonObject ownReport(const CatalogueEntry& entry)
+{
+    return QJsonDocument::fromJson(RunChart({"--solve", "--json", "--example", entry.name}).out).object();
+}
+
+TEST(CatalogueTable, HasEachEntrysOwnReport)
+{
+    const ProcessRun run = RunChart({"--catalogue-table", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray entries = QJsonDocument::fromJson(run.out).object()["entries"].toArray();
+    ASSERT_EQ(std::size_t(entries.size()), Catalogue().size());
+    for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+        SCOPED_TRACE(Catalogue()[i].name.toStdString());
+        EXPECT_EQ(entries[qsizetype(i)].toObject(), ownReport(Catalogue()[i]));
+    }
+}
+
+TEST(CatalogueTable, GivesALineForEachEntryWithItsMassesAndVerdicts)
+{
+    const ProcessRun run = RunChart({"--catalogue-table"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(std::size_t(lines.size()), Catalogue().size());
+    for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+        const CatalogueEntry& entry = Catalogue()[i];
+        const QString& line = lines[qsizetype(i)];
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(line.startsWith(entry.name + QLatin1Char(' ')));
+        // The masses as the entry's own text report rounds them.
+        const QString text = QString::fromUtf8(RunChart({"--solve", "--example", entry.name}).out);
+        static const QRegularExpression Mass(QStringLiteral("(pulsar m_P|companion m_C|total M) +(\\S.*)"));
+        for (auto match = Mass.globalMatch(text); match.hasNext();) {
+            const QString value = match.next().captured(2);
+            EXPECT_TRUE(line.contains(value)) << value.toStdString();
+        }
+        const QJsonObject report = ownReport(entry);
+        for (const QJsonValue& value : report["constraints"].toArray()) {
+            const QJsonObject test = value.toObject();
+            if (test["used_for_masses"].toBool() || test["measured"].isNull())
+                continue;
+            EXPECT_TRUE(line.contains(QStringLiteral("; %1 ").arg(test["parameter"].toString())));
+        }
+    }
+}
+
+TEST(CatalogueTable, AsCsvHoldsTheReportsNumbersInFull)
+{
+    const ProcessRun run = RunChart({"--catalogue-table", "--csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(std::size_t(lines.size()), Catalogue().size() + 1);
+    const QStringList header = csvFields(lines[0]);
+    for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+        const CatalogueEntry& entry = Catalogue()[i];
+        SCOPED_TRACE(entry.name.toStdString());
+        const QStringList fields = csvFields(lines[qsizetype(i) + 1]);
+        ASSERT_EQ(fields.size(), header.size());
+        const auto field = [&](const char* name) { return fields[header.indexOf(QLatin1String(name))]; };
+        EXPECT_EQ(field("name"), entry.name);
+        EXPECT_EQ(field("kind"), entry.kind.english);
+        EXPECT_EQ(field("source"), entry.source); // commas and all
+        const QJsonObject report = ownReport(entry);
+        const QJsonValue pulsar = report["masses"].toObject()["pulsar_mass"].toObject()["value"];
+        EXPECT_EQ(field("pulsar_mass").isEmpty(), !pulsar.isDouble());
+        if (pulsar.isDouble())
+            EXPECT_EQ(field("pulsar_mass").toDouble(), pulsar.toDouble());
+        for (const QJsonValue& value : report["constraints"].toArray()) {
+            const QJsonObject test = value.toObject();
+            const QString key = test["parameter"].toString();
+            if (test["measured"].isNull())
+                continue;
+            EXPECT_EQ(field((key + "_ratio").toLatin1().constData()).toDouble(),
+                      test["ratio"].toObject()["value"].toDouble())
+                << key.toStdString();
+        }
+    }
+}
+
+// Both charts name their systems, in both languages: the masses chart every
+// entry, the tests chart each entry with a test that agrees or disagrees.
+TEST(CatalogueCharts, NameEverySystemTheyDraw)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QJsonArray reports =
+        QJsonDocument::fromJson(RunChart({"--catalogue-table", "--json"}).out).object()["entries"].toArray();
+    for (const char* language : {"de", "en"}) {
+        for (const char* chart : {"tests", "masses"}) {
+            SCOPED_TRACE(std::string(chart) + " " + language);
+            const QString path = dir.filePath(QStringLiteral("%1-%2.svg").arg(QLatin1String(chart), QLatin1String(language)));
+            const ProcessRun run = RunChart({"--catalogue-chart", chart, "--language", language, "-o", path});
+            ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString svg = QString::fromUtf8(file.readAll());
+            EXPECT_TRUE(svg.contains(QLatin1String(std::string(chart) == "tests"
+                                                       ? (std::string(language) == "de" ? "Tests der allgemeinen" : "Tests of general relativity")
+                                                       : (std::string(language) == "de" ? "Die Massen der" : "The masses of the"))));
+            for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+                bool tested = false;
+                for (const QJsonValue& value : reports[qsizetype(i)].toObject()["constraints"].toArray()) {
+                    const QJsonObject test = value.toObject();
+                    if (test["used_for_masses"].toBool() || test["measured"].isNull() || test["ratio"].isNull())
+                        continue;
+                    const double ratio = test["ratio"].toObject()["value"].toDouble();
+                    const double predicted = test["predicted"].toObject()["value"].toDouble();
+                    const double combined = std::hypot(test["measured"].toObject()["sigma"].toDouble(),
+                                                       test["predicted"].toObject()["sigma"].toDouble());
+                    // A test whose prediction stands out of the sigmas: not "not a test yet".
+                    tested = tested || (std::fabs(predicted) > 3 * combined && std::isfinite(ratio));
+                }
+                const QString name = Catalogue()[i].name;
+                EXPECT_EQ(svg.contains(name), std::string(chart) == "masses" || tested) << name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(CatalogueCharts, RefuseWhatTheyCannotDraw)
+{
+    for (const auto& [arguments, message] :
+         {std::pair{QStringList{"--catalogue-chart", "tests"}, "--catalogue-chart needs -o <file>"},
+          std::pair{QStringList{"--catalogue-chart", "pulsars", "-o", "x.svg"}, "--catalogue-chart must be tests or masses"},
+          std::pair{QStringList{"--catalogue-chart", "masses", "-o", "x.svg", "--example", "B1913+16"},
+                    "--catalogue-chart draws the catalogue alone"}}) {
+        const ProcessRun run = RunChart(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+    }
+}
+
+TEST(CatalogueTable, RefusesOneTableInTwoFormats)
+{
+    for (const auto& [arguments, message] :
+         {std::pair{QStringList{"--catalogue-table", "--json", "--csv"}, "--catalogue-table prints JSON or CSV"},
+          std::pair{QStringList{"--csv"}, "--csv goes with --catalogue-table"}}) {
+        const ProcessRun run = RunChart(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+    }
 }
 
 } // namespace

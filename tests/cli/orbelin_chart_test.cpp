@@ -228,6 +228,35 @@ TEST(OrbelinChart, RunsWhateverPlatformTheEnvironmentNames)
     EXPECT_TRUE(run.out.startsWith("curve,index"));
 }
 
+// Runs that draw nothing start no application (which would load a platform
+// plugin, as Qt's plugin messages show) and print what the same run prints
+// beside a chart, which does start one.
+TEST(OrbelinChart, PointsAndSolveRunWithoutAnApplication)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    const QStringList drawingNothing[] = {
+        {"--points", "-"},
+        {"--points", "-", "--gamma", "4.3", "--decay", "2.5"},
+        {"--solve"},
+        {"--solve", "--json", "--gamma-sigma", "0.0008", "--advance-sigma", "0.000005"},
+        {"--solve", "--advance", "1", "--gamma", "9.999"}, // no crossing: exit 4
+        {"--solve", "--period", "0"},                      // a fault: exit 3
+    };
+    for (const QStringList& arguments : drawingNothing) {
+        const std::string name = arguments.join(' ').toStdString();
+        const ProcessRun numbers = RunProgram(QStringLiteral(ORBELIN_CHART), arguments, dir.path(), environment);
+        const ProcessRun withChart = RunProgram(QStringLiteral(ORBELIN_CHART), arguments + QStringList{"-o", "c.png"},
+                                                dir.path(), environment);
+        EXPECT_FALSE(numbers.err.contains("platforms")) << name << ": " << numbers.err.toStdString();
+        EXPECT_TRUE(withChart.err.contains("platforms")) << name << ": the plugin messages are not shown";
+        EXPECT_EQ(numbers.exitCode, withChart.exitCode) << name;
+        EXPECT_EQ(numbers.out, withChart.out) << name;
+        EXPECT_FALSE(numbers.out.isEmpty() && numbers.exitCode == 0) << name;
+    }
+}
+
 // File names that are not UTF-8 are used byte for byte: two names that
 // differ only there give two files.
 TEST(OrbelinChart, UsesTheBytesOfFileNamesThatAreNotUtf8)

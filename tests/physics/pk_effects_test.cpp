@@ -110,8 +110,22 @@ TEST_P(RelationTest, EveryConstraintAgreesWithTheTextbookFormulaInBothPrecisions
     }
 }
 
+// The advance solved for the total mass: the textbook advance of the chosen
+// masses gives back their sum.
+TEST_P(RelationTest, TheAdvanceAloneGivesBackTheTotalMass)
+{
+    const Case& c = GetParam();
+    EXPECT_NEAR(double(TotalMassFromAdvance(c.orbit, advanceReference(c))) / (c.mP + c.mC), 1.0, 1e-13);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orbits, RelationTest, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(TotalMassFromAdvance, IsNotANumberWithoutAPositiveAdvance)
+{
+    for (long double advance : {0.0L, -1.0L, std::numeric_limits<long double>::quiet_NaN()})
+        EXPECT_TRUE(std::isnan(TotalMassFromAdvance(cases[0].orbit, advance))) << double(advance);
+}
 
 TEST(MassFunction, IsTheEdgeOnLimitOfTheOrbit)
 {
