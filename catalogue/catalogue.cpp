@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 const QString Folder = QStringLiteral(":/examples/");
@@ -55,7 +57,42 @@ QString bareName(const QString& name)
     return bare.replace(QChar(0x2212), QLatin1Char('-'));
 }
 
+// The entry's epochs: itself and each of the others, which name their own
+// file, source, year and masses; oldest first. An epoch without a file, a
+// source or a year is left out, and so are all when none is left besides
+// the entry.
+std::vector<CatalogueEntry> epochsOf(const CatalogueEntry& entry, const QJsonArray& others, const QString& resourceFolder)
+{
+    std::vector<CatalogueEntry> epochs{entry};
+    for (const QJsonValue& value : others) {
+        const QJsonObject object = value.toObject();
+        CatalogueEntry epoch = entry;
+        const QString file = object[QLatin1String("file")].toString();
+        epoch.source = object[QLatin1String("source")].toString();
+        epoch.year = object[QLatin1String("year")].toInt();
+        if (file.isEmpty() || epoch.source.isEmpty() || epoch.year == 0)
+            continue;
+        epoch.resource = resourceFolder + file;
+        epoch.inExamplesMenu = false;
+        epoch.paperMasses = paperMasses(object[QLatin1String("paper_masses")]);
+        epochs.push_back(std::move(epoch));
+    }
+    if (epochs.size() < 2 || entry.year == 0)
+        return {};
+    std::stable_sort(epochs.begin(), epochs.end(),
+                     [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.year < b.year; });
+    return epochs;
+}
+
 } // namespace
+
+const CatalogueEntry* EpochOf(const CatalogueEntry& entry, int year)
+{
+    for (const CatalogueEntry& epoch : entry.epochs)
+        if (epoch.year == year)
+            return &epoch;
+    return nullptr;
+}
 
 std::vector<CatalogueEntry> ParseCatalogue(const QByteArray& json, const QString& resourceFolder)
 {
@@ -76,6 +113,8 @@ std::vector<CatalogueEntry> ParseCatalogue(const QByteArray& json, const QString
         entry.massRatio = outside(object[QLatin1String("mass_ratio")]);
         entry.kind = bilingual(object[QLatin1String("kind")]);
         entry.paperMasses = paperMasses(object[QLatin1String("paper_masses")]);
+        entry.year = object[QLatin1String("year")].toInt();
+        entry.epochs = epochsOf(entry, object[QLatin1String("epochs")].toArray(), resourceFolder);
         entries.push_back(std::move(entry));
     }
     return entries;

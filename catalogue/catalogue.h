@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <variant>
+#include <vector>
 
 // The catalogue of famous binary pulsars built into both programs: each
 // entry a timing file of examples/ written from one paper, with its story.
@@ -49,7 +50,17 @@ struct CatalogueEntry {
     // m_P / m_C from observations the timing file of one pulsar cannot hold:
     // the second pulsar's orbit, the white dwarf's spectrum.
     std::optional<OutsideMeasurement> massRatio;
+    // The year of the paper the values come from; 0 where none is given.
+    int year = 0;
+    // The same pulsar as successive papers timed it, oldest first, this
+    // entry's own values among them: each an entry of its own, with the
+    // paper's timing file, source, year and masses and the rest as here.
+    // Empty for an entry of one paper.
+    std::vector<CatalogueEntry> epochs;
 };
+
+// The epoch of that year among the entry's, or null.
+const CatalogueEntry* EpochOf(const CatalogueEntry& entry, int year);
 
 // Every entry, in the metadata file's order. Read once from the resources;
 // a metadata file that does not read is a fault of the build, reported as

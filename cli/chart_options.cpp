@@ -158,6 +158,17 @@ struct Options {
         QStringLiteral("list-examples"),
         QStringLiteral("List the pulsars of the built-in catalogue: name, why it is famous, and the paper its "
                        "values come from.")};
+    QCommandLineOption listEpochs{
+        QStringLiteral("list-epochs"),
+        QStringLiteral("With --example: the papers that timed the pulsar over the years, one a line with its year.")};
+    QCommandLineOption epoch{QStringLiteral("epoch"),
+                             QStringLiteral("With --example: the values of the paper of that year (see --list-epochs) "
+                                            "instead of the newest."),
+                             QStringLiteral("year")};
+    QCommandLineOption history{
+        QStringLiteral("history"),
+        QStringLiteral("With --example and -o: the charts of every epoch side by side, each with its bands over "
+                       "one range, so that they are seen to narrow paper by paper.")};
     QCommandLineOption catalogueDb{
         QStringLiteral("catalogue-db"),
         QStringLiteral("The pulsar catalogue's database (its psrcat.db) for --pulsar and --list-binaries; default: "
@@ -262,7 +273,7 @@ struct Options {
             for (const QCommandLineOption& option : *group)
                 all.push_back(&option);
         for (const QCommandLineOption* option : {&points, &image, &format, &size, &language, &view, &range, &title, &hide,
-                                                 &par, &example, &catalogueDb, &pulsar, &catalogueChart, &massRatio,
+                                                 &par, &example, &epoch, &catalogueDb, &pulsar, &catalogueChart, &massRatio,
                                                  &massRatioSigma, &massesFrom, &pbdotCorrection,
                                                  &pbdotCorrectionSigma, &distance, &distanceSigma,
                                                  &galacticConstants, &verticalLaw, &projectSpan})
@@ -306,7 +317,8 @@ struct Options {
                 parser.addOption(option);
         for (const QCommandLineOption* option :
              {&points, &image, &format, &size, &plotOnly, &language, &bands, &legend, &markCrossing, &inset, &view, &range,
-              &title, &hide, &solve, &json, &par, &example, &listExamples, &catalogueDb, &pulsar, &listBinaries,
+              &title, &hide, &solve, &json, &par, &example, &listExamples, &listEpochs, &epoch, &history, &catalogueDb,
+              &pulsar, &listBinaries,
               &catalogueTable, &csv, &catalogueChart, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
               &distance, &distanceSigma, &galacticConstants, &verticalLaw, &projectSpan, &version})
@@ -534,6 +546,18 @@ RangeReading parseRange(const QString& text)
     return {MassRange{v[0], v[1], v[2], v[3]}};
 }
 
+// --list-epochs: a line for each paper that timed the entry's pulsar.
+QString EpochListing(const CatalogueEntry& entry)
+{
+    if (entry.epochs.empty())
+        return QStringLiteral("%1  %2\n").arg(entry.year ? QString::number(entry.year) : QStringLiteral("    "),
+                                              entry.source);
+    QString text;
+    for (const CatalogueEntry& epoch : entry.epochs)
+        text += QStringLiteral("%1  %2\n").arg(epoch.year).arg(epoch.source);
+    return text;
+}
+
 // --list-examples: a line for each entry, in English as every text here.
 QString CatalogueListing()
 {
@@ -633,7 +657,26 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
         if (!request.example)
             return invalid(QStringLiteral("--example: the catalogue has no pulsar \"%1\"; --list-examples lists them")
                                .arg(parser.value(options.example)));
+        if (parser.isSet(options.listEpochs))
+            return {std::nullopt, EpochListing(*request.example), ExitDone};
+        if (parser.isSet(options.history) && parser.isSet(options.epoch))
+            return invalid(QStringLiteral("--history draws every epoch; give it without --epoch"));
+        if (parser.isSet(options.epoch)) {
+            bool number = false;
+            const int year = parser.value(options.epoch).toInt(&number);
+            const CatalogueEntry* epoch = number ? EpochOf(*request.example, year) : nullptr;
+            if (!epoch)
+                return invalid(QStringLiteral("--epoch: %1 has no epoch \"%2\"; --list-epochs lists its years")
+                                   .arg(request.example->name, parser.value(options.epoch)));
+            request.example = epoch;
+        }
+        request.history = parser.isSet(options.history);
+        if (request.history && request.example->epochs.empty())
+            return invalid(QStringLiteral("--history: %1 has the values of one paper only").arg(request.example->name));
     }
+    for (const QCommandLineOption* option : {&options.listEpochs, &options.epoch, &options.history})
+        if (parser.isSet(*option) && !parser.isSet(options.example))
+            return invalid(QStringLiteral("--%1 goes with --example").arg(option->names().back()));
     const bool anyPulsar = ReadsPulsar(request);
     // A chart or its curves need the digit grid; the masses alone do not.
     const bool solveOnly = request.solve && !parser.isSet(options.points) && !parser.isSet(options.image);
@@ -761,6 +804,8 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
             return invalid(QStringLiteral("--catalogue-chart draws the catalogue alone: give it with -o, --format, "
                                           "--size and --language only"));
     }
+    if (request.history && (request.imagePath.empty() || request.solve || !request.pointsPath.empty()))
+        return invalid(QStringLiteral("--history draws a chart: give it with -o <file> alone"));
     if (anyPulsar && request.plotOnly)
         return invalid(QStringLiteral("--plot-only is for the classic chart; a --par chart needs its legend"));
     // The classic bitmap keeps its pixels; an inset needs the room of a drawn chart.

@@ -58,6 +58,7 @@ struct ChartRequest {
     std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT
     KinematicOptions kinematic; // the Shklovskii and Galactic terms of PBDOT: distance, model, on or off
     std::optional<long double> projectSpanYears; // --project-span: the uncertainties as after this many years of timing
+    bool history = false; // --history: every epoch of the example side by side
 
     // What the chart adds to its loci. A par file's chart always has its
     // legend and marks the crossing; the classic chart has them on request.

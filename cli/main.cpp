@@ -10,6 +10,7 @@
 #include "files/output_files.h"
 #include "cli/points_csv.h"
 #include "cli/pulsar_outputs.h"
+#include "cli/history_chart.h"
 #include "cli/raw_arguments.h"
 #include "files/run_temporaries.h"
 #include "cli/solve_report.h"
@@ -92,6 +93,17 @@ int writePulsarOutputs(const ChartRequest& request, const ParFile& file)
     return ExitDone;
 }
 
+// --history: every epoch of the example side by side.
+int writeHistoryChart(const ChartRequest& request)
+{
+    std::variant<std::string, RunFailure> chart = HistoryChartFile(request);
+    if (const auto* failure = std::get_if<RunFailure>(&chart))
+        return fail(failure->exitCode, DecodeArgument(failure->message));
+    if (const auto error = WriteOutputs({{request.imagePath, std::get<std::string>(std::move(chart))}}))
+        return failWriting(*error);
+    return ExitDone;
+}
+
 // --catalogue-chart: the catalogue's tests or masses, every entry solved as
 // --example solves it.
 int writeCatalogueChart(const ChartRequest& request)
@@ -161,7 +173,7 @@ int main(int argc, char* argv[])
     if (parFile || !request.imagePath.empty())
         app.emplace(qtArgc, qtArgv);
     if (parFile)
-        return writePulsarOutputs(request, *parFile);
+        return request.history ? writeHistoryChart(request) : writePulsarOutputs(request, *parFile);
     if (!request.catalogueChart.empty())
         return writeCatalogueChart(request);
 

@@ -71,6 +71,9 @@ std::string onsetText(const TestOnset& onset)
 {
     if (onset.fromYears)
         return "; a test after about " + yearsText(*onset.fromYears) + " years of timing";
+    if (onset.fromSpanFactor)
+        return "; a test after about " + yearsText(*onset.fromSpanFactor)
+               + " times the timing span so far (the file gives no START and FINISH)";
     return "; never a test by timing alone: " + onset.floor + " sets the floor";
 }
 
@@ -253,7 +256,9 @@ std::string ParReportJson(const ParFile& file, const MassSolution& solution, con
         const TestOnset* onset = span.onsetOf(test.key);
         json += ", \"test_from_span_years\": "
                 + (onset && onset->fromYears ? JsonNumber(*onset->fromYears) : std::string("null"))
-                + ", \"test_floor\": " + (onset && !onset->fromYears ? JsonString(onset->floor) : std::string("null"))
+                + ", \"test_from_span_factor\": "
+                + (onset && onset->fromSpanFactor ? JsonNumber(*onset->fromSpanFactor) : std::string("null"))
+                + ", \"test_floor\": " + (onset && onset->floorKind ? JsonString(onset->floor) : std::string("null"))
                 + "}";
     }
     json += "], \"pbdot_corrected\": ";

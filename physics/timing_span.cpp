@@ -115,7 +115,8 @@ std::optional<TestOnset> TestOnsetOf(const BinarySystem& system, const MassSolut
         const MassSolution solution = SolveMasses(system, options);
         const bool corrected = key == "PBDOT" && solution.kinematic.subtracted &&
                                solution.kinematic.subtracted->sigma > 0;
-        return TestOnset{std::nullopt, corrected ? TestOnset::Floor::KinematicTerms : TestOnset::Floor::Prediction,
+        return TestOnset{std::nullopt, std::nullopt,
+                         corrected ? TestOnset::Floor::KinematicTerms : TestOnset::Floor::Prediction,
                          corrected ? "the uncertainty of the kinematic terms subtracted from the "
                                                    "observed decay (the Galaxy's constants, and a distance that "
                                                    "is not the timing's parallax)"
@@ -134,24 +135,29 @@ std::optional<TestOnset> TestOnsetOf(const BinarySystem& system, const MassSolut
         const long double middle = std::sqrt(notYet * test);
         (verdictAt(middle) == Verdict::NotATestYet ? notYet : test) = middle;
     }
-    return TestOnset{test, std::nullopt, {}};
+    return TestOnset{test, test / fileYears, std::nullopt, {}};
 }
 
 SpanReport SpanReportOf(const BinarySystem& fileSystem, const MassSolutionOptions& options,
                         const MassSolution& solution, const std::optional<TimingSpan>& projection)
 {
     SpanReport report{projection, {}};
+    // Without a span of its own the file's is taken as the unit: the onset
+    // then comes out as a multiple of it.
     const std::optional<long double> fileYears = FileSpanYears(fileSystem);
-    if (!fileYears)
-        return report;
     // Projecting twice multiplies the powers of the spans' ratios, so the
     // search may start from the projected system at its span.
-    const TimingSpan now = projection ? *projection : TimingSpan{*fileYears, *fileYears};
+    const TimingSpan now = projection ? *projection : TimingSpan{fileYears.value_or(1), fileYears.value_or(1)};
     const BinarySystem system = ProjectedToSpan(fileSystem, now);
     const MassSolutionOptions projectedOptions = ProjectedToSpan(options, now);
     for (const EffectTest& test : solution.tests)
         if (VerdictOf(test) == Verdict::NotATestYet)
-            if (std::optional<TestOnset> onset = TestOnsetOf(system, projectedOptions, test.key, now.years))
+            if (std::optional<TestOnset> onset = TestOnsetOf(system, projectedOptions, test.key, now.years)) {
+                if (onset->fromYears)
+                    onset->fromSpanFactor = *onset->fromYears / now.fileYears;
+                if (!fileYears)
+                    onset->fromYears.reset();
                 report.onsets.emplace_back(test.key, std::move(*onset));
+            }
     return report;
 }

@@ -49,8 +49,12 @@ MassSolutionOptions ProjectedToSpan(const MassSolutionOptions& options, const Ti
 // When an effect that is not yet a test becomes one.
 struct TestOnset {
     // The span, years, from which relativity's prediction lies more than
-    // NotableDeviation combined sigma from zero; nothing where it never does.
+    // NotableDeviation combined sigma from zero; nothing where it never does,
+    // or where the file gives no span of its own.
     std::optional<long double> fromYears;
+    // The same as a multiple of the file's span, which the powers of the
+    // span fix without knowing it; nothing where it never does.
+    std::optional<long double> fromSpanFactor;
     // Where it never does: the uncertainty that timing does not shrink and
     // that keeps the combined sigma above a third of the prediction, as a
     // kind for a reader to word and in English.
@@ -80,6 +84,7 @@ struct SpanReport {
 };
 
 // The onsets of every effect the solution (of the system as projected, when
-// it is) finds not yet a test; none where the file gives no span.
+// it is) finds not yet a test; where the file gives no span, as multiples
+// of it alone.
 SpanReport SpanReportOf(const BinarySystem& fileSystem, const MassSolutionOptions& options,
                         const MassSolution& solution, const std::optional<TimingSpan>& projection);

@@ -12,10 +12,12 @@ ChartPage pulsarPage(const PulsarChart& chart, const PulsarChartView& view, cons
             [&chart, &view, size](QPainter& painter) { PaintPulsarChart(painter, chart, view, size); }};
 }
 
-ChartPage panelsPage(std::span<const ChartPanel> panels, const QString& title)
+} // namespace
+
+ChartPage PanelsPage(std::span<const ChartPanel> panels, const QString& title)
 {
-    return {PanelsPageSize(panels.size()), title,
-            QStringLiteral("Mass-mass diagrams of %1 side by side, drawn by Orbelin").arg(title),
+    const QSizeF size(qreal(panels.size()) * PulsarPageSize.width(), PulsarPageSize.height());
+    return {size, title, QStringLiteral("Mass-mass diagrams of %1 side by side, drawn by Orbelin").arg(title),
             [panels](QPainter& painter) {
                 for (std::size_t i = 0; i < panels.size(); ++i) {
                     painter.save();
@@ -24,28 +26,6 @@ ChartPage panelsPage(std::span<const ChartPanel> panels, const QString& title)
                     painter.restore();
                 }
             }};
-}
-
-} // namespace
-
-QSizeF PanelsPageSize(std::size_t panels)
-{
-    return {qreal(panels) * PulsarPageSize.width(), PulsarPageSize.height()};
-}
-
-QByteArray PanelsSvg(std::span<const ChartPanel> panels, const QString& title)
-{
-    return PageSvg(panelsPage(panels, title));
-}
-
-QByteArray PanelsPdf(std::span<const ChartPanel> panels, const QString& title)
-{
-    return PagePdf(panelsPage(panels, title));
-}
-
-QImage PanelsImage(std::span<const ChartPanel> panels, const QString& title, int width)
-{
-    return PageImage(panelsPage(panels, title), width);
 }
 
 QByteArray PulsarChartSvg(const PulsarChart& chart, const PulsarChartView& view, const QSizeF& page)

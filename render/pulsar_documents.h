@@ -24,7 +24,5 @@ struct ChartPanel {
     const PulsarChart* chart = nullptr;
     PulsarChartView view;
 };
-QSizeF PanelsPageSize(std::size_t panels);
-QByteArray PanelsSvg(std::span<const ChartPanel> panels, const QString& title);
-QByteArray PanelsPdf(std::span<const ChartPanel> panels, const QString& title);
-QImage PanelsImage(std::span<const ChartPanel> panels, const QString& title, int width);
+struct ChartPage;
+ChartPage PanelsPage(std::span<const ChartPanel> panels, const QString& title);

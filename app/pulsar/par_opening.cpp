@@ -72,6 +72,7 @@ OpenedPulsar OpenExample(const PulsarExample& example)
     PulsarDocument document = PulsarDocument::Of(file.system, example.resource, massRatio);
     document.fileNotes = file.notes;
     document.paper = example.source.toStdString();
+    document.example = &example;
     return document;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/catalogue.h"
 #include "params/binary_system.h"
 #include "physics/mass_solution.h"
 #include "physics/timing_span.h"
@@ -37,6 +38,9 @@ struct PulsarDocument {
     // for an example, the paper its values come from.
     std::vector<std::string> fileNotes;
     std::string paper;
+    // The catalogue's entry an example was opened from, with the papers'
+    // epochs the window can step through; null for a file of the user's.
+    const CatalogueEntry* example = nullptr;
 
     static PulsarDocument Of(const BinarySystem& system, const QString& source,
                              const std::optional<Measurement>& massRatio = std::nullopt);

@@ -99,6 +99,10 @@ QString OnsetText(const TestOnset& onset, const QLocale& locale)
         //: %1 is a number of years, "26".
         return QCoreApplication::translate("PulsarReadout", "; ein Test nach etwa %1 Jahren Messzeit").arg(number);
     }
+    if (onset.fromSpanFactor)
+        //: %1 is how many times the timing so far, "2.6".
+        return QCoreApplication::translate("PulsarReadout", "; ein Test nach etwa dem %1-Fachen der bisherigen Messzeit")
+            .arg(locale.toString(double(*onset.fromSpanFactor), 'f', *onset.fromSpanFactor < 10 ? 1 : 0));
     return onset.floorKind == TestOnset::Floor::KinematicTerms
                ? QCoreApplication::translate("PulsarReadout",
                                              "; durch Messzeit allein nie ein Test: die Unsicherheit der "

@@ -235,6 +235,27 @@ QWidget* PulsarWindow::BuildSidePanel()
     revertButton_->setToolTip(tr("Die Werte der Datei wiederherstellen"));
     revertButton_->setAccessibleName(tr("Zurücksetzen"));
     connect(revertButton_, &QPushButton::clicked, this, &PulsarWindow::Revert);
+    // The papers that timed an example over the years, to step through.
+    if (document_.example && !document_.example->epochs.empty()) {
+        auto* epochLabel = new QLabel(tr("&Veröffentlichung:"), parameterBox);
+        epochBox_ = new QComboBox(parameterBox);
+        epochBox_->setObjectName(QStringLiteral("epoch"));
+        epochBox_->setAccessibleName(tr("Veröffentlichung"));
+        // The papers' names are long: the box takes the panel's width, not
+        // its longest item's, and the table keeps its names whole.
+        epochBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        epochBox_->setMinimumContentsLength(12);
+        epochLabel->setBuddy(epochBox_);
+        for (const CatalogueEntry& epoch : document_.example->epochs) {
+            //: An epoch of an example: %1 its year, %2 the paper.
+            epochBox_->addItem(tr("%1: %2").arg(epoch.year).arg(epoch.source));
+            if (epoch.resource == document_.source)
+                epochBox_->setCurrentIndex(epochBox_->count() - 1);
+        }
+        connect(epochBox_, &QComboBox::activated, this, [this](int index) { ShowEpoch(std::size_t(index)); });
+        parameterColumn->addWidget(epochLabel);
+        parameterColumn->addWidget(epochBox_);
+    }
     spanControl_ = new SpanControl(parameterBox);
     spanControl_->SetFileSpan(document_.FileSpanYears());
     connect(spanControl_, &SpanControl::spanChanged, this, [this](std::optional<long double> years) {
@@ -344,7 +365,10 @@ void PulsarWindow::SetTabOrder()
     std::vector<QWidget*> order{chartWidget_, pairBox_, readout_, crossingButton_, homeButton_};
     for (QWidget* box : legend_->Boxes())
         order.push_back(box);
-    order.insert(order.end(), {bandsBox_, spanControl_->Slider(), table_, revertButton_});
+    order.push_back(bandsBox_);
+    if (epochBox_)
+        order.push_back(epochBox_);
+    order.insert(order.end(), {spanControl_->Slider(), table_, revertButton_});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -438,6 +462,26 @@ void PulsarWindow::ZoomToCrossing()
 void PulsarWindow::SetMassesFrom(const std::optional<KeyPair>& pair)
 {
     document_.massesFrom = pair;
+    Retrace();
+}
+
+void PulsarWindow::ShowEpoch(std::size_t index)
+{
+    const CatalogueEntry* example = document_.example;
+    if (!example || index >= example->epochs.size())
+        return;
+    const OpenedPulsar opened = OpenExample(example->epochs[index]);
+    if (const auto* error = std::get_if<ParFileError>(&opened)) {
+        statusBar()->showMessage(ErrorText(*error));
+        return;
+    }
+    const bool compareAsObserved = document_.compareAsObserved;
+    document_ = std::get<PulsarDocument>(opened);
+    document_.example = example;
+    document_.compareAsObserved = compareAsObserved;
+    spanControl_->SetFileSpan(document_.FileSpanYears());
+    model_->Reload();
+    KeepNamesWhole();
     Retrace();
 }
 

@@ -50,6 +50,10 @@ public:
     // The pair whose loci give the masses; empty for the solver's choice.
     void SetMassesFrom(const std::optional<KeyPair>& pair);
     void Revert();
+    // An example's values as the paper of that epoch (index into its
+    // epochs, oldest first) gives them; the view keeps its range, so that
+    // the bands are seen to narrow or widen.
+    void ShowEpoch(std::size_t index);
 
     // Writes the chart as it shows, in the format the name's extension asks
     // for; reports and returns false when it cannot. A write-protected file
@@ -106,6 +110,7 @@ private:
     LegendChecks* legend_ = nullptr;
     QCheckBox* bandsBox_ = nullptr;
     SpanControl* spanControl_ = nullptr;
+    QComboBox* epochBox_ = nullptr;
     QTableView* table_ = nullptr;
     ParameterTableModel* model_ = nullptr;
     QPushButton* revertButton_ = nullptr;

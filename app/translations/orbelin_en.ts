@@ -625,6 +625,11 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
         <source>; durch Messzeit allein nie ein Test: die Unsicherheit der Vorhersage bleibt</source>
         <translation>; never a test by timing alone: the uncertainty of the prediction remains</translation>
     </message>
+    <message>
+        <source>; ein Test nach etwa dem %1-Fachen der bisherigen Messzeit</source>
+        <extracomment>%1 is how many times the timing so far, &quot;2.6&quot;.</extracomment>
+        <translation>; a test after about %1 times the timing so far</translation>
+    </message>
 </context>
 <context>
     <name>PulsarWindow</name>
@@ -815,6 +820,19 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
     <message>
         <source>Katalog-Dia&amp;gramme…</source>
         <translation>Catalogue c&amp;harts…</translation>
+    </message>
+    <message>
+        <source>&amp;Veröffentlichung:</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>Veröffentlichung</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An epoch of an example: %1 its year, %2 the paper.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

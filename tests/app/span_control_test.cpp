@@ -1,13 +1,16 @@
-// The pulsar window's timing span: the slider projects every sigma from the
-// file's ten years, the chart keeps its range while the bands narrow, the
-// decay becomes a test, and back at the file's span everything is as opened.
+// How a test sharpens in the pulsar window: the timing span's slider
+// projects every sigma from the file's ten years, the chart keeping its
+// range while the bands narrow, until the decay becomes a test; and an
+// example steps through the papers that timed it, its range kept too.
 #include "app/pulsar/par_opening.h"
 #include "app/pulsar/pulsar_window.h"
 #include "app/pulsar/pulsar_windows.h"
+#include "catalogue/catalogue.h"
 #include "physics/test_deviation.h"
 #include "pulsar_window_test_case.h"
 #include "widget_test_main.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSlider>
 
@@ -39,6 +42,7 @@ class SpanControlTest : public PulsarWindowTestCase {
 private slots:
     void projectsTheSigmasAndKeepsTheRange();
     void hiddenWithoutASpan();
+    void anExampleStepsThroughItsPapers();
 };
 
 void SpanControlTest::projectsTheSigmasAndKeepsTheRange()
@@ -77,6 +81,36 @@ void SpanControlTest::hiddenWithoutASpan()
 {
     auto window = OpenedWindow("made_up.par");
     QVERIFY(!window->findChild<QSlider*>(QStringLiteral("span"))->isVisible());
+}
+
+// The Double Pulsar as Kramer et al. timed it after two and a half years
+// (2006) and after sixteen (2021): the paper's values, its masses' larger
+// sigma, and the same range.
+void SpanControlTest::anExampleStepsThroughItsPapers()
+{
+    const CatalogueEntry* entry = FindCatalogueEntry(QStringLiteral("J0737-3039A"));
+    QVERIFY(entry && entry->epochs.size() == 2);
+    auto window = MakePulsarWindow(std::get<PulsarDocument>(OpenExample(*entry)));
+    window->show();
+    auto* epochs = window->findChild<QComboBox*>(QStringLiteral("epoch"));
+    QVERIFY(epochs);
+    QCOMPARE(epochs->count(), 2);
+    QCOMPARE(epochs->currentIndex(), 1); // the entry's own, the newest
+    window->ZoomToCrossing();
+    const MassRange range = window->View().range;
+    const long double sigma2021 = window->Solution().masses->pulsarMass.sigma;
+
+    window->ShowEpoch(0);
+    QVERIFY(QString::fromStdString(window->Document().paper).contains(QLatin1String("2006")));
+    QCOMPARE(double(window->Document().system[ParameterId::PeriastronAdvance]->value), 16.89947);
+    // Kramer et al. 2006: m_A = 1.3381(7), ours from omegaDot and s.
+    QVERIFY(std::fabs(double(window->Solution().masses->pulsarMass.value) - 1.3381) < 2 * 0.0009);
+    QVERIFY(window->Solution().masses->pulsarMass.sigma > 10 * sigma2021);
+    QCOMPARE(double(window->View().range.pulsarMin), double(range.pulsarMin));
+    QCOMPARE(double(window->View().range.companionMax), double(range.companionMax));
+
+    window->ShowEpoch(1);
+    QCOMPARE(double(window->Solution().masses->pulsarMass.sigma), double(sigma2021));
 }
 
 ORBELIN_WIDGET_TEST_MAIN(SpanControlTest)

@@ -51,26 +51,36 @@ void expectAgrees(const QJsonObject& ours, const std::optional<Measurement>& pap
 TEST(CatalogueMasses, GiveThePapersMassesWithinTwoCombinedSigma)
 {
     for (const CatalogueEntry& entry : Catalogue()) {
-        SCOPED_TRACE(entry.name.toStdString());
-        const PaperMasses& paper = entry.paperMasses;
-        if (!paper.checked) {
-            EXPECT_FALSE(paper.remark.isEmpty()) << "an entry whose masses were not checked says why";
-            continue;
-        }
-        EXPECT_TRUE(paper.total || (paper.pulsar && paper.companion));
-        const ProcessRun run = RunChart({"--solve", "--json", "--example", entry.name});
-        const QJsonObject report = QJsonDocument::fromJson(run.out).object();
-        EXPECT_EQ(report["source"].toString(), entry.source);
-        if (paper.pulsar || paper.companion) {
-            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-            expectAgrees(estimateOf(report, "pulsar_mass"), paper.pulsar, "pulsar mass");
-            expectAgrees(estimateOf(report, "companion_mass"), paper.companion, "companion mass");
-            expectAgrees(estimateOf(report, "total_mass"), paper.total, "total mass");
-        } else {
-            // The periastron advance alone: no masses, the total mass all the same.
-            EXPECT_EQ(run.exitCode, 4);
-            EXPECT_TRUE(report["masses"].isNull());
-            expectAgrees(report["total_mass_from_advance"].toObject(), paper.total, "total mass from the advance");
+        // Each epoch is held to its own paper's masses, as the entry is.
+        std::vector<const CatalogueEntry*> papers{&entry};
+        for (const CatalogueEntry& epoch : entry.epochs)
+            if (epoch.resource != entry.resource)
+                papers.push_back(&epoch);
+        for (const CatalogueEntry* paperEntry : papers) {
+            SCOPED_TRACE((entry.name + QLatin1Char(' ') + QString::number(paperEntry->year)).toStdString());
+            const PaperMasses& paper = paperEntry->paperMasses;
+            if (!paper.checked) {
+                EXPECT_FALSE(paper.remark.isEmpty()) << "an entry whose masses were not checked says why";
+                continue;
+            }
+            EXPECT_TRUE(paper.total || (paper.pulsar && paper.companion));
+            QStringList arguments{"--solve", "--json", "--example", entry.name};
+            if (paperEntry != &entry)
+                arguments << "--epoch" << QString::number(paperEntry->year);
+            const ProcessRun run = RunChart(arguments);
+            const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+            EXPECT_EQ(report["source"].toString(), paperEntry->source);
+            if (paper.pulsar || paper.companion) {
+                EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+                expectAgrees(estimateOf(report, "pulsar_mass"), paper.pulsar, "pulsar mass");
+                expectAgrees(estimateOf(report, "companion_mass"), paper.companion, "companion mass");
+                expectAgrees(estimateOf(report, "total_mass"), paper.total, "total mass");
+            } else {
+                // The periastron advance alone: no masses, the total mass all the same.
+                EXPECT_EQ(run.exitCode, 4);
+                EXPECT_TRUE(report["masses"].isNull());
+                expectAgrees(report["total_mass_from_advance"].toObject(), paper.total, "total mass from the advance");
+            }
         }
     }
 }
@@ -136,8 +146,11 @@ TEST(Catalogue, EveryTimingFileOfTheExamplesIsAnEntry)
     for (const QString& file : QDir(QStringLiteral(ORBELIN_EXAMPLES_DIR)).entryList({"*.par"}, QDir::Files))
         files.insert(QStringLiteral(":/examples/") + file);
     std::set<QString> resources;
-    for (const CatalogueEntry& entry : Catalogue())
+    for (const CatalogueEntry& entry : Catalogue()) {
         resources.insert(entry.resource);
+        for (const CatalogueEntry& epoch : entry.epochs)
+            resources.insert(epoch.resource);
+    }
     EXPECT_EQ(files, resources);
 }
 
@@ -253,6 +266,54 @@ QStringList csvFields(const QString& line)
 QJsonObject ownReport(const CatalogueEntry& entry)
 {
     return QJsonDocument::fromJson(RunChart({"--solve", "--json", "--example", entry.name}).out).object();
+}
+
+// The papers' epochs of B1913+16 and the Double Pulsar, oldest first, the
+// entry's own among them; --epoch reads the values of one, --history draws
+// them all side by side.
+TEST(CatalogueEpochs, ListedChosenAndDrawnSideBySide)
+{
+    const ProcessRun listing = RunChart({"--example", "J0737-3039A", "--list-epochs"});
+    EXPECT_EQ(listing.exitCode, 0);
+    EXPECT_EQ(listing.out, "2006  Kramer et al. 2006, Science 314, 97\n2021  Kramer et al. 2021, Phys. Rev. X 11, 041050\n");
+
+    const QJsonObject early = solveJson({"--example", "B1913+16", "--epoch", "2016"});
+    EXPECT_EQ(early["source"].toString(), QStringLiteral("Weisberg & Huang 2016, ApJ 829, 55"));
+    EXPECT_EQ(solveJson({"--example", "B1913+16", "--epoch", "2010"})["source"].toString(),
+              FindCatalogueEntry(QStringLiteral("B1913+16"))->source);
+
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("history.svg");
+    const ProcessRun drawn = RunChart({"--example", "J0737-3039A", "--history", "-o", svg, "--language", "en"});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("width=\"1800\"")) << "two pages of 900 side by side";
+    EXPECT_TRUE(text.contains("PSR J0737-3039A, 2006"));
+    EXPECT_TRUE(text.contains("PSR J0737-3039A, 2021"));
+}
+
+TEST(CatalogueEpochs, RefuseWhatTheyCannotDo)
+{
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--example", "B1913+16", "--epoch", "2003", "--solve"}, "has no epoch \"2003\""},
+        {{"--example", "B1534+12", "--history", "-o", "x.png"}, "the values of one paper only"},
+        {{"--example", "B1913+16", "--history", "--solve", "-o", "x.png"}, "give it with -o <file> alone"},
+        {{"--example", "B1913+16", "--history", "--epoch", "2016", "-o", "x.png"}, "give it without --epoch"},
+        {{"--par", "x.par", "--epoch", "2016", "--solve"}, "--epoch goes with --example"},
+        {{"--list-epochs"}, "--list-epochs goes with --example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProcessRun run = RunChart(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
 }
 
 TEST(CatalogueTable, HasEachEntrysOwnReport)
