@@ -77,8 +77,10 @@ std::vector<CatalogueRow> SolveCatalogue()
         std::variant<ParFile, ParFileError> read = ReadCatalogueEntry(entry);
         if (!std::holds_alternative<ParFile>(read))
             continue;
-        CatalogueRow row{&entry, std::get<ParFile>(std::move(read)), {}};
-        row.solution = SolvePulsarDiagram(row.file.system, optionsFor(entry)).solution;
+        CatalogueRow row{&entry, std::get<ParFile>(std::move(read)), {}, {}};
+        const MassSolutionOptions options = optionsFor(entry);
+        row.solution = SolvePulsarDiagram(row.file.system, options).solution;
+        row.span = SpanReportOf(row.file.system, options, row.solution, std::nullopt);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -111,7 +113,7 @@ std::string CatalogueTableJson(const std::vector<CatalogueRow>& rows)
 {
     std::string json = "{\"entries\": [";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::string report = ParReportJson(rows[i].file, rows[i].solution, sourceOf(rows[i]));
+        std::string report = ParReportJson(rows[i].file, rows[i].solution, sourceOf(rows[i]), rows[i].span);
         while (!report.empty() && report.back() == '\n')
             report.pop_back();
         json += (i ? ",\n" : "\n") + report;

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "params/par_file.h"
 #include "physics/mass_solution.h"
+#include "physics/timing_span.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct CatalogueRow {
     const CatalogueEntry* entry = nullptr;
     ParFile file;
     MassSolution solution;
+    SpanReport span; // when its effects that are not yet tests become tests, as --solve reports it
 };
 
 // In the catalogue's order; an entry whose file does not read (a fault of
