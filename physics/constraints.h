@@ -61,6 +61,25 @@ Real FromOrbit(const PredictionContext& context, Real pulsarMass, Real companion
     return OfOrbit(context.orbit, pulsarMass, companionMass);
 }
 
+// The chart's words are German in the sources, with their English in the
+// chart's translation file: lupdate reads this marker as it reads
+// QT_TRANSLATE_NOOP (see render/CMakeLists.txt), and the program sees the
+// German text itself.
+#define ORBELIN_CHART_WORD(context, text) text
+
+// How the chart, its legend and the window's readout quote a constraint: its
+// symbol, the name of its effect, and the factor and unit of the value as
+// timing papers give it.
+struct ConstraintDisplay {
+    const char* base;     // the symbol's letter, UTF-8
+    bool dotted;          // a time derivative
+    const char* index;    // the symbol's index, or ""
+    const char* effect;   // German name of the effect, behind ORBELIN_CHART_WORD
+    long double scale;    // value in the unit = measured * scale
+    const char* unit;     // "" for a number; "Msun" for the Sun sign
+    const char* exponent; // of the power of ten that the value is given in, or ""
+};
+
 struct Constraint {
     ConstraintId id;
     // The timing parameter that measures it; empty for the mass ratio, which
@@ -79,6 +98,11 @@ struct Constraint {
     ConstraintKind kind;
     Prediction predict;
     PredictionInDouble predictInDouble;
+    ConstraintDisplay display;
+    const char* helpAnchor; // its entry on the effects help page
+    // Joins a pair for the masses only when asked (--masses-from): the
+    // observed decay also holds kinematic contributions.
+    bool pairsOnlyOnRequest = false;
 };
 
 namespace constraint_needs {
@@ -96,35 +120,49 @@ inline constexpr std::uint32_t Blue = 0x0072B2, Vermillion = 0xD55E00, BluishGre
                                Yellow = 0xF0E442, Wine = 0x882255, Grey = 0x999999;
 } // namespace constraint_colours
 
-// Indexed by ConstraintId. Adding a constraint is one row.
+// Indexed by ConstraintId. Adding a constraint is its relation, its id above
+// and one row here, which the solver, the reports, the chart, its legend, the
+// window's readout and help and orbelin-chart's options all read; then its entry
+// on the help pages (app/help/effects_*.html, at its anchor) and the English of
+// its name (update_translations). A row without a form in locus_forms.cpp is
+// traced instead.
 inline constexpr std::array<Constraint, 9> Constraints = {{
     {ConstraintId::PeriastronAdvance, ParameterId::PeriastronAdvance, "OMDOT", "OMDOT", "ω̇", "periastron advance",
      constraint_needs::Eccentric, constraint_colours::Blue, ConstraintKind::Locus, FromOrbit<PeriastronAdvanceDegPerYear, long double>,
-     FromOrbit<in_double::PeriastronAdvanceDegPerYear, double>},
+     FromOrbit<in_double::PeriastronAdvanceDegPerYear, double>,
+     {"ω", true, "", ORBELIN_CHART_WORD("PulsarChart", "Periastrondrehung"), 1, ORBELIN_CHART_WORD("PulsarChart", "°/a"), ""}, "omdot"},
     {ConstraintId::TimeDilation, ParameterId::TimeDilation, "GAMMA", "GAMMA", "γ", "time dilation",
      constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, FromOrbit<TimeDilationSeconds, long double>,
-     FromOrbit<in_double::TimeDilationSeconds, double>},
+     FromOrbit<in_double::TimeDilationSeconds, double>,
+     {"γ", false, "", ORBELIN_CHART_WORD("PulsarChart", "Zeitdilatation"), 1e3L, "ms", ""}, "gamma"},
     {ConstraintId::OrbitalPeriodDecay, ParameterId::OrbitalPeriodDecay, "PBDOT", "PBDOT", "Ṗb", "orbital decay",
      constraint_needs::Eccentric, constraint_colours::BluishGreen, ConstraintKind::Locus, FromOrbit<OrbitalPeriodDecay, long double>,
-     FromOrbit<in_double::OrbitalPeriodDecay, double>},
+     FromOrbit<in_double::OrbitalPeriodDecay, double>,
+     {"P", true, "b", ORBELIN_CHART_WORD("PulsarChart", "Bahnzerfall"), 1e12L, "", "−12"}, "pbdot", true},
     {ConstraintId::ShapiroRange, ParameterId::CompanionMass, "M2", "M2", "r", "Shapiro range", {},
      constraint_colours::Orange, ConstraintKind::Locus, FromOrbit<ShapiroRangeCompanionMass, long double>,
-     FromOrbit<in_double::ShapiroRangeCompanionMass, double>},
+     FromOrbit<in_double::ShapiroRangeCompanionMass, double>,
+     {"r", false, "", ORBELIN_CHART_WORD("PulsarChart", "Shapiro-Reichweite"), 1, "Msun", ""}, "r"},
     {ConstraintId::ShapiroShape, ParameterId::ShapiroShape, "SINI", "SINI", "s", "Shapiro shape", constraint_needs::Projected,
      constraint_colours::ReddishPurple, ConstraintKind::Locus, FromOrbit<ShapiroShape, long double>,
-     FromOrbit<in_double::ShapiroShape, double>},
+     FromOrbit<in_double::ShapiroShape, double>,
+     {"s", false, "", ORBELIN_CHART_WORD("PulsarChart", "Shapiro-Form"), 1, "", ""}, "s"},
     {ConstraintId::OrthometricAmplitude, ParameterId::OrthometricAmplitude, "H3", "H3", "h3", "orthometric amplitude",
      constraint_needs::Projected, constraint_colours::SkyBlue, ConstraintKind::Locus, FromOrbit<OrthometricAmplitudeSeconds, long double>,
-     FromOrbit<in_double::OrthometricAmplitudeSeconds, double>},
+     FromOrbit<in_double::OrthometricAmplitudeSeconds, double>,
+     {"h", false, "3", ORBELIN_CHART_WORD("PulsarChart", "orthometrische Amplitude"), 1e6L, "µs", ""}, "h3"},
     {ConstraintId::OrthometricRatio, ParameterId::OrthometricRatio, "STIG", "STIG", "ς", "orthometric ratio",
      constraint_needs::Projected, constraint_colours::Yellow, ConstraintKind::Locus, FromOrbit<OrthometricRatio, long double>,
-     FromOrbit<in_double::OrthometricRatio, double>},
+     FromOrbit<in_double::OrthometricRatio, double>,
+     {"ς", false, "", ORBELIN_CHART_WORD("PulsarChart", "orthometrisches Verhältnis"), 1, "", ""}, "stig"},
     {ConstraintId::MassRatio, std::nullopt, "R", "R", "R", "mass ratio", {}, constraint_colours::Wine,
      ConstraintKind::Locus, FromOrbit<MassRatio, long double>,
-     FromOrbit<in_double::MassRatio, double>},
+     FromOrbit<in_double::MassRatio, double>,
+     {"R", false, "", ORBELIN_CHART_WORD("PulsarChart", "Massenverhältnis"), 1, "", ""}, "mass-ratio"},
     {ConstraintId::MassFunction, std::nullopt, "", "mass-function", "f", "mass function", constraint_needs::Projected,
      constraint_colours::Grey, ConstraintKind::ExcludedRegion, FromOrbit<EdgeOnMassFunctionMsun, long double>,
-     FromOrbit<in_double::EdgeOnMassFunctionMsun, double>},
+     FromOrbit<in_double::EdgeOnMassFunctionMsun, double>,
+     {"f", false, "", ORBELIN_CHART_WORD("PulsarChart", "Massenfunktion"), 1, "Msun", ""}, "mass-function"},
 }};
 
 constexpr const Constraint& ConstraintOf(ConstraintId id)

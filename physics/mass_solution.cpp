@@ -197,22 +197,21 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     } else {
         for (std::size_t i = 0; i < loci.size(); ++i)
             for (std::size_t j = i + 1; j < loci.size(); ++j)
-                if (loci[i].constraint->id != ConstraintId::OrbitalPeriodDecay &&
-                    loci[j].constraint->id != ConstraintId::OrbitalPeriodDecay)
+                if (!loci[i].constraint->pairsOnlyOnRequest && !loci[j].constraint->pairsOnlyOnRequest)
                     pairs.push_back({&loci[i], &loci[j]});
     }
     if (pairs.empty()) {
-        // Only PBDOT and one other: the observed decay also holds kinematic
-        // contributions, so it is paired only on request.
+        // Only an effect paired on request (the decay) and one other.
         const auto decay = std::find_if(loci.begin(), loci.end(), [](const MeasuredConstraint& mc) {
-            return mc.constraint->id == ConstraintId::OrbitalPeriodDecay;
+            return mc.constraint->pairsOnlyOnRequest;
         });
         if (loci.size() == 2 && decay != loci.end()) {
+            const std::string asked = decay->constraint->key;
             const std::string other = loci[decay == loci.begin() ? 1 : 0].constraint->key;
-            s.error = "Only PBDOT and " + other + " are measured: PBDOT joins a pair only when it is asked for "
-                      "(--masses-from PBDOT," + other + "), since the observed decay also holds kinematic "
-                      "contributions.";
-            s.failure = SolutionFailure{SolutionFailure::Kind::DecayPairsOnlyOnRequest, {"PBDOT", other}};
+            s.error = "Only " + asked + " and " + other + " are measured: " + asked + " joins a pair only when it is "
+                      "asked for (--masses-from " + asked + "," + other + "), since the observed decay also holds "
+                      "kinematic contributions.";
+            s.failure = SolutionFailure{SolutionFailure::Kind::DecayPairsOnlyOnRequest, {asked, other}};
         } else {
             s.error = "Fewer than two measured post-Keplerian effects: the masses cannot be found.";
             s.failure = SolutionFailure{SolutionFailure::Kind::TooFewEffects};

@@ -6,7 +6,7 @@
 #include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/catalogue_table_dialog.h"
 #include "app/pulsar/locale_numbers.h"
-#include "cli/catalogue_marks.h"
+#include "reports/catalogue_marks.h"
 #include "physics/mass_solution.h"
 #include "render/catalogue_documents.h"
 #include "app/pulsar/par_opening.h"

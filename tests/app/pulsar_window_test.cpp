@@ -16,7 +16,7 @@
 #include "app/pulsar/set_symbols.h"
 #include "app/pulsar/symbol_item_delegate.h"
 #include "app/pulsar/symbol_readout.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
 #include "pulsar_window_test_case.h"

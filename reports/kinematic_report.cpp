@@ -1,6 +1,6 @@
-#include "cli/kinematic_report.h"
+#include "reports/kinematic_report.h"
 
-#include "cli/report_numbers.h"
+#include "reports/report_numbers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "cli/catalogue_table.h"
+#include "reports/catalogue_table.h"
 
-#include "cli/par_report.h"
-#include "cli/report_numbers.h"
+#include "reports/par_report.h"
+#include "reports/report_numbers.h"
 #include "physics/constraints.h"
 #include "physics/pulsar_diagram.h"
 #include "physics/test_deviation.h"

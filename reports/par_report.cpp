@@ -1,7 +1,7 @@
-#include "cli/par_report.h"
+#include "reports/par_report.h"
 
-#include "cli/kinematic_report.h"
-#include "cli/report_numbers.h"
+#include "reports/kinematic_report.h"
+#include "reports/report_numbers.h"
 #include "params/visible_text.h"
 #include "physics/constraints.h"
 #include "physics/pk_effects.h"
