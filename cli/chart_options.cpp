@@ -249,6 +249,17 @@ struct Options {
         QStringLiteral("no-kinematic-correction"),
         QStringLiteral("With --par: compare PBDOT as observed, without subtracting the Shklovskii and Galactic terms "
                        "worked out from the file's position, proper motion and distance.")};
+    QCommandLineOption firstOrder{
+        QStringLiteral("first-order"),
+        QStringLiteral("With --par: predict the effects with general relativity's first-order relations, as older "
+                       "papers do, in place of the periastron advance at second order with the pulsar's spin-orbit "
+                       "term, the Shapiro shape from the relativistic semi-major axis, the decay's next order and "
+                       "the spin-down mass loss.")};
+    QCommandLineOption momentOfInertia{
+        QStringLiteral("moment-of-inertia"),
+        QStringLiteral("With --par: the pulsar's moment of inertia in 1e45 g cm^2, for its spin-orbit term and its "
+                       "mass loss (default 1.36, Lim, Holt & Stahulak 2019 for a neutron star of 1.338 Msun)."),
+        QStringLiteral("I")};
     QCommandLineOption distance{QStringLiteral("distance"),
                                 QStringLiteral("With --par: the pulsar's distance in kpc, in place of the file's PX or "
                                                "DIST, for the Shklovskii and Galactic terms of PBDOT."),
@@ -348,7 +359,7 @@ struct Options {
               &pulsar, &listBinaries,
               &catalogueTable, &csv, &catalogueChart, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
-              &distance, &distanceSigma, &galacticConstants, &verticalLaw, &projectSpan, &version})
+              &firstOrder, &momentOfInertia, &distance, &distanceSigma, &galacticConstants, &verticalLaw, &projectSpan, &version})
             parser.addOption(*option);
     }
 };
@@ -490,7 +501,8 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
 {
     for (const QCommandLineOption* option : {&options.massRatio, &options.massRatioSigma, &options.massesFrom,
                                              &options.pbdotCorrection, &options.pbdotCorrectionSigma,
-                                             &options.noKinematicCorrection, &options.distance,
+                                             &options.noKinematicCorrection, &options.firstOrder,
+                                             &options.momentOfInertia, &options.distance,
                                              &options.distanceSigma, &options.galacticConstants,
                                              &options.verticalLaw, &options.projectSpan})
         if (parser.isSet(*option) && !ReadsPulsar(request))
@@ -513,6 +525,18 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
 
     if (auto error = parseKinematicOptions(parser, options, request.kinematic))
         return error;
+
+    request.relations.order = parser.isSet(options.firstOrder) ? RelationOrder::First : RelationOrder::Second;
+    if (parser.isSet(options.momentOfInertia)) {
+        long double inertia = 0;
+        if (auto error = parseDecimalOption(parser, options.momentOfInertia, DecimalKind::Value, inertia))
+            return error;
+        if (!(inertia > 0 && inertia <= 100))
+            return QStringLiteral("--moment-of-inertia must be a number above 0 and at most 100 (1e45 g cm^2), not "
+                                  "\"%1\"")
+                .arg(parser.value(options.momentOfInertia));
+        request.relations.momentOfInertia = inertia;
+    }
 
     if (parser.isSet(options.projectSpan)) {
         long double years = 0;

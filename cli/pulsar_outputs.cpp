@@ -38,6 +38,7 @@ MassSolutionOptions SolveOptionsFor(const ChartRequest& request, const ParFile& 
     options.massRatio = massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
     options.kinematic = request.kinematic;
+    options.relations = request.relations;
     return options;
 }
 

@@ -257,6 +257,7 @@ void CatalogueWindowTest::tableSetsTheEntriesSideBySide()
         const CatalogueEntry* entry = FindCatalogueEntry(QLatin1String(name));
         const auto read = ReadCatalogueEntry(*entry);
         MassSolutionOptions options;
+        options.relations.order = RelationOrder::Second; // as the programs solve
         if (entry->massRatio)
             options.massRatio = entry->massRatio->measurement;
         const MassSolution solution = SolveMasses(std::get<ParFile>(read).system, options);

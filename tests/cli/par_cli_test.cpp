@@ -274,7 +274,8 @@ TEST_P(StraightLinesTest, CrossInEitherOrderAndHoldWithinSigma)
     QTemporaryDir dir;
     const QString par = writePar(dir, c.par);
     for (const QString& pair : {c.pair.join(','), QStringList{c.pair[1], c.pair[0]}.join(',')}) {
-        const QStringList arguments = QStringList{"--par", par, "--masses-from", pair} + c.ratio;
+        // The lines are first-order relations.
+        const QStringList arguments = QStringList{"--par", par, "--masses-from", pair, "--first-order"} + c.ratio;
         const QJsonObject report = solveJson(arguments);
         EXPECT_NEAR(valueOf(report, "pulsar_mass"), c.pulsarMass, 1e-9 * c.pulsarMass) << pair.toStdString();
         EXPECT_NEAR(valueOf(report, "companion_mass"), c.companionMass, 1e-9 * c.companionMass) << pair.toStdString();
@@ -392,7 +393,7 @@ TEST(ParPoints, WrittenPointsLieOnTheirLoci)
                                              {"M2", 1.2489}, {"SINI", 0.99974}, {"H3", 5.746e-6}, {"STIG", 0.9775},
                                              {"R", ratio}, {"mass-function", n * n * x * x * x / tsun}};
     const ProcessRun run = RunChart({"--par", par, "--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011",
-                                     "--points", dir.filePath("loci.csv")});
+                                     "--first-order", "--points", dir.filePath("loci.csv")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile csv(dir.filePath("loci.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
