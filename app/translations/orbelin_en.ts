@@ -654,6 +654,11 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
         <extracomment>%1 is how many times the timing so far, &quot;2.6&quot;.</extracomment>
         <translation>; a test after about %1 times the timing so far</translation>
     </message>
+    <message>
+        <source>Ṗb Massenverlust des Pulsars: %1 %2</source>
+        <extracomment>Beyond first order: the orbit&apos;s lengthening by the pulsar&apos;s spin-down mass loss, subtracted too; %2 is &quot;× 10⁻¹²&quot;.</extracomment>
+        <translation>Ṗb pulsar&apos;s mass loss: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>PulsarWindow</name>
