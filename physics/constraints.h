@@ -84,11 +84,11 @@ using Prediction = long double (*)(const PredictionContext& context, long double
 // The same in double precision, for sampling loci on a grid.
 using PredictionInDouble = double (*)(const PredictionContext& context, double pulsarMass, double companionMass);
 
-// A prediction of the orbit alone, as a row of the table takes it.
-template <auto OfOrbit, class Real>
-Real FromOrbit(const PredictionContext& context, Real pulsarMass, Real companionMass)
+// A relation of the orbit and the masses alone, as a row of the table takes it.
+template <auto Relation, class Real>
+Real FromRelation(const PredictionContext& context, Real pulsarMass, Real companionMass)
 {
-    return OfOrbit(context.orbit, pulsarMass, companionMass);
+    return Relation(context.orbit, pulsarMass, companionMass);
 }
 
 // The chart's words are German in the sources, with their English in the
@@ -110,27 +110,13 @@ struct ConstraintDisplay {
     const char* exponent; // of the power of ten that the value is given in, or ""
 };
 
-// A prediction of the order the context asks for: the first-order relation
-// of pk_effects.h in either precision, or the one beyond it.
-template <class Real>
-Real FirstOrderOrDouble(long double (*extended)(const Orbit&, long double, long double),
-                        double (*inDouble)(const Orbit&, double, double), const Orbit& orbit, Real pulsarMass,
-                        Real companionMass)
-{
-    if constexpr (std::is_same_v<Real, double>)
-        return inDouble(orbit, pulsarMass, companionMass);
-    else
-        return extended(orbit, pulsarMass, companionMass);
-}
-
 // The periastron advance: at second order with the pulsar's spin-orbit
 // (Lense-Thirring) term where the spin is known.
 template <class Real>
 Real OrderedAdvance(const PredictionContext& context, Real pulsarMass, Real companionMass)
 {
     if (context.order == RelationOrder::First)
-        return FirstOrderOrDouble<Real>(PeriastronAdvanceDegPerYear, in_double::PeriastronAdvanceDegPerYear,
-                                        context.orbit, pulsarMass, companionMass);
+        return PeriastronAdvanceDegPerYear(context.orbit, pulsarMass, companionMass);
     Real advance = higher_order::PeriastronAdvanceSecondOrderDegPerYear(context.orbit, pulsarMass, companionMass);
     if (context.spin)
         advance += higher_order::LenseThirringAdvanceDegPerYear(context.orbit, *context.spin, pulsarMass,
@@ -143,8 +129,7 @@ template <class Real>
 Real OrderedDecay(const PredictionContext& context, Real pulsarMass, Real companionMass)
 {
     if (context.order == RelationOrder::First)
-        return FirstOrderOrDouble<Real>(OrbitalPeriodDecay, in_double::OrbitalPeriodDecay, context.orbit,
-                                        pulsarMass, companionMass);
+        return OrbitalPeriodDecay(context.orbit, pulsarMass, companionMass);
     return higher_order::OrbitalPeriodDecayNextOrder(context.orbit, pulsarMass, companionMass);
 }
 
@@ -153,8 +138,7 @@ template <class Real>
 Real OrderedShape(const PredictionContext& context, Real pulsarMass, Real companionMass)
 {
     if (context.order == RelationOrder::First)
-        return FirstOrderOrDouble<Real>(ShapiroShape, in_double::ShapiroShape, context.orbit, pulsarMass,
-                                        companionMass);
+        return ShapiroShape(context.orbit, pulsarMass, companionMass);
     return higher_order::ShapiroShapeRelativistic(context.orbit, pulsarMass, companionMass);
 }
 
@@ -163,8 +147,7 @@ template <class Real>
 Real OrderedOrthometricRatio(const PredictionContext& context, Real pulsarMass, Real companionMass)
 {
     if (context.order == RelationOrder::First)
-        return FirstOrderOrDouble<Real>(OrthometricRatio, in_double::OrthometricRatio, context.orbit, pulsarMass,
-                                        companionMass);
+        return OrthometricRatio(context.orbit, pulsarMass, companionMass);
     const Real s = OrderedShape(context, pulsarMass, companionMass);
     return s / (1 + std::sqrt((1 - s) * (1 + s)));
 }
@@ -173,16 +156,9 @@ template <class Real>
 Real OrderedOrthometricAmplitude(const PredictionContext& context, Real pulsarMass, Real companionMass)
 {
     if (context.order == RelationOrder::First)
-        return FirstOrderOrDouble<Real>(OrthometricAmplitudeSeconds, in_double::OrthometricAmplitudeSeconds,
-                                        context.orbit, pulsarMass, companionMass);
+        return OrthometricAmplitudeSeconds(context.orbit, pulsarMass, companionMass);
     const Real stig = OrderedOrthometricRatio(context, pulsarMass, companionMass);
     return Real(constants::SunMassTime) * companionMass * stig * stig * stig;
-}
-
-template <auto Relation, class Real>
-Real FromRelation(const PredictionContext& context, Real pulsarMass, Real companionMass)
-{
-    return Relation(context.orbit, pulsarMass, companionMass);
 }
 
 struct Constraint {
@@ -242,16 +218,16 @@ inline constexpr std::array<Constraint, 11> Constraints = {{
      OrderedAdvance<double>,
      {"ω", true, "", ORBELIN_CHART_WORD("PulsarChart", "Periastrondrehung"), 1, ORBELIN_CHART_WORD("PulsarChart", "°/a"), ""}, "omdot"},
     {ConstraintId::TimeDilation, ParameterId::TimeDilation, "GAMMA", "GAMMA", "γ", "time dilation",
-     constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, FromOrbit<TimeDilationSeconds, long double>,
-     FromOrbit<in_double::TimeDilationSeconds, double>,
+     constraint_needs::Eccentric, constraint_colours::Vermillion, ConstraintKind::Locus, FromRelation<TimeDilationSeconds<long double>, long double>,
+     FromRelation<TimeDilationSeconds<double>, double>,
      {"γ", false, "", ORBELIN_CHART_WORD("PulsarChart", "Zeitdilatation"), 1e3L, "ms", ""}, "gamma"},
     {ConstraintId::OrbitalPeriodDecay, ParameterId::OrbitalPeriodDecay, "PBDOT", "PBDOT", "Ṗb", "orbital decay",
      constraint_needs::Eccentric, constraint_colours::BluishGreen, ConstraintKind::Locus, OrderedDecay<long double>,
      OrderedDecay<double>,
      {"P", true, "b", ORBELIN_CHART_WORD("PulsarChart", "Bahnzerfall"), 1e12L, "", "−12"}, "pbdot", true},
     {ConstraintId::ShapiroRange, ParameterId::CompanionMass, "M2", "M2", "r", "Shapiro range", {},
-     constraint_colours::Orange, ConstraintKind::Locus, FromOrbit<ShapiroRangeCompanionMass, long double>,
-     FromOrbit<in_double::ShapiroRangeCompanionMass, double>,
+     constraint_colours::Orange, ConstraintKind::Locus, FromRelation<ShapiroRangeCompanionMass<long double>, long double>,
+     FromRelation<ShapiroRangeCompanionMass<double>, double>,
      {"r", false, "", ORBELIN_CHART_WORD("PulsarChart", "Shapiro-Reichweite"), 1, "Msun", ""}, "r"},
     {ConstraintId::ShapiroShape, ParameterId::ShapiroShape, "SINI", "SINI", "s", "Shapiro shape", constraint_needs::Projected,
      constraint_colours::ReddishPurple, ConstraintKind::Locus, OrderedShape<long double>,
@@ -266,12 +242,12 @@ inline constexpr std::array<Constraint, 11> Constraints = {{
      OrderedOrthometricRatio<double>,
      {"ς", false, "", ORBELIN_CHART_WORD("PulsarChart", "orthometrisches Verhältnis"), 1, "", ""}, "stig"},
     {ConstraintId::MassRatio, std::nullopt, "R", "R", "R", "mass ratio", {}, constraint_colours::Wine,
-     ConstraintKind::Locus, FromOrbit<MassRatio, long double>,
-     FromOrbit<in_double::MassRatio, double>,
+     ConstraintKind::Locus, FromRelation<MassRatio<long double>, long double>,
+     FromRelation<MassRatio<double>, double>,
      {"R", false, "", ORBELIN_CHART_WORD("PulsarChart", "Massenverhältnis"), 1, "", ""}, "mass-ratio"},
     {ConstraintId::MassFunction, std::nullopt, "", "mass-function", "f", "mass function", constraint_needs::Projected,
-     constraint_colours::Grey, ConstraintKind::ExcludedRegion, FromOrbit<EdgeOnMassFunctionMsun, long double>,
-     FromOrbit<in_double::EdgeOnMassFunctionMsun, double>,
+     constraint_colours::Grey, ConstraintKind::ExcludedRegion, FromRelation<EdgeOnMassFunctionMsun<long double>, long double>,
+     FromRelation<EdgeOnMassFunctionMsun<double>, double>,
      {"f", false, "", ORBELIN_CHART_WORD("PulsarChart", "Massenfunktion"), 1, "Msun", ""}, "mass-function"},
     {ConstraintId::OrbitDeformationRadial, ParameterId::OrbitDeformationRadial, "DR", "DR", "δr", "radial orbit deformation",
      constraint_needs::Period, constraint_colours::Indigo, ConstraintKind::Locus,

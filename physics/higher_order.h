@@ -5,7 +5,6 @@
 #include "physics/pk_effects.h"
 
 #include <cmath>
-#include <type_traits>
 
 // The relations the precise timing papers use beyond the first
 // post-Newtonian order, as pure functions of the Keplerian orbit and the two
@@ -24,28 +23,11 @@ struct PulsarSpin {
 
 namespace higher_order {
 
-// The cube root in the precision Real: the double one, and for extended one
-// Newton step from it, which doubles its digits. cbrtl is several times
-// slower, and a solve evaluates these relations thousands of times.
-template <class Real>
-Real CubeRootOf(Real x)
-{
-    const double y = CubeRoot(static_cast<double>(x));
-    if constexpr (std::is_same_v<Real, double>) {
-        return y;
-    } else {
-        if (y == 0 || !std::isfinite(y))
-            return std::cbrt(x);
-        const Real r = y;
-        return r - (r * r * r - x) / (3 * r * r);
-    }
-}
-
 template <class Real>
 Real Beta(const Orbit& orbit, Real totalMass)
 {
     const Real n = Real(constants::TwoPi) / Real(orbit.periodSeconds);
-    return CubeRootOf<Real>(Real(constants::SunMassTime) * totalMass * n);
+    return CubeRootIn<Real>(Real(constants::SunMassTime) * totalMass * n);
 }
 
 // The second-order factor of the periastron advance (Damour & Schafer 1988,
@@ -108,7 +90,7 @@ Real RelativisticSemiMajorAxisSeconds(const Orbit& orbit, Real pulsarMass, Real 
     const Real n = Real(constants::TwoPi) / Real(orbit.periodSeconds);
     const Real totalMass = pulsarMass + companionMass;
     const Real massTime = Real(constants::SunMassTime) * totalMass;
-    const Real newtonian = CubeRootOf<Real>(massTime / (n * n));
+    const Real newtonian = CubeRootIn<Real>(massTime / (n * n));
     const Real k = (pulsarMass * companionMass / (totalMass * totalMass) - 9) * massTime / 2;
     const Real cube = newtonian * newtonian * newtonian;
     Real axis = newtonian + 2 * k / 3;
