@@ -6,7 +6,7 @@
 #include "app/pulsar/pulsar_windows.h"
 #include "app/window_language.h"
 #include "assets/pictures.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 
 #include <QCoreApplication>
 

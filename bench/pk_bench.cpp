@@ -34,7 +34,11 @@ void solveDoublePulsar(benchmark::State& state)
 // plotSurfaceCopy (app_bench.cpp) in the same run: at most half of it, the
 // loci's forms giving the crossings' guesses without a grid.
 //   orbelin_bench --benchmark_filter='plotSurfaceCopy|parseAndSolve'
-void parseAndSolveDoublePulsarPar(benchmark::State& state)
+// The relations as the programs take them by default (beyond first order,
+// with the spin-orbit term and the mass loss) against --first-order: the
+// new terms should cost at most 1.2 times the first-order solve.
+//   orbelin_bench --benchmark_filter='parseAndSolveDoublePulsarPar'
+void parseAndSolveDoublePulsarPar(benchmark::State& state, RelationOrder order)
 {
     std::ifstream file(ORBELIN_EXAMPLES_DIR "/J0737-3039A.par");
     std::stringstream text;
@@ -42,6 +46,7 @@ void parseAndSolveDoublePulsarPar(benchmark::State& state)
     const std::string par = text.str();
     MassSolutionOptions options;
     options.massRatio = Measurement{1.0714L, 0.0011L};
+    options.relations.order = order;
     for (auto _ : state) {
         const auto parsed = ParseParText(par, "J0737-3039A.par");
         const ParFile* read = std::get_if<ParFile>(&parsed);
@@ -119,7 +124,8 @@ void traceDoublePulsarLoci(benchmark::State& state)
 } // namespace
 
 BENCHMARK(solveDoublePulsar)->Unit(benchmark::kMicrosecond);
-BENCHMARK(parseAndSolveDoublePulsarPar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parseAndSolveDoublePulsarPar, first_order, RelationOrder::First)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parseAndSolveDoublePulsarPar, second_order, RelationOrder::Second)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913, "B1913+16.par", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913_without_terms, "B1913+16.par", false)
     ->Unit(benchmark::kMillisecond);

@@ -1,9 +1,9 @@
 #include "cli/chart_options.h"
 
-#include "cli/catalogue_database.h"
-#include "cli/catalogue_table.h"
+#include "reports/catalogue_database.h"
+#include "reports/catalogue_table.h"
 #include "files/output_files.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 #include "params/number_limits.h"
 #include "params/quantity_text.h"
 #include "params/text_fault.h"
@@ -31,6 +31,32 @@ const char* const Description =
     "Exit codes: 0 done, 1 a file could not be written, 2 invalid options or an\n"
     "unreadable par file, 3 floating-point fault (orbital period or eccentricity 0),\n"
     "4 --solve found no crossing of the loci that give the masses.";
+
+// The par keys of the effects that draw a locus, in the table's order: what
+// --masses-from and --hide take, listed from the table so that a new row's key
+// is offered at once.
+QStringList locusKeys()
+{
+    QStringList keys;
+    for (const Constraint& constraint : Constraints)
+        if (constraint.kind == ConstraintKind::Locus)
+            keys << QString::fromLatin1(constraint.key);
+    return keys;
+}
+
+// "OMDOT, GAMMA, PBDOT, ...".
+QString allLocusKeys()
+{
+    return locusKeys().join(QStringLiteral(", "));
+}
+
+// "OMDOT,GAMMA (also PBDOT, ...)": a pair as the options take it, and the rest.
+QString locusKeysByExample()
+{
+    const QStringList keys = locusKeys();
+    return keys[0] + QLatin1Char(',') + keys[1] + QStringLiteral(" (also ") + keys.mid(2).join(QStringLiteral(", ")) +
+           QLatin1Char(')');
+}
 
 QString decimalText(QuantityId q, const Digits& digits)
 {
@@ -132,8 +158,8 @@ struct Options {
                              QStringLiteral("text")};
     QCommandLineOption hide{
         QStringLiteral("hide"),
-        QStringLiteral("With --par and -o: leave out these effects' loci and legend lines, as par keys (OMDOT, GAMMA, "
-                       "PBDOT, M2, SINI, H3, STIG, R), or mass-function for the region where sin i would exceed 1."),
+        QStringLiteral("With --par and -o: leave out these effects' loci and legend lines, as par keys (") +
+            allLocusKeys() + QStringLiteral("), or mass-function for the region where sin i would exceed 1."),
         QStringLiteral("key,...")};
     QCommandLineOption solve{
         QStringLiteral("solve"),
@@ -206,9 +232,10 @@ struct Options {
                                       QStringLiteral("sigma")};
     QCommandLineOption massesFrom{
         QStringLiteral("masses-from"),
-        QStringLiteral("With --par: the two effects whose crossing gives the masses, as par keys, such as "
-                       "OMDOT,GAMMA (also PBDOT, M2, SINI, H3, STIG, R). Default: the measured pair with the "
-                       "smallest uncertainty of the pulsar mass, PBDOT not included."),
+        QStringLiteral("With --par: the two effects whose crossing gives the masses, as par keys, such as ") +
+            locusKeysByExample() +
+            QStringLiteral(". Default: the measured pair with the smallest uncertainty of the pulsar mass, PBDOT not "
+                           "included."),
         QStringLiteral("key,key")};
     QCommandLineOption pbdotCorrection{
         QStringLiteral("pbdot-correction"),
@@ -222,6 +249,17 @@ struct Options {
         QStringLiteral("no-kinematic-correction"),
         QStringLiteral("With --par: compare PBDOT as observed, without subtracting the Shklovskii and Galactic terms "
                        "worked out from the file's position, proper motion and distance.")};
+    QCommandLineOption firstOrder{
+        QStringLiteral("first-order"),
+        QStringLiteral("With --par: predict the effects with general relativity's first-order relations, as older "
+                       "papers do, in place of the periastron advance at second order with the pulsar's spin-orbit "
+                       "term, the Shapiro shape from the relativistic semi-major axis, the decay's next order and "
+                       "the spin-down mass loss.")};
+    QCommandLineOption momentOfInertia{
+        QStringLiteral("moment-of-inertia"),
+        QStringLiteral("With --par: the pulsar's moment of inertia in 1e45 g cm^2, for its spin-orbit term and its "
+                       "mass loss (default 1.36, Lim, Holt & Stahulak 2019 for a neutron star of 1.338 Msun)."),
+        QStringLiteral("I")};
     QCommandLineOption distance{QStringLiteral("distance"),
                                 QStringLiteral("With --par: the pulsar's distance in kpc, in place of the file's PX or "
                                                "DIST, for the Shklovskii and Galactic terms of PBDOT."),
@@ -321,7 +359,7 @@ struct Options {
               &pulsar, &listBinaries,
               &catalogueTable, &csv, &catalogueChart, &massRatio,
               &massRatioSigma, &massesFrom, &pbdotCorrection, &pbdotCorrectionSigma, &noKinematicCorrection,
-              &distance, &distanceSigma, &galacticConstants, &verticalLaw, &projectSpan, &version})
+              &firstOrder, &momentOfInertia, &distance, &distanceSigma, &galacticConstants, &verticalLaw, &projectSpan, &version})
             parser.addOption(*option);
     }
 };
@@ -463,7 +501,8 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
 {
     for (const QCommandLineOption* option : {&options.massRatio, &options.massRatioSigma, &options.massesFrom,
                                              &options.pbdotCorrection, &options.pbdotCorrectionSigma,
-                                             &options.noKinematicCorrection, &options.distance,
+                                             &options.noKinematicCorrection, &options.firstOrder,
+                                             &options.momentOfInertia, &options.distance,
                                              &options.distanceSigma, &options.galacticConstants,
                                              &options.verticalLaw, &options.projectSpan})
         if (parser.isSet(*option) && !ReadsPulsar(request))
@@ -487,6 +526,18 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
     if (auto error = parseKinematicOptions(parser, options, request.kinematic))
         return error;
 
+    request.relations.order = parser.isSet(options.firstOrder) ? RelationOrder::First : RelationOrder::Second;
+    if (parser.isSet(options.momentOfInertia)) {
+        long double inertia = 0;
+        if (auto error = parseDecimalOption(parser, options.momentOfInertia, DecimalKind::Value, inertia))
+            return error;
+        if (!(inertia > 0 && inertia <= 100))
+            return QStringLiteral("--moment-of-inertia must be a number above 0 and at most 100 (1e45 g cm^2), not "
+                                  "\"%1\"")
+                .arg(parser.value(options.momentOfInertia));
+        request.relations.momentOfInertia = inertia;
+    }
+
     if (parser.isSet(options.projectSpan)) {
         long double years = 0;
         if (auto error = parseDecimalOption(parser, options.projectSpan, DecimalKind::Value, years))
@@ -507,9 +558,7 @@ std::optional<QString> parsePulsarOptions(const QCommandLineParser& parser, cons
         for (const QString& key : keys) {
             const Constraint* constraint = ConstraintWithKey(key.toLatin1().constData());
             if (!constraint || constraint->kind != ConstraintKind::Locus)
-                return QStringLiteral("--masses-from: \"%1\" is not an effect; give two of OMDOT, GAMMA, PBDOT, "
-                                      "M2, SINI, H3, STIG, R")
-                    .arg(key);
+                return QStringLiteral("--masses-from: \"%1\" is not an effect; give two of %2").arg(key, allLocusKeys());
         }
         request.massesFrom = std::array{keys[0].toStdString(), keys[1].toStdString()};
     }
@@ -787,9 +836,9 @@ ParsedOptions ParseChartOptions(const QStringList& arguments)
             if (!constraint)
                 constraint = ConstraintWithRowKey(key.toUpper().toStdString());
             if (!constraint)
-                return invalid(QStringLiteral("--hide: \"%1\" is not an effect; give par keys such as OMDOT,GAMMA "
-                                              "(also PBDOT, M2, SINI, H3, STIG, R) or mass-function")
-                                   .arg(key));
+                return invalid(QStringLiteral("--hide: \"%1\" is not an effect; give par keys such as %2 or "
+                                              "mass-function")
+                                   .arg(key, locusKeysByExample()));
             request.hiddenKeys.emplace_back(constraint->rowKey);
         }
     if (parser.isSet(options.catalogueChart)) {

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "params/binary_system.h"
 #include "params/quantity.h"
+#include "physics/constraints.h"
 #include "physics/kinematic_correction.h"
 #include "physics/mass_range.h"
 
@@ -57,6 +58,8 @@ struct ChartRequest {
     std::optional<std::array<std::string, 2>> massesFrom;   // par keys of the pair that gives the masses
     std::optional<Measurement> pbdotCorrection;             // s/s, subtracted from the observed PBDOT
     KinematicOptions kinematic; // the Shklovskii and Galactic terms of PBDOT: distance, model, on or off
+    // The relations of the predictions: beyond first order unless --first-order.
+    Relations relations{RelationOrder::Second};
     std::optional<long double> projectSpanYears; // --project-span: the uncertainties as after this many years of timing
     bool history = false; // --history: every epoch of the example side by side
 

@@ -1,7 +1,7 @@
 #include "cli/pulsar_outputs.h"
 
-#include "cli/catalogue_database.h"
-#include "cli/par_report.h"
+#include "reports/catalogue_database.h"
+#include "reports/par_report.h"
 #include "cli/points_csv.h"
 #include "physics/pulsar_diagram.h"
 #include "physics/timing_span.h"
@@ -38,6 +38,7 @@ MassSolutionOptions SolveOptionsFor(const ChartRequest& request, const ParFile& 
     options.massRatio = massRatio;
     options.pbdotCorrection = request.pbdotCorrection;
     options.kinematic = request.kinematic;
+    options.relations = request.relations;
     return options;
 }
 

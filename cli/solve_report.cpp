@@ -1,6 +1,6 @@
 #include "cli/solve_report.h"
 
-#include "cli/report_numbers.h"
+#include "reports/report_numbers.h"
 #include "params/quantity.h"
 #include "physics/classic/curves.h"
 

@@ -34,6 +34,11 @@ enum class ParameterId {
     OrthometricH4,          // H4, seconds
     OrthometricRatio,       // STIG, STIGMA, VARSIGMA
     TotalMass,              // MTOT, solar masses (DDGR)
+    SpinFrequency,          // F0, Hz: the spin-orbit and mass-loss terms beyond first order
+    SpinFrequencyDerivative, // F1, Hz per second
+    SpinPeriod,             // P0, seconds, where a file gives no F0
+    OrbitDeformationRadial, // DR, the relativistic deformation of the orbit
+    OrbitDeformationAngular, // DTH, DTHETA
 };
 
 struct ParameterFacts {
@@ -51,10 +56,11 @@ namespace parameter_aliases {
 inline constexpr const char* Eccentricity[] = {"E"};
 inline constexpr const char* SemiMajorAxisChange[] = {"A1DOT"};
 inline constexpr const char* OrthometricRatio[] = {"STIGMA", "VARSIGMA"};
+inline constexpr const char* OrbitDeformationAngular[] = {"DTHETA"};
 } // namespace parameter_aliases
 
 // Indexed by ParameterId. Adding a parameter the diagram can use is one row.
-inline constexpr std::array<ParameterFacts, 17> Parameters = {{
+inline constexpr std::array<ParameterFacts, 22> Parameters = {{
     {ParameterId::OrbitalPeriod, "PB", {}, "d", 0, "Orbital period"},
     {ParameterId::ProjectedSemiMajorAxis, "A1", {}, "lt-s", 0, "Projected semi-major axis of the pulsar orbit"},
     {ParameterId::Eccentricity, "ECC", parameter_aliases::Eccentricity, "", 0, "Eccentricity"},
@@ -74,6 +80,12 @@ inline constexpr std::array<ParameterFacts, 17> Parameters = {{
     {ParameterId::OrthometricRatio, "STIG", parameter_aliases::OrthometricRatio, "", 0,
      "Orthometric ratio of the Shapiro delay"},
     {ParameterId::TotalMass, "MTOT", {}, "Msun", 0, "Total mass of the system"},
+    {ParameterId::SpinFrequency, "F0", {}, "Hz", 0, "Spin frequency of the pulsar"},
+    {ParameterId::SpinFrequencyDerivative, "F1", {}, "Hz/s", 0, "Spin frequency derivative"},
+    {ParameterId::SpinPeriod, "P0", {}, "s", 0, "Spin period of the pulsar"},
+    {ParameterId::OrbitDeformationRadial, "DR", {}, "", 0, "Relativistic deformation of the orbit, radial"},
+    {ParameterId::OrbitDeformationAngular, "DTH", parameter_aliases::OrbitDeformationAngular, "", 0,
+     "Relativistic deformation of the orbit, angular"},
 }};
 
 inline constexpr std::size_t ParameterCount = Parameters.size();

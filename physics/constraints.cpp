@@ -34,19 +34,38 @@ Measurement massFunctionOf(const BinarySystem& system, const Orbit& orbit)
 
 } // namespace
 
-std::optional<PredictionContext> PredictionContextOf(const BinarySystem& system)
+std::optional<PredictionContext> PredictionContextOf(const BinarySystem& system, const Relations& relations)
 {
     const std::optional<Orbit> orbit = OrbitOf(system);
-    return orbit ? std::optional<PredictionContext>(*orbit) : std::nullopt;
+    if (!orbit)
+        return std::nullopt;
+    PredictionContext context(*orbit);
+    context.order = relations.order;
+    if (relations.order != RelationOrder::First)
+        context.spin = SpinOf(system, relations.momentOfInertia);
+    return context;
+}
+
+std::optional<PulsarSpin> SpinOf(const BinarySystem& system, long double momentOfInertia)
+{
+    long double frequency = 0;
+    if (const auto& f0 = system[ParameterId::SpinFrequency])
+        frequency = f0->value;
+    else if (const auto& p0 = system[ParameterId::SpinPeriod]; p0 && p0->value > 0)
+        frequency = 1 / p0->value;
+    if (!(frequency > 0) || !std::isfinite(frequency))
+        return std::nullopt;
+    const auto& f1 = system[ParameterId::SpinFrequencyDerivative];
+    return PulsarSpin{frequency, f1 ? f1->value : 0, momentOfInertia * MomentOfInertiaUnitKgM2};
 }
 
 std::vector<MeasuredConstraint> MeasuredConstraints(const BinarySystem& system,
-                                                    const std::optional<Measurement>& massRatio)
+                                                    const std::optional<Measurement>& massRatio, RelationOrder order)
 {
     std::vector<MeasuredConstraint> measured;
     const std::optional<Orbit> orbit = OrbitOf(system);
     for (const Constraint& constraint : Constraints) {
-        if (!hasEverythingItNeeds(system, constraint) || (!constraint.needs.empty() && !orbit))
+        if ((constraint.beyondFirstOrder && order == RelationOrder::First) || !hasEverythingItNeeds(system, constraint) || (!constraint.needs.empty() && !orbit))
             continue;
         if (constraint.id == ConstraintId::MassRatio) {
             // One given wins over the file's MASS_Q.
@@ -86,7 +105,8 @@ bool IsHiddenBy(const std::vector<std::string>& hiddenKeys, const Constraint& co
 
 std::vector<MeasuredConstraint> MeasuredEffects(const BinarySystem& system, const EffectCorrections& corrections)
 {
-    std::vector<MeasuredConstraint> effects = MeasuredConstraints(system, corrections.massRatio);
+    std::vector<MeasuredConstraint> effects =
+        MeasuredConstraints(system, corrections.massRatio, corrections.relations.order);
     if (corrections.pbdotCorrection)
         for (MeasuredConstraint& effect : effects)
             if (effect.constraint->id == ConstraintId::OrbitalPeriodDecay) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 // The cube root of a double to 1e-13 relative, faster than std::cbrt, which
 // the loci call hundreds of thousands of times: a first guess within a few
@@ -22,4 +23,21 @@ inline double CubeRoot(double x)
         y *= (y3 + 2 * a) / (2 * y3 + a);
     }
     return std::copysign(y, x);
+}
+
+// The cube root in the precision Real: CubeRoot for double; for extended,
+// one Newton step from it, which doubles the digits. Several times faster
+// than cbrtl, and the masses evaluate the relations thousands of times.
+// Zero, infinities, NaN and numbers beyond the double range take std::cbrt.
+template <class Real>
+Real CubeRootIn(Real x)
+{
+    if constexpr (std::is_same_v<Real, double>) {
+        return CubeRoot(x);
+    } else {
+        const Real y = CubeRoot(static_cast<double>(x));
+        if (y == 0 || !std::isfinite(y) || !std::isfinite(static_cast<double>(x)))
+            return std::cbrt(x);
+        return y - (y * y * y - x) / (3 * y * y);
+    }
 }

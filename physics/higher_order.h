@@ -1,6 +1,7 @@
 #pragma once
 
 #include "params/constants.h"
+#include "physics/cube_root.h"
 #include "physics/pk_effects.h"
 
 #include <cmath>
@@ -26,7 +27,7 @@ template <class Real>
 Real Beta(const Orbit& orbit, Real totalMass)
 {
     const Real n = Real(constants::TwoPi) / Real(orbit.periodSeconds);
-    return std::cbrt(Real(constants::SunMassTime) * totalMass * n);
+    return CubeRootIn<Real>(Real(constants::SunMassTime) * totalMass * n);
 }
 
 // The second-order factor of the periastron advance (Damour & Schafer 1988,
@@ -79,20 +80,25 @@ Real LenseThirringAdvanceDegPerYear(const Orbit& orbit, const PulsarSpin& spin, 
 // The relativistic semi-major axis of the relative orbit, light-seconds
 // (Damour & Deruelle 1986, as the DDGR model uses it):
 //   a_R = (Tsun M / n^2)^(1/3) [1 + (X_A X_B - 9) Tsun M / (2 a_R)]^(2/3),
-// solved by iteration from the Newtonian axis; the correction is of order
-// beta^2, so each step gains that factor and four steps reach long double.
+// solved from the Newtonian axis N: a^3 = N^3 (1 + k / a)^2 with k = (X_A X_B
+// - 9) Tsun M / 2, by Newton's method from a = N (1 + 2k / 3N). The start is
+// off by (k / N)^2 ~ beta^4, so two steps reach long double; no cube root
+// but N's, for the solve evaluates s thousands of times.
 template <class Real>
 Real RelativisticSemiMajorAxisSeconds(const Orbit& orbit, Real pulsarMass, Real companionMass)
 {
     const Real n = Real(constants::TwoPi) / Real(orbit.periodSeconds);
     const Real totalMass = pulsarMass + companionMass;
     const Real massTime = Real(constants::SunMassTime) * totalMass;
-    const Real newtonian = std::cbrt(massTime / (n * n));
-    const Real coupling = pulsarMass * companionMass / (totalMass * totalMass) - 9;
-    Real axis = newtonian;
-    for (int step = 0; step < 6; ++step) {
-        const Real factor = std::cbrt(1 + coupling * massTime / (2 * axis));
-        axis = newtonian * factor * factor;
+    const Real newtonian = CubeRootIn<Real>(massTime / (n * n));
+    const Real k = (pulsarMass * companionMass / (totalMass * totalMass) - 9) * massTime / 2;
+    const Real cube = newtonian * newtonian * newtonian;
+    Real axis = newtonian + 2 * k / 3;
+    for (int step = 0; step < 2; ++step) {
+        const Real stretch = 1 + k / axis;
+        const Real residual = axis * axis * axis - cube * stretch * stretch;
+        const Real slope = 3 * axis * axis + 2 * cube * stretch * k / (axis * axis);
+        axis -= residual / slope;
     }
     return axis;
 }

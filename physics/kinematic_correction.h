@@ -49,6 +49,10 @@ struct KinematicCorrection {
     // The position in Galactic coordinates, when the terms could be worked
     // out from the astrometry: the kinematic distance reuses it.
     std::optional<GalacticDirection> direction;
+    // Beyond first order: the lengthening of the orbit by the pulsar's
+    // spin-down mass loss, s/s, subtracted with the terms above (and counted
+    // in their total and the intrinsic decay).
+    std::optional<Estimate> massLoss;
     std::string model;              // English, the Galactic model's sources
     std::vector<std::string> notes; // English: what was missing or assumed
 };

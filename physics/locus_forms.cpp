@@ -58,7 +58,13 @@ double sineOfStig(double stig)
 
 // The scale of the ray form: ln(value / A), A from the prediction at the
 // reference masses m_P = m_C = 1/2 (M = 1, rho = 1, g = 2^q 3^r). Empty
-// where the value and the prediction differ in sign.
+// where the value and the prediction differ in sign. The first-order
+// relations are these power laws exactly; beyond first order a relation
+// departs from its law by a factor 1 + O(beta^2) that grows with the mass,
+// so the scale is taken again where the locus crosses the ray of equal
+// masses: the form is then exact there, and off elsewhere only by how that
+// factor changes with the mass ratio (a few parts in a million for the
+// Double Pulsar), well inside what Newton's method starts from.
 std::optional<double> lnScaleOf(PredictionInDouble predict, const PredictionContext& context, double value,
                                 const Scaling& s)
 {
@@ -66,7 +72,15 @@ std::optional<double> lnScaleOf(PredictionInDouble predict, const PredictionCont
     const double ratio = value / reference;
     if (!(ratio > 0) || !std::isfinite(ratio))
         return std::nullopt;
-    return std::log(ratio) + s.q * std::log(2.0) + s.r * std::log(3.0);
+    const double lnScale = std::log(ratio) + s.q * std::log(2.0) + s.r * std::log(3.0);
+    if (context.order == RelationOrder::First)
+        return lnScale;
+    const double lnMass = (lnScale - s.q * std::log(2.0) - s.r * std::log(3.0)) / s.alpha;
+    const double mass = std::exp(lnMass);
+    const double onLocus = value / predict(context, mass / 2, mass / 2);
+    if (!(onLocus > 0) || !std::isfinite(onLocus))
+        return lnScale;
+    return std::log(onLocus) + s.alpha * lnMass + s.q * std::log(2.0) + s.r * std::log(3.0);
 }
 
 MassPoint massesOf(LogPoint p)

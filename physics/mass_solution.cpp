@@ -148,7 +148,8 @@ MassSolution solveStated(const BinarySystem& system, const PredictionContext& co
         const bool measured = std::any_of(loci.begin(), loci.end(), [&](const auto& mc) { return mc.constraint == &c; });
         const bool needsAxis = std::find(c.needs.begin(), c.needs.end(), ParameterId::ProjectedSemiMajorAxis) != c.needs.end();
         if (c.kind == ConstraintKind::Locus && c.id != ConstraintId::MassRatio && &c != statedCompanion && !measured &&
-            (!needsAxis || context.orbit.projectedAxisSeconds > 0))
+            (!needsAxis || context.orbit.projectedAxisSeconds > 0) &&
+            !(c.beyondFirstOrder && context.order == RelationOrder::First))
             solved.tests.push_back(
                 {c.key, std::nullopt, PredictEffect(c, loci, spread, inputs, context).predicted, std::nullopt, false});
     }
@@ -165,14 +166,15 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
 {
     MassSolution s;
     s.kinematic = kinematic;
-    const std::optional<PredictionContext> context = PredictionContextOf(system);
+    s.relations = options.relations;
+    const std::optional<PredictionContext> context = PredictionContextOf(system, options.relations);
     if (!context) {
         s.error = "The orbit is not usable: PB must be a positive number and the eccentricity below 1.";
         s.failure = SolutionFailure{SolutionFailure::Kind::UnusableOrbit};
         return s;
     }
     std::vector<MeasuredConstraint> loci;
-    for (const MeasuredConstraint& mc : MeasuredEffects(system, {options.massRatio, s.kinematic.subtracted})) {
+    for (const MeasuredConstraint& mc : MeasuredEffects(system, {options.massRatio, s.kinematic.subtracted, options.relations})) {
         if (mc.constraint->kind != ConstraintKind::Locus || !std::isfinite(mc.measurement.value) ||
             !std::isfinite(mc.measurement.sigma))
             continue;
@@ -180,6 +182,9 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             s.periodDecayCorrected = true;
         loci.push_back(mc);
     }
+    if (context->order != RelationOrder::First && !context->spin)
+        s.notes.push_back("The file gives no spin (F0 or P0): the periastron advance has its second-order term "
+                          "without the pulsar's spin-orbit part.");
     if (SameKey(system.binaryModel, "DDGR") && system[ParameterId::TotalMass] && system[ParameterId::CompanionMass])
         return solveStated(system, *context, loci, std::move(s));
 
@@ -197,22 +202,21 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     } else {
         for (std::size_t i = 0; i < loci.size(); ++i)
             for (std::size_t j = i + 1; j < loci.size(); ++j)
-                if (loci[i].constraint->id != ConstraintId::OrbitalPeriodDecay &&
-                    loci[j].constraint->id != ConstraintId::OrbitalPeriodDecay)
+                if (!loci[i].constraint->pairsOnlyOnRequest && !loci[j].constraint->pairsOnlyOnRequest)
                     pairs.push_back({&loci[i], &loci[j]});
     }
     if (pairs.empty()) {
-        // Only PBDOT and one other: the observed decay also holds kinematic
-        // contributions, so it is paired only on request.
+        // Only an effect paired on request (the decay) and one other.
         const auto decay = std::find_if(loci.begin(), loci.end(), [](const MeasuredConstraint& mc) {
-            return mc.constraint->id == ConstraintId::OrbitalPeriodDecay;
+            return mc.constraint->pairsOnlyOnRequest;
         });
         if (loci.size() == 2 && decay != loci.end()) {
+            const std::string asked = decay->constraint->key;
             const std::string other = loci[decay == loci.begin() ? 1 : 0].constraint->key;
-            s.error = "Only PBDOT and " + other + " are measured: PBDOT joins a pair only when it is asked for "
-                      "(--masses-from PBDOT," + other + "), since the observed decay also holds kinematic "
-                      "contributions.";
-            s.failure = SolutionFailure{SolutionFailure::Kind::DecayPairsOnlyOnRequest, {"PBDOT", other}};
+            s.error = "Only " + asked + " and " + other + " are measured: " + asked + " joins a pair only when it is "
+                      "asked for (--masses-from " + asked + "," + other + "), since the observed decay also holds "
+                      "kinematic contributions.";
+            s.failure = SolutionFailure{SolutionFailure::Kind::DecayPairsOnlyOnRequest, {asked, other}};
         } else {
             s.error = "Fewer than two measured post-Keplerian effects: the masses cannot be found.";
             s.failure = SolutionFailure{SolutionFailure::Kind::TooFewEffects};
@@ -366,19 +370,54 @@ void addKinematicDistance(MassSolution& s, const BinarySystem& system, const Gal
 
 } // namespace
 
+KinematicCorrection DecayTermsOf(const BinarySystem& system, const MassSolutionOptions& options)
+{
+    KinematicCorrection k = KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection);
+    if (options.relations.order == RelationOrder::First || !(options.kinematic.enabled || k.given))
+        return k;
+    const std::optional<PulsarSpin> spin = SpinOf(system, options.relations.momentOfInertia);
+    const std::optional<Orbit> orbit = OrbitOf(system);
+    const auto& advance = system[ParameterId::PeriastronAdvance];
+    const auto& f1 = system[ParameterId::SpinFrequencyDerivative];
+    if (!spin || !orbit || !f1 || f1->value == 0 || !system[ParameterId::OrbitalPeriodDecay])
+        return k;
+    const long double total = advance ? TotalMassFromAdvance(*orbit, advance->value) : NAN;
+    if (!(total > 0) || !std::isfinite(total)) {
+        k.notes.push_back("Without a periastron advance the spin-down mass loss is not subtracted from PBDOT.");
+        return k;
+    }
+    const long double value = higher_order::SpinDownMassLossDecay(*orbit, *spin, total, 0.0L);
+    // The moment of inertia is taken as exact; F0 (or P0) and F1 give the sigma.
+    const auto& f0 = system[ParameterId::SpinFrequency];
+    const long double f0Relative = f0 ? f0->sigma / f0->value : 0;
+    const long double relative = std::hypot(f0Relative, f1->sigma / f1->value);
+    k.massLoss = Estimate{value, std::fabs(value * relative)};
+    const Measurement before = k.subtracted.value_or(Measurement{0, 0});
+    k.subtracted = Measurement{before.value + value, std::hypot(before.sigma, k.massLoss->sigma)};
+    if (k.terms) {
+        if (!k.given)
+            k.terms->total = {k.subtracted->value, k.subtracted->sigma};
+        k.terms->intrinsic = {k.terms->observed.value - k.subtracted->value,
+                              std::hypot(k.terms->observed.sigma, k.subtracted->sigma)};
+    } else {
+        k.notes.push_back("The pulsar's spin-down mass loss is subtracted from PBDOT.");
+    }
+    return k;
+}
+
 EffectCorrections CorrectionsOf(const BinarySystem& system, const MassSolutionOptions& options)
 {
-    return CorrectionsOf(options, KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection));
+    return CorrectionsOf(options, DecayTermsOf(system, options));
 }
 
 EffectCorrections CorrectionsOf(const MassSolutionOptions& options, const KinematicCorrection& kinematic)
 {
-    return {options.massRatio, kinematic.subtracted};
+    return {options.massRatio, kinematic.subtracted, options.relations};
 }
 
 MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options)
 {
-    return SolveMasses(system, options, KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection));
+    return SolveMasses(system, options, DecayTermsOf(system, options));
 }
 
 MassSolution SolveMasses(const BinarySystem& system, const MassSolutionOptions& options,

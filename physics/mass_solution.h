@@ -31,6 +31,9 @@ struct MassSolutionOptions {
     // Where crossings are looked for, solar masses: light pulsars and white
     // dwarfs to B stars.
     MassRange searchRange{0.02L, 64, 0.02L, 64};
+    // The relations general relativity's predictions take; first order unless
+    // asked (the programs ask for the second by default).
+    Relations relations;
     // When set, counts the solves: a seam for tests that a run or an edit
     // solves once.
     int* solveCount = nullptr;
@@ -87,6 +90,7 @@ struct MassSolution {
     // the total mass it gives alone, solar masses (sigma from OMDOT's).
     std::optional<Estimate> advanceTotalMass;
     std::optional<SolutionFailure> failure; // set with error
+    Relations relations;                    // the relations the predictions took
 };
 
 // The corrections every consumer applies to the measured effects: the mass
@@ -94,6 +98,12 @@ struct MassSolution {
 EffectCorrections CorrectionsOf(const BinarySystem& system, const MassSolutionOptions& options);
 // The same from kinematic terms already worked out.
 EffectCorrections CorrectionsOf(const MassSolutionOptions& options, const KinematicCorrection& kinematic);
+
+// The terms subtracted from the observed PBDOT: the Shklovskii and Galactic
+// ones (or a correction given), and beyond first order the spin-down mass
+// loss, from F0, F1, the moment of inertia and the total mass the periastron
+// advance gives (the term is a few 1e-17 s/s: M to first order is plenty).
+KinematicCorrection DecayTermsOf(const BinarySystem& system, const MassSolutionOptions& options);
 
 // Never throws; odd inputs give an error reason. DDGR systems (MTOT and M2)
 // report the masses they state, m_P = MTOT - M2, and the effects these predict.

@@ -4,7 +4,7 @@ PulsarDiagram SolvePulsarDiagram(const BinarySystem& system, const MassSolutionO
 {
     PulsarDiagram diagram;
     diagram.system = system;
-    const KinematicCorrection kinematic = KinematicCorrectionOf(system, options.kinematic, options.pbdotCorrection);
+    const KinematicCorrection kinematic = DecayTermsOf(system, options);
     diagram.corrections = CorrectionsOf(options, kinematic);
     diagram.solution = SolveMasses(system, options, kinematic);
     diagram.defaultRange = DefaultPulsarRange(system, diagram.solution);

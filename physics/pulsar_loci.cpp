@@ -39,7 +39,7 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
                                          LocusPrecision precision)
 {
     std::vector<PulsarLocus> loci;
-    const std::optional<PredictionContext> context = PredictionContextOf(system);
+    const std::optional<PredictionContext> context = PredictionContextOf(system, corrections.relations);
     if (!context)
         return loci;
     for (const MeasuredConstraint& effect : MeasuredEffects(system, corrections)) {

@@ -10,42 +10,9 @@ namespace {
 
 constexpr const char* Context = "PulsarChart";
 
-// How a constraint is named and quoted: its symbol, the name of its
-// effect, and the factor and unit of the value as timing papers give it.
-struct ConstraintWords {
-    ConstraintId id;
-    const char* base;      // the symbol's letter
-    bool dotted;           // a time derivative
-    const char* index;     // the symbol's index, or ""
-    const char* effect;    // German source text
-    long double scale;     // value in the unit = measured * scale
-    const char* unit;      // "" for a number; "Msun" for the Sun sign
-    const char* exponent;  // of the power of ten that the value is given in, or ""
-};
-
-const ConstraintWords Words[] = {
-    {ConstraintId::PeriastronAdvance, "ω", true, "", QT_TRANSLATE_NOOP("PulsarChart", "Periastrondrehung"), 1,
-     QT_TRANSLATE_NOOP("PulsarChart", "°/a"), ""},
-    {ConstraintId::TimeDilation, "γ", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Zeitdilatation"), 1e3L, "ms", ""},
-    {ConstraintId::OrbitalPeriodDecay, "P", true, "b", QT_TRANSLATE_NOOP("PulsarChart", "Bahnzerfall"), 1e12L, "",
-     "−12"},
-    {ConstraintId::ShapiroRange, "r", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Shapiro-Reichweite"), 1, "Msun",
-     ""},
-    {ConstraintId::ShapiroShape, "s", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Shapiro-Form"), 1, "", ""},
-    {ConstraintId::OrthometricAmplitude, "h", false, "3",
-     QT_TRANSLATE_NOOP("PulsarChart", "orthometrische Amplitude"), 1e6L, "µs", ""},
-    {ConstraintId::OrthometricRatio, "ς", false, "", QT_TRANSLATE_NOOP("PulsarChart", "orthometrisches Verhältnis"),
-     1, "", ""},
-    {ConstraintId::MassRatio, "R", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Massenverhältnis"), 1, "", ""},
-    {ConstraintId::MassFunction, "f", false, "", QT_TRANSLATE_NOOP("PulsarChart", "Massenfunktion"), 1, "Msun", ""},
-};
-
-const ConstraintWords& wordsOf(ConstraintId id)
+const ConstraintDisplay& wordsOf(ConstraintId id)
 {
-    for (const ConstraintWords& w : Words)
-        if (w.id == id)
-            return w;
-    return Words[0];
+    return ConstraintOf(id).display;
 }
 
 const QTranslator* englishTranslator()
@@ -61,7 +28,7 @@ const QTranslator* englishTranslator()
     return translator;
 }
 
-RichLine unitOf(const ConstraintWords& w, Language language)
+RichLine unitOf(const ConstraintDisplay& w, Language language)
 {
     RichLine unit;
     if (*w.exponent)
@@ -88,7 +55,7 @@ QString ChartText(Language language, const char* source)
 
 RichLine SymbolOf(ConstraintId id)
 {
-    const ConstraintWords& w = wordsOf(id);
+    const ConstraintDisplay& w = wordsOf(id);
     RichLine symbol;
     symbol << QString::fromUtf8(w.base);
     if (w.dotted)
@@ -129,7 +96,7 @@ QString NumberText(long double value, int decimals, Language language)
 
 RichLine MeasuredText(const MeasuredConstraint& effect, Language language)
 {
-    const ConstraintWords& w = wordsOf(effect.constraint->id);
+    const ConstraintDisplay& w = wordsOf(effect.constraint->id);
     const long double value = effect.measurement.value * w.scale;
     const long double sigma = effect.measurement.sigma * w.scale;
     RichLine line;

@@ -1,7 +1,7 @@
 #include "app/pulsar/catalogue_charts_dialog.h"
 
 #include "app/orbelin_application.h"
-#include "cli/catalogue_marks.h"
+#include "reports/catalogue_marks.h"
 #include "render/catalogue_documents.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pulsar/par_opening.h"
-#include "cli/catalogue_database.h"
+#include "reports/catalogue_database.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 #include "app/error_report.h"
 #include "app/orbelin_application.h"
 #include "app/pulsar/locale_numbers.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 #include "files/output_files.h"
 #include "physics/constraints.h"
 #include "physics/test_deviation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/catalogue_table.h"
+#include "reports/catalogue_table.h"
 
 #include <QDialog>
 

@@ -26,18 +26,7 @@ QUrl EffectsHelpPage(Language language)
 
 QString EffectAnchor(ConstraintId id)
 {
-    switch (id) {
-    case ConstraintId::PeriastronAdvance: return QStringLiteral("omdot");
-    case ConstraintId::TimeDilation: return QStringLiteral("gamma");
-    case ConstraintId::OrbitalPeriodDecay: return QStringLiteral("pbdot");
-    case ConstraintId::ShapiroRange: return QStringLiteral("r");
-    case ConstraintId::ShapiroShape: return QStringLiteral("s");
-    case ConstraintId::OrthometricAmplitude: return QStringLiteral("h3");
-    case ConstraintId::OrthometricRatio: return QStringLiteral("stig");
-    case ConstraintId::MassRatio: return QStringLiteral("mass-ratio");
-    case ConstraintId::MassFunction: return QStringLiteral("mass-function");
-    }
-    return {};
+    return QString::fromLatin1(ConstraintOf(id).helpAnchor);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/pulsar/par_opening.h"
 
 #include "app/orbelin_application.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 
 #include <QFile>
 

@@ -49,6 +49,9 @@ MassSolutionOptions PulsarDocument::FileOptions() const
     options.massesFrom = massesFrom;
     options.massRatio = massRatio;
     options.kinematic.enabled = !compareAsObserved;
+    options.relations = relations;
+    if (momentOfInertia && momentOfInertia->value > 0)
+        options.relations.momentOfInertia = momentOfInertia->value;
     if (!Same(distance, openedDistance))
         options.kinematic.distance = distance;
     return options;

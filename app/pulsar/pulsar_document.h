@@ -30,6 +30,9 @@ struct PulsarDocument {
     std::optional<Measurement> openedDistance;
     std::optional<Measurement> distance;
     bool compareAsObserved = false; // PBDOT without its Shklovskii and Galactic terms
+    Relations relations{RelationOrder::Second}; // as orbelin-chart predicts, unless switched to first order
+    // The pulsar's moment of inertia for the terms beyond first order, 1e45 g cm^2, as edited.
+    std::optional<Measurement> momentOfInertia = Measurement{DefaultMomentOfInertia, 0};
     // The timing span the uncertainties are shown for, years: empty for the
     // file's own (START to FINISH); set, the sigmas are projected to it.
     std::optional<long double> spanYears;

@@ -349,6 +349,14 @@ void PulsarWindow::BuildMenus()
         document_.compareAsObserved = on;
         Retrace();
     });
+    //: Off by default: the periastron advance at second order with the spin, s from the relativistic axis, ...
+    firstOrder_ = view->addAction(tr("Beziehungen &erster Ordnung"));
+    firstOrder_->setObjectName(QStringLiteral("firstOrder"));
+    firstOrder_->setCheckable(true);
+    connect(firstOrder_, &QAction::toggled, this, [this](bool on) {
+        document_.relations.order = on ? RelationOrder::First : RelationOrder::Second;
+        Retrace();
+    });
 
     // F1 on a legend entry opens the page at its effect, elsewhere at the top.
     QMenu* help = menuBar()->addMenu(tr("&Hilfe"));
@@ -476,9 +484,11 @@ void PulsarWindow::ShowEpoch(std::size_t index)
         return;
     }
     const bool compareAsObserved = document_.compareAsObserved;
+    const Relations relations = document_.relations;
     document_ = std::get<PulsarDocument>(opened);
     document_.example = example;
     document_.compareAsObserved = compareAsObserved;
+    document_.relations = relations;
     spanControl_->SetFileSpan(document_.FileSpanYears());
     model_->Reload();
     KeepNamesWhole();

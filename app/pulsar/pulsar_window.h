@@ -104,6 +104,7 @@ private:
     PulsarChartWidget* chartWidget_ = nullptr;
     QComboBox* pairBox_ = nullptr;
     QAction* compareAsObserved_ = nullptr; // PBDOT without its Shklovskii and Galactic terms
+    QAction* firstOrder_ = nullptr;        // the first-order relations in place of those beyond
     SymbolReadout* readout_ = nullptr;
     QPushButton* crossingButton_ = nullptr;
     QPushButton* homeButton_ = nullptr;

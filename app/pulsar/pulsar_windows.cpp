@@ -3,7 +3,7 @@
 #include "app/error_report.h"
 #include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/catalogue_database_dialog.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 #include "app/pulsar/par_drop_target.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/pulsar/readout_export.h"
 
 #include "app/pulsar/save_paths.h"
-#include "cli/par_report.h"
+#include "reports/par_report.h"
 
 #include <QFileInfo>
 

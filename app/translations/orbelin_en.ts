@@ -447,6 +447,30 @@
         <extracomment>Tooltip of the uncertainty column: %1 is the uncertainty to every digit; 0 means the value was not fitted.</extracomment>
         <translation>1σ uncertainty %1; 0 means held fixed, not measured</translation>
     </message>
+    <message>
+        <source>Drehfrequenz</source>
+        <translation>Spin frequency</translation>
+    </message>
+    <message>
+        <source>Abbremsung</source>
+        <translation>Spin-down</translation>
+    </message>
+    <message>
+        <source>Drehperiode</source>
+        <translation>Spin period</translation>
+    </message>
+    <message>
+        <source>Radiale Bahnverformung</source>
+        <translation>Radial orbit deformation</translation>
+    </message>
+    <message>
+        <source>Winkelbahnverformung</source>
+        <translation>Angular orbit deformation</translation>
+    </message>
+    <message>
+        <source>Trägheitsmoment in 10⁴⁵ g cm²</source>
+        <translation>Moment of inertia in 10⁴⁵ g cm²</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOptions</name>
@@ -629,6 +653,11 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
         <source>; ein Test nach etwa dem %1-Fachen der bisherigen Messzeit</source>
         <extracomment>%1 is how many times the timing so far, &quot;2.6&quot;.</extracomment>
         <translation>; a test after about %1 times the timing so far</translation>
+    </message>
+    <message>
+        <source>Ṗb Massenverlust des Pulsars: %1 %2</source>
+        <extracomment>Beyond first order: the orbit&apos;s lengthening by the pulsar&apos;s spin-down mass loss, subtracted too; %2 is &quot;× 10⁻¹²&quot;.</extracomment>
+        <translation>Ṗb pulsar&apos;s mass loss: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -833,6 +862,11 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
         <source>%1: %2</source>
         <extracomment>An epoch of an example: %1 its year, %2 the paper.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Beziehungen &amp;erster Ordnung</source>
+        <extracomment>Off by default: the periastron advance at second order with the spin, s from the relativistic axis, ...</extracomment>
+        <translation>&amp;First-order relations</translation>
     </message>
 </context>
 <context>

@@ -147,5 +147,13 @@
         <extracomment>After a system&apos;s name where only the total mass M is known; %1 is M with its sigma.</extracomment>
         <translation>M = %1 only</translation>
     </message>
+    <message>
+        <source>radiale Bahnverformung</source>
+        <translation>radial orbit deformation</translation>
+    </message>
+    <message>
+        <source>Bahnverformung im Winkel</source>
+        <translation>angular orbit deformation</translation>
+    </message>
 </context>
 </TS>

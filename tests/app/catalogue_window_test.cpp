@@ -6,7 +6,7 @@
 #include "app/pulsar/catalogue_dialog.h"
 #include "app/pulsar/catalogue_table_dialog.h"
 #include "app/pulsar/locale_numbers.h"
-#include "cli/catalogue_marks.h"
+#include "reports/catalogue_marks.h"
 #include "physics/mass_solution.h"
 #include "render/catalogue_documents.h"
 #include "app/pulsar/par_opening.h"
@@ -257,6 +257,7 @@ void CatalogueWindowTest::tableSetsTheEntriesSideBySide()
         const CatalogueEntry* entry = FindCatalogueEntry(QLatin1String(name));
         const auto read = ReadCatalogueEntry(*entry);
         MassSolutionOptions options;
+        options.relations.order = RelationOrder::Second; // as the programs solve
         if (entry->massRatio)
             options.massRatio = entry->massRatio->measurement;
         const MassSolution solution = SolveMasses(std::get<ParFile>(read).system, options);

@@ -16,7 +16,7 @@
 #include "app/pulsar/set_symbols.h"
 #include "app/pulsar/symbol_item_delegate.h"
 #include "app/pulsar/symbol_readout.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
 #include "pulsar_window_test_case.h"
@@ -239,6 +239,8 @@ void PulsarWindowTest::editingAValueMovesTheMasses()
     QFETCH(QString, text);
     QFETCH(double, omdot);
     auto window = MadeUpWindow();
+    // M ~ OMDOT^(3/2) is the first-order relation.
+    window->findChild<QAction*>(QStringLiteral("firstOrder"))->setChecked(true);
     auto* table = Child<QTableView>(window.get(), QStringLiteral("parameters"));
     const long double before = window->Solution().masses->totalMass.value;
     const QString readoutBefore = window->ReadoutText();
@@ -1177,8 +1179,9 @@ void PulsarWindowTest::decayIsCorrectedForTheMotionByDefault()
     QVERIFY2(std::fabs(ratio() - 0.9983) < 0.0016, qPrintable(window->ReadoutText()));
     QVERIFY(window->Chart().corrections.pbdotCorrection);
     QVERIFY2(window->ReadoutText().contains(QStringLiteral("Shklovskii")), qPrintable(window->ReadoutText()));
-    // Its decay matches general relativity's again near 18.7 kpc: the readout
-    // gives that root too.
+    // At first order its decay matches general relativity's again near 18.7
+    // kpc: the readout gives that root too.
+    window->findChild<QAction*>(QStringLiteral("firstOrder"))->setChecked(true);
     QCOMPARE(window->Solution().kinematic.kinematicDistances.size(), std::size_t(2));
     const QString readout = window->ReadoutText();
     QVERIFY2((readout.contains(QStringLiteral("weitere Lösung")) || readout.contains(QStringLiteral("another root"))) &&

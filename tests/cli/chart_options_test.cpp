@@ -1,5 +1,5 @@
 #include "cli/chart_options.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 
 #include <gtest/gtest.h>
 

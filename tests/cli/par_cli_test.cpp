@@ -89,6 +89,50 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleMassesTest, testing::Values(
     ExampleCase{"B1534", "B1534+12.par", {}, 1.3330, 1.3455, 0.0002}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Kramer et al. 2021 (Phys. Rev. X 11, 041050, Table 3 and Sec. VI): with
+// the relations beyond first order and the paper's spin, the example gives
+// the paper's masses within half their sigma, general relativity's decay
+// -1.247827(+6/-7)e-12 and the mass-loss term +2.9(2)e-17; at first order the
+// pulsar's mass misses by more than that.
+TEST(ParSolve, DoublePulsarAsItsPaperReportsIt)
+{
+    const QJsonObject report = solveJson({"--example", "J0737-3039A"});
+    EXPECT_EQ(report["relations"].toString(), QStringLiteral("second-order"));
+    EXPECT_NEAR(valueOf(report, "pulsar_mass"), 1.338185, 0.5 * 0.000014);
+    EXPECT_NEAR(valueOf(report, "companion_mass"), 1.248868, 0.5 * 0.000013);
+    const QJsonObject decay = constraintOf(report, "PBDOT");
+    EXPECT_NEAR(decay["predicted"].toObject()["value"].toDouble(), -1.247827e-12, 7e-18);
+    const QJsonObject massLoss = report["kinematic"].toObject()["mass_loss"].toObject();
+    EXPECT_NEAR(massLoss["value"].toDouble(), 2.9e-17, 0.2e-17);
+    EXPECT_GT(massLoss["sigma"].toDouble(), 0);
+
+    const QJsonObject first = solveJson({"--example", "J0737-3039A", "--first-order"});
+    EXPECT_GT(std::fabs(valueOf(first, "companion_mass") - 1.248868), 0.000013);
+}
+
+// --first-order gives the report as it was before there were relations to
+// choose: no word of them, no mass-loss term; the moment of inertia moves the
+// spin-orbit term and with it the masses.
+TEST(ParSolve, FirstOrderLeavesTheNewTermsOut)
+{
+    const ProcessRun first = RunChart({"--solve", "--example", "J0737-3039A", "--first-order"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_FALSE(first.out.contains("relations")) << first.out.toStdString();
+    EXPECT_FALSE(first.out.contains("mass loss")) << first.out.toStdString();
+    const QJsonObject json = solveJson({"--example", "J0737-3039A", "--first-order"});
+    EXPECT_FALSE(json.contains("relations"));
+    EXPECT_FALSE(json["kinematic"].toObject().contains("mass_loss"));
+
+    const ProcessRun second = RunChart({"--solve", "--example", "J0737-3039A"});
+    EXPECT_TRUE(second.out.contains("mass loss")) << second.out.toStdString();
+    const double lighter = valueOf(solveJson({"--example", "J0737-3039A", "--moment-of-inertia", "1.0"}), "pulsar_mass");
+    const double heavier = valueOf(solveJson({"--example", "J0737-3039A", "--moment-of-inertia", "1.6"}), "pulsar_mass");
+    // A larger moment of inertia slows the advance more: more mass explains the measured one.
+    EXPECT_GT(heavier, lighter + 1e-6);
+    const ProcessRun bad = RunChart({"--solve", "--example", "J0737-3039A", "--moment-of-inertia", "0"});
+    EXPECT_EQ(bad.exitCode, 2);
+}
+
 TEST(ParSolve, DoublePulsarReportsEveryTest)
 {
     const QStringList ratio{"--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011"};
@@ -274,7 +318,8 @@ TEST_P(StraightLinesTest, CrossInEitherOrderAndHoldWithinSigma)
     QTemporaryDir dir;
     const QString par = writePar(dir, c.par);
     for (const QString& pair : {c.pair.join(','), QStringList{c.pair[1], c.pair[0]}.join(',')}) {
-        const QStringList arguments = QStringList{"--par", par, "--masses-from", pair} + c.ratio;
+        // The lines are first-order relations.
+        const QStringList arguments = QStringList{"--par", par, "--masses-from", pair, "--first-order"} + c.ratio;
         const QJsonObject report = solveJson(arguments);
         EXPECT_NEAR(valueOf(report, "pulsar_mass"), c.pulsarMass, 1e-9 * c.pulsarMass) << pair.toStdString();
         EXPECT_NEAR(valueOf(report, "companion_mass"), c.companionMass, 1e-9 * c.companionMass) << pair.toStdString();
@@ -392,7 +437,7 @@ TEST(ParPoints, WrittenPointsLieOnTheirLoci)
                                              {"M2", 1.2489}, {"SINI", 0.99974}, {"H3", 5.746e-6}, {"STIG", 0.9775},
                                              {"R", ratio}, {"mass-function", n * n * x * x * x / tsun}};
     const ProcessRun run = RunChart({"--par", par, "--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011",
-                                     "--points", dir.filePath("loci.csv")});
+                                     "--first-order", "--points", dir.filePath("loci.csv")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile csv(dir.filePath("loci.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));

@@ -1,7 +1,7 @@
 // The verdict on each effect of the --par --solve report, in the JSON a
 // script reads and on the line a student reads, for effects whose distances
 // from their predictions and from zero are worked out by hand below.
-#include "cli/par_report.h"
+#include "reports/par_report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -179,7 +179,7 @@ std::vector<Shape> shapesOf(const QByteArray& svg)
 struct PulsarCase {
     const char* name;
     const char* par;
-    QStringList extra; // the mass ratio, where there is one
+    QStringList extra; // the mass ratio, where there is one; the first-order relations the test writes out
     long double massRatio;
 };
 
@@ -189,11 +189,12 @@ std::ostream& operator<<(std::ostream& os, const PulsarCase& c)
 }
 
 const PulsarCase Pulsars[] = {
-    // As observed: the relations below read the file's PBDOT as it stands.
-    {"hulse_taylor", "B1913+16.par", {"--no-kinematic-correction"}, 0},
-    {"b1534", "B1534+12.par", {"--no-kinematic-correction"}, 0},
+    // As observed: the relations below read the file's PBDOT as it stands,
+    // at first order.
+    {"hulse_taylor", "B1913+16.par", {"--no-kinematic-correction", "--first-order"}, 0},
+    {"b1534", "B1534+12.par", {"--no-kinematic-correction", "--first-order"}, 0},
     {"double_pulsar", "J0737-3039A.par",
-     {"--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011", "--no-kinematic-correction"}, 1.0714L},
+     {"--mass-ratio", "1.0714", "--mass-ratio-sigma", "0.0011", "--no-kinematic-correction", "--first-order"}, 1.0714L},
 };
 
 QString parPath(const PulsarCase& c)

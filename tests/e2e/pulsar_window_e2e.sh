@@ -120,8 +120,10 @@ run_user() { # de|en LANG
   # Space hides its locus and shows it again.
   xdotool key Tab Tab; settle                                   # pair, readout
   copy_readout "$WORK/$l-readout-before.txt"
-  grep -q "^$pulsar: 1[.,]4" "$WORK/$l-readout-before.txt" || fail "$l: readout $(cat "$WORK/$l-readout-before.txt")"
-  grep -q "^$companion: 1[.,]3" "$WORK/$l-readout-before.txt" || fail "$l: readout without the companion"
+  # The made-up pulsar's 1.4 and 1.3 solar masses at first order are 1.39996 and
+  # 1.29999 with the window's default relations, which go beyond it.
+  grep -q "^$pulsar: 1[.,]39996" "$WORK/$l-readout-before.txt" || fail "$l: readout $(cat "$WORK/$l-readout-before.txt")"
+  grep -q "^$companion: 1[.,]29999" "$WORK/$l-readout-before.txt" || fail "$l: readout without the companion"
   xdotool key Tab Tab Tab; settle                               # crossing, home, first legend box
   shot_drawn "$WORK/$l-legend-shown.png"
   xdotool key space

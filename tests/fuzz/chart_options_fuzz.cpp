@@ -6,7 +6,7 @@
 // every number obeys.
 #include "cli/chart_options.h"
 #include "files/output_paths.h"
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 #include "params/number_limits.h"
 #include "params/text_fault.h"
 

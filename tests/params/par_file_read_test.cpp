@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ShippedExampleTest, testing::Values(
                  {P::ProjectedSemiMajorAxis, 1.415028603L, 9.2e-8L}, {P::PeriastronAdvance, 16.899323L, 1.3e-5L},
                  {P::TimeDilation, 0.000384045L, 9.4e-8L}, {P::OrbitalPeriodDecay, -1.247920e-12L, 7.8e-17L},
                  // r = 6.162(21) us over Tsun = 4.925490947 us: 1.25104(426).
-                 {P::CompanionMass, 1.2510L, 0.0043L}, {P::ShapiroShape, 0.999936L, 1.0e-5L}}},
+                 {P::CompanionMass, 1.2510L, 0.0043L}, {P::ShapiroShape, 0.999936L, 1.0e-5L},
+                 {P::SpinFrequency, 44.054069392744L, 2e-12L}, {P::SpinFrequencyDerivative, -3.4156e-15L, 1e-19L}}},
     ExampleCase{"B1534+12.par", "B1534+12",
                 {{P::OrbitalPeriod, 0.420737298879L, 2e-12L}, {P::Eccentricity, 0.27367752L, 7e-8L},
                  {P::ProjectedSemiMajorAxis, 3.7294636L, 6e-7L}, {P::PeriastronAdvance, 1.7557950L, 1.9e-6L},

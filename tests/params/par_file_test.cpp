@@ -146,7 +146,7 @@ TEST(ParFileTest, SkipsLinesTheDiagramDoesNotNeed)
                                "C OMDOT 9 1 1\n"
                                "RAJ 12:34:56.7 1 0.1\n"
                                "DECJ -30:39:40.7 1 0.001\n"
-                               "F0 44.054069392744 1 2E-12\n"
+                               "F2 1.2E-27 1 2E-29\n"
                                "JUMP -fe L-wide 0.0001 1 0.00001\n"
                                "DMX_0001 0.001 1 0.0001\n"
                                "EFAC -f L-wide 1.1\n"

@@ -1,4 +1,4 @@
-#include "cli/catalogue_marks.h"
+#include "reports/catalogue_marks.h"
 
 #include "physics/test_deviation.h"
 

@@ -1,4 +1,4 @@
-#include "cli/report_numbers.h"
+#include "reports/report_numbers.h"
 
 #include <algorithm>
 #include <charconv>

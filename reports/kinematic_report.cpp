@@ -1,6 +1,6 @@
-#include "cli/kinematic_report.h"
+#include "reports/kinematic_report.h"
 
-#include "cli/report_numbers.h"
+#include "reports/report_numbers.h"
 
 namespace {
 
@@ -28,6 +28,8 @@ std::string KinematicReportText(const KinematicCorrection& k)
         out += line("observed", text(t->observed));
         out += line("Shklovskii", text(t->shklovskii));
         out += line("Galactic", text(t->galactic));
+        if (k.massLoss)
+            out += line("mass loss", text(*k.massLoss));
         out += line(k.given ? "correction given" : "total", text(t->total));
         out += line(k.subtracted ? "intrinsic" : "intrinsic (not used)", text(t->intrinsic));
         out += line("distance", text(t->distance) + " kpc, from " + t->distanceSource);
@@ -61,6 +63,8 @@ std::string KinematicReportJson(const KinematicCorrection& k)
     out += member("proper_motion", of(&KinematicTerms::properMotion));
     out += member("shklovskii", of(&KinematicTerms::shklovskii));
     out += member("galactic", of(&KinematicTerms::galactic));
+    if (k.massLoss)
+        out += member("mass_loss", k.massLoss);
     out += member("total", of(&KinematicTerms::total));
     out += member("observed", of(&KinematicTerms::observed));
     out += member("intrinsic", of(&KinematicTerms::intrinsic));

@@ -1,7 +1,7 @@
-#include "cli/catalogue_table.h"
+#include "reports/catalogue_table.h"
 
-#include "cli/par_report.h"
-#include "cli/report_numbers.h"
+#include "reports/par_report.h"
+#include "reports/report_numbers.h"
 #include "physics/constraints.h"
 #include "physics/pulsar_diagram.h"
 #include "physics/test_deviation.h"
@@ -11,10 +11,12 @@
 namespace {
 
 // As --example NAME --solve solves it: the entry's mass ratio, the pair
-// the solver chooses, the PBDOT terms from the file's astrometry.
+// the solver chooses, the PBDOT terms from the file's astrometry, the
+// relations beyond first order.
 MassSolutionOptions optionsFor(const CatalogueEntry& entry)
 {
     MassSolutionOptions options;
+    options.relations.order = RelationOrder::Second;
     if (entry.massRatio)
         options.massRatio = entry.massRatio->measurement;
     return options;

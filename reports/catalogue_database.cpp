@@ -1,4 +1,4 @@
-#include "cli/catalogue_database.h"
+#include "reports/catalogue_database.h"
 
 #include "physics/constraints.h"
 

@@ -1,4 +1,4 @@
-#include "cli/raw_arguments.h"
+#include "reports/raw_arguments.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "cli/par_report.h"
+#include "reports/par_report.h"
 
-#include "cli/kinematic_report.h"
-#include "cli/report_numbers.h"
+#include "reports/kinematic_report.h"
+#include "reports/report_numbers.h"
 #include "params/visible_text.h"
 #include "physics/constraints.h"
 #include "physics/pk_effects.h"
@@ -156,6 +156,25 @@ std::optional<Estimate> massFunction(const BinarySystem& system)
     return std::nullopt;
 }
 
+// The relations beyond first order, said where they were used; first-order
+// reports stay as they were before there was a choice.
+std::string relationsText(const Relations& relations)
+{
+    if (relations.order == RelationOrder::First)
+        return "";
+    return "(relations: second order: the periastron advance at second order with the pulsar's spin-orbit term, "
+           "its spin along the orbit and its moment of inertia " + FixedText(relations.momentOfInertia, 2) +
+           "e45 g cm^2; the Shapiro shape from the relativistic semi-major axis; the decay with its next order, "
+           "less the pulsar's spin-down mass loss; --first-order for the first-order relations)\n";
+}
+
+std::string relationsJson(const Relations& relations)
+{
+    if (relations.order == RelationOrder::First)
+        return "";
+    return ", \"relations\": \"second-order\", \"moment_of_inertia\": " + JsonNumber(relations.momentOfInertia);
+}
+
 } // namespace
 
 std::string ParReportText(const ParFile& file, const MassSolution& solution, const std::string& source,
@@ -168,6 +187,7 @@ std::string ParReportText(const ParFile& file, const MassSolution& solution, con
     if (!source.empty())
         text += "\nvalues from " + source;
     text += "\n(uncertainties are 1 sigma, propagated to first order)\n";
+    text += relationsText(solution.relations);
     if (span.projection)
         text += "(projected to " + yearsText(span.projection->years) + " years of timing from the file's "
                 + yearsText(span.projection->fileYears)
@@ -233,6 +253,7 @@ std::string ParReportJson(const ParFile& file, const MassSolution& solution, con
                        + ", \"source\": " + (source.empty() ? std::string("null") : JsonString(source))
                        + ", \"binary_model\": " + JsonString(system.binaryModel)
                        + ", \"time_scale\": " + (system.timeScale.empty() ? "null" : JsonString(system.timeScale));
+    json += relationsJson(solution.relations);
     json += ", \"projection\": "
             + (span.projection ? "{\"file_span_years\": " + JsonNumber(span.projection->fileYears)
                                      + ", \"span_years\": " + JsonNumber(span.projection->years) + "}"
