@@ -36,7 +36,7 @@ std::variant<std::string, RunFailure> HistoryChartFile(const ChartRequest& reque
         ChartRequest atEpoch = request;
         atEpoch.example = &epoch;
         const ParFile& file = std::get<ParFile>(read);
-        diagrams.push_back(SolvePulsarDiagram(file.system, SolveOptionsFor(atEpoch, file)));
+        diagrams.push_back(SolvePulsarDiagram(file.system, SolveOptionsFor(atEpoch)));
     }
     // The crossings of every epoch, each with about 3 sigma about it; where
     // none is found, the pulsar's whole view.

@@ -25,7 +25,7 @@ std::variant<ParFile, RunFailure> ReadRequestedParFile(const ChartRequest& reque
     return std::get<ParFile>(std::move(read));
 }
 
-MassSolutionOptions SolveOptionsFor(const ChartRequest& request, const ParFile& file)
+MassSolutionOptions SolveOptionsFor(const ChartRequest& request)
 {
     // An example brings the mass ratio its paper took from other observations,
     // unless the command line gives one of its own.
@@ -49,7 +49,7 @@ std::string ReportSourceFor(const ChartRequest& request, const ParFile& file)
 
 std::variant<std::vector<OutputFile>, RunFailure> PulsarOutputs(const ChartRequest& request, const ParFile& file)
 {
-    const MassSolutionOptions fileOptions = SolveOptionsFor(request, file);
+    const MassSolutionOptions fileOptions = SolveOptionsFor(request);
     // A projection replaces the file's sigmas by those of a longer (or
     // shorter) span everywhere: loci, bands, tests and report.
     std::optional<TimingSpan> projection;

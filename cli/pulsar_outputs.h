@@ -26,8 +26,9 @@ struct RunFailure {
 std::variant<ParFile, RunFailure> ReadRequestedParFile(const ChartRequest& request);
 
 // How the request solves the file's masses: its pair, its mass ratio (else
-// the example's, else the catalogue block's MASS_Q) and its PBDOT terms.
-MassSolutionOptions SolveOptionsFor(const ChartRequest& request, const ParFile& file);
+// the example's; a file's own MASS_Q the solver reads from the system), its
+// PBDOT terms and its relations.
+MassSolutionOptions SolveOptionsFor(const ChartRequest& request);
 
 // The papers the report names: the example's, or those of a catalogue block.
 std::string ReportSourceFor(const ChartRequest& request, const ParFile& file);

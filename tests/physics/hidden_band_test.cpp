@@ -94,7 +94,7 @@ TEST(HiddenBand, NeverWithoutALocusOrAWidth)
 TEST(HiddenBand, TheTraceLeavesOutOnlyWhatIsAskedFor)
 {
     const BinarySystem system = literature::DoublePulsar();
-    const EffectCorrections corrections{literature::DoublePulsarMassRatio, std::nullopt};
+    const EffectCorrections corrections{literature::DoublePulsarMassRatio, std::nullopt, {}};
     const auto bandsTraced = [&](long double hiddenWidth) {
         int traced = 0;
         for (const PulsarLocus& l : TracePulsarLoci(system, corrections, ClassicMassRange, true, 555, hiddenWidth))

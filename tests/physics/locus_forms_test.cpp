@@ -28,7 +28,7 @@ TEST(LocusForms, EveryPointLiesOnItsLocus)
         const generated::GeneratedBinary g = generated::FromMasses(t);
         const PredictionContext context = *PredictionContextOf(g.system);
         LocusForms forms(context, searched);
-        for (const MeasuredConstraint& c : MeasuredEffects(g.system, {g.massRatio, std::nullopt})) {
+        for (const MeasuredConstraint& c : MeasuredEffects(g.system, {g.massRatio, std::nullopt, {}})) {
             if (c.constraint->kind != ConstraintKind::Locus)
                 continue;
             const auto points = forms.points(c);
@@ -51,7 +51,7 @@ TEST(LocusForms, GuessesDoNotDependOnTheOrder)
     const generated::GeneratedBinary g = generated::FromMasses(systems[0]);
     const PredictionContext context = *PredictionContextOf(g.system);
     LocusForms forms(context, searched);
-    const auto effects = MeasuredEffects(g.system, {g.massRatio, std::nullopt});
+    const auto effects = MeasuredEffects(g.system, {g.massRatio, std::nullopt, {}});
     for (const MeasuredConstraint& a : effects)
         for (const MeasuredConstraint& b : effects) {
             if (a.constraint->kind != ConstraintKind::Locus || b.constraint->kind != ConstraintKind::Locus)
@@ -75,7 +75,7 @@ TEST(LocusForms, ARangeFromZeroIsSearched)
     const generated::GeneratedBinary g = generated::FromMasses(systems[0]);
     const PredictionContext context = *PredictionContextOf(g.system);
     LocusForms forms(context, ClassicMassRange);
-    const auto effects = MeasuredEffects(g.system, {g.massRatio, std::nullopt});
+    const auto effects = MeasuredEffects(g.system, {g.massRatio, std::nullopt, {}});
     ASSERT_EQ(effects[0].constraint->id, ConstraintId::PeriastronAdvance);
     ASSERT_EQ(effects[1].constraint->id, ConstraintId::TimeDilation);
     const auto guesses = forms.guesses(effects[0], effects[1]);
