@@ -83,17 +83,33 @@ constexpr const ParameterFacts& FactsOf(ParameterId id)
     return Parameters[static_cast<std::size_t>(id)];
 }
 
+namespace key_case {
+constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+} // namespace key_case
+
 // Whether two keys are equal without regard to ASCII case: the timing
 // packages read "pbdot" as PBDOT.
 constexpr bool SameKey(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    using key_case::upper;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (upper(a[i]) != upper(b[i]))
             return false;
     return true;
+}
+
+// The same against a key of the tables, compared up to its end rather
+// than measured first: a line's key is looked up among dozens of them.
+constexpr bool SameKey(std::string_view a, const char* b)
+{
+    using key_case::upper;
+    std::size_t i = 0;
+    for (; i < a.size(); ++i)
+        if (b[i] == '\0' || upper(a[i]) != upper(b[i]))
+            return false;
+    return b[i] == '\0';
 }
 
 // The parameter a timing file's key names, by its key or an alias.

@@ -36,14 +36,9 @@ void forEachLine(std::string_view text, int firstLine, Take take)
 {
     int number = firstLine;
     while (!text.empty()) {
-        std::size_t end = 0;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        std::size_t lineBreak = end < text.size() ? 1 : 0;
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            lineBreak = 2;
-        take(text.substr(0, end), number++);
-        text.remove_prefix(end + lineBreak);
+        const auto [length, lineBreak] = FrontLine(text);
+        take(text.substr(0, length), number++);
+        text.remove_prefix(length + lineBreak);
     }
 }
 
@@ -216,10 +211,17 @@ bool IsCatalogueText(std::string_view text)
             catalogue = true;
             return;
         }
-        const std::vector<std::string_view> tokens = tokensOf(line);
-        if (tokens.empty())
+        // The key first, alone: most lines (comments, the fit's free-form
+        // ones) end the look there, and their words need not be gathered.
+        std::size_t keyStart = 0;
+        while (keyStart < line.size() && isBlank(line[keyStart]))
+            ++keyStart;
+        std::size_t keyEnd = keyStart;
+        while (keyEnd < line.size() && !isBlank(line[keyEnd]))
+            ++keyEnd;
+        if (keyEnd == keyStart)
             return;
-        const std::string_view key = tokens[0];
+        const std::string_view key = line.substr(keyStart, keyEnd - keyStart);
         // MASS_Q alone tells nothing: a timing file may give it too.
         if (isKey(key, {"PSRB", "BINCOMP"})) {
             catalogue = true;
@@ -230,6 +232,7 @@ bool IsCatalogueText(std::string_view text)
         // lines of names and of the diagram's values are looked at.
         if (!name && !FindParameter(key) && !isKey(key, {"BINARY", "RAJ", "DECJ", "PMRA", "PMDEC", "PX"}))
             return;
+        const std::vector<std::string_view> tokens = tokensOf(line);
         std::size_t next = 2;
         if (!name && tokens.size() > next && isPlainDecimal(tokens[next]))
             ++next;
