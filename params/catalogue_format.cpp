@@ -28,6 +28,23 @@ std::vector<std::string_view> tokensOf(std::string_view line)
     return tokens;
 }
 
+// The line's first words, as many as fit (tokensOf without the list); how many.
+template <std::size_t N>
+std::size_t firstTokens(std::string_view line, std::string_view (&tokens)[N])
+{
+    std::size_t count = 0, i = 0;
+    while (count < N && i < line.size()) {
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i]))
+            ++i;
+        if (i > start)
+            tokens[count++] = line.substr(start, i - start);
+    }
+    return count;
+}
+
 // Calls take(line, number) for each line of text, without its line break:
 // "\n", "\r\n", or a lone "\r", as the timing files' reader splits them.
 // The line is a view into text.
@@ -211,17 +228,15 @@ bool IsCatalogueText(std::string_view text)
             catalogue = true;
             return;
         }
-        // The key first, alone: most lines (comments, the fit's free-form
-        // ones) end the look there, and their words need not be gathered.
-        std::size_t keyStart = 0;
-        while (keyStart < line.size() && isBlank(line[keyStart]))
-            ++keyStart;
-        std::size_t keyEnd = keyStart;
-        while (keyEnd < line.size() && !isBlank(line[keyEnd]))
-            ++keyEnd;
-        if (keyEnd == keyStart)
+        // The first four words are all that is looked at, gathered where
+        // they lie rather than into a list of every word.
+        std::string_view tokens[4];
+        const std::size_t count = firstTokens(line, tokens);
+        // Every key looked at begins with a letter: comments end here.
+        const char first = count == 0 ? '\0' : key_case::upper(tokens[0].front());
+        if (first < 'A' || first > 'Z')
             return;
-        const std::string_view key = line.substr(keyStart, keyEnd - keyStart);
+        const std::string_view key = tokens[0];
         // MASS_Q alone tells nothing: a timing file may give it too.
         if (isKey(key, {"PSRB", "BINCOMP"})) {
             catalogue = true;
@@ -232,11 +247,10 @@ bool IsCatalogueText(std::string_view text)
         // lines of names and of the diagram's values are looked at.
         if (!name && !FindParameter(key) && !isKey(key, {"BINARY", "RAJ", "DECJ", "PMRA", "PMDEC", "PX"}))
             return;
-        const std::vector<std::string_view> tokens = tokensOf(line);
         std::size_t next = 2;
-        if (!name && tokens.size() > next && isPlainDecimal(tokens[next]))
+        if (!name && count > next && isPlainDecimal(tokens[next]))
             ++next;
-        if (tokens.size() > next && isReferenceCode(tokens[next])) {
+        if (count > next && isReferenceCode(tokens[next])) {
             catalogue = name || ++codedValues >= 2;
         }
     });
