@@ -12,19 +12,23 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The next word of the line from i on, i moved past it; empty at the end.
+std::string_view nextWord(std::string_view line, std::size_t& i)
+{
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !isBlank(line[i]))
+        ++i;
+    return line.substr(start, i - start);
+}
+
 std::vector<std::string_view> tokensOf(std::string_view line)
 {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && isBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i]))
-            ++i;
-        if (i > start)
-            tokens.push_back(line.substr(start, i - start));
-    }
+    for (std::string_view word = nextWord(line, i); !word.empty(); word = nextWord(line, i))
+        tokens.push_back(word);
     return tokens;
 }
 
@@ -33,15 +37,8 @@ template <std::size_t N>
 std::size_t firstTokens(std::string_view line, std::string_view (&tokens)[N])
 {
     std::size_t count = 0, i = 0;
-    while (count < N && i < line.size()) {
-        while (i < line.size() && isBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i]))
-            ++i;
-        if (i > start)
-            tokens[count++] = line.substr(start, i - start);
-    }
+    for (std::string_view word; count < N && !(word = nextWord(line, i)).empty();)
+        tokens[count++] = word;
     return count;
 }
 

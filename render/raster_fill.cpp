@@ -257,6 +257,30 @@ void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines)
     cells.sort();
 }
 
+// The cells of each fill that shows, and the rows they span together.
+struct FillCells {
+    std::vector<CoverageCells> cells;
+    std::vector<const RasterFill*> painted;
+    int first = INT_MAX, last = -1;
+};
+
+FillCells cellsOf(const QImage& image, const std::vector<RasterFill>& fills)
+{
+    FillCells result;
+    for (const RasterFill& fill : fills) {
+        if (qAlpha(fill.premultiplied) == 0)
+            continue;
+        CoverageCells& c = result.cells.emplace_back(image.width(), image.height());
+        addOutlines(c, fill.outlines);
+        result.painted.push_back(&fill);
+        if (!c.empty()) {
+            result.first = std::min(result.first, c.firstRow());
+            result.last = std::max(result.last, c.lastRow());
+        }
+    }
+    return result;
+}
+
 bool paintsOntoPixels(const QPainter& painter, QImage*& image)
 {
     QPaintDevice* device = painter.device();
@@ -281,20 +305,10 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
 {
     if (image.isNull())
         return;
-    std::vector<CoverageCells> cells;
-    std::vector<const RasterFill*> painted;
-    int first = INT_MAX, last = -1;
-    for (const RasterFill& fill : fills) {
-        if (qAlpha(fill.premultiplied) == 0)
-            continue;
-        CoverageCells& c = cells.emplace_back(image.width(), image.height());
-        addOutlines(c, fill.outlines);
-        painted.push_back(&fill);
-        if (!c.empty()) {
-            first = std::min(first, c.firstRow());
-            last = std::max(last, c.lastRow());
-        }
-    }
+    const FillCells fillCells = cellsOf(image, fills);
+    const std::vector<CoverageCells>& cells = fillCells.cells;
+    const std::vector<const RasterFill*>& painted = fillCells.painted;
+    const int first = fillCells.first, last = fillCells.last;
     // Row by row, each fill's runs of equal coverage; then, between every
     // place where one of them begins or ends, the fills' colours laid one
     // over the other in their order into one source, and that blended once:
@@ -360,20 +374,10 @@ void FillPolygonsInTurn(QImage& image, const std::vector<RasterFill>& fills)
 {
     if (image.isNull())
         return;
-    std::vector<CoverageCells> cells;
-    std::vector<const RasterFill*> painted;
-    int first = INT_MAX, last = -1;
-    for (const RasterFill& fill : fills) {
-        if (qAlpha(fill.premultiplied) == 0)
-            continue;
-        CoverageCells& c = cells.emplace_back(image.width(), image.height());
-        addOutlines(c, fill.outlines);
-        painted.push_back(&fill);
-        if (!c.empty()) {
-            first = std::min(first, c.firstRow());
-            last = std::max(last, c.lastRow());
-        }
-    }
+    const FillCells fillCells = cellsOf(image, fills);
+    const std::vector<CoverageCells>& cells = fillCells.cells;
+    const std::vector<const RasterFill*>& painted = fillCells.painted;
+    const int first = fillCells.first, last = fillCells.last;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (int row = first; row <= last; ++row)

@@ -140,6 +140,16 @@ TEST(RasterFill, PainterTakesEitherWayToTheSamePicture)
     EXPECT_LE(LargestChannelDifference(direct, viaQt), 3);
 }
 
+// A ground that repeats every eight pixels along a row and changes down it.
+QImage stripedGround()
+{
+    QImage striped(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < striped.height(); ++y)
+        for (int x = 0; x < striped.width(); ++x)
+            striped.setPixel(x, y, x % 8 < 2 ? qRgb(205, 205, 205) : qRgb(255, 250 - y, 240));
+    return striped;
+}
+
 } // namespace
 
 // Several fills in one pass leave what QPainter leaves filling them one after
@@ -149,10 +159,7 @@ TEST(RasterFill, PainterTakesEitherWayToTheSamePicture)
 // differ from those it last saw.
 TEST(RasterFillSets, MatchQPainterFillingThemInTurn)
 {
-    QImage striped(64, 48, QImage::Format_RGB32);
-    for (int y = 0; y < striped.height(); ++y)
-        for (int x = 0; x < striped.width(); ++x)
-            striped.setPixel(x, y, x % 8 < 2 ? qRgb(205, 205, 205) : qRgb(255, 250 - y, 240));
+    const QImage striped = stripedGround();
     const QPolygonF wide{{-4, 6.5}, {70, 2.25}, {70, 30.5}, {-4, 40.75}};
     const QPolygonF square{{10.5, 10.5}, {40.25, 10.5}, {40.25, 44.75}, {10.5, 44.75}};
     const QPolygonF strip = thinStrip(3.1);
@@ -182,10 +189,7 @@ TEST(RasterFillSets, MatchQPainterFillingThemInTurn)
 // the image, an odd-even fill, and a fill of nothing between them.
 TEST(RasterFillsInTurn, LeaveExactlyWhatEachFillInTurnLeaves)
 {
-    QImage striped(64, 48, QImage::Format_RGB32);
-    for (int y = 0; y < striped.height(); ++y)
-        for (int x = 0; x < striped.width(); ++x)
-            striped.setPixel(x, y, x % 8 < 2 ? qRgb(205, 205, 205) : qRgb(255, 250 - y, 240));
+    const QImage striped = stripedGround();
     const QPolygonF wide{{-4, 6.5}, {70, 2.25}, {70, 30.5}, {-4, 40.75}};
     const QPolygonF square{{10.5, 10.5}, {40.25, 10.5}, {40.25, 44.75}, {10.5, 44.75}};
     const std::vector<RasterFill> fills{
