@@ -305,10 +305,7 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
 {
     if (image.isNull())
         return;
-    const FillCells fillCells = cellsOf(image, fills);
-    const std::vector<CoverageCells>& cells = fillCells.cells;
-    const std::vector<const RasterFill*>& painted = fillCells.painted;
-    const int first = fillCells.first, last = fillCells.last;
+    const auto [cells, painted, first, last] = cellsOf(image, fills);
     // Row by row, each fill's runs of equal coverage; then, between every
     // place where one of them begins or ends, the fills' colours laid one
     // over the other in their order into one source, and that blended once:
@@ -374,10 +371,7 @@ void FillPolygonsInTurn(QImage& image, const std::vector<RasterFill>& fills)
 {
     if (image.isNull())
         return;
-    const FillCells fillCells = cellsOf(image, fills);
-    const std::vector<CoverageCells>& cells = fillCells.cells;
-    const std::vector<const RasterFill*>& painted = fillCells.painted;
-    const int first = fillCells.first, last = fillCells.last;
+    const auto [cells, painted, first, last] = cellsOf(image, fills);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (int row = first; row <= last; ++row)
