@@ -64,7 +64,8 @@ void CoverageCells::addEdge(QPointF from, QPointF to)
     const qreal y0 = std::max<qreal>(top.y(), 0), y1 = std::min<qreal>(bottom.y(), height_);
     if (!(y0 < y1))
         return;
-    for (int row = int(std::floor(y0)); row < height_ && row < y1; ++row) {
+    // y0 is not negative: truncation is its floor, and cheaper.
+    for (int row = int(y0); row < height_ && row < y1; ++row) {
         const qreal a = std::max<qreal>(y0, row), b = std::min<qreal>(y1, row + 1);
         if (!(a < b))
             continue;
@@ -95,7 +96,14 @@ void CoverageCells::addRowSegment(int row, qreal x0, qreal x1, qreal dy)
         return;
     // Cell by cell, the height shared out in proportion to the width crossed.
     const qreal perX = dy / std::abs(x1 - x0);
-    for (int x = int(std::floor(lo)); x < hi && x < width_; ++x) {
+    const int from = int(lo); // lo is not negative: its floor
+    if (hi <= from + 1 && from < width_) {
+        // Within one pixel, as most of a steep edge's pieces are: the loop's
+        // one turn without its tests.
+        addPiece(row, from, lo, hi, perX * (hi - lo));
+        return;
+    }
+    for (int x = from; x < hi && x < width_; ++x) {
         const qreal a = std::max<qreal>(lo, x), b = std::min<qreal>(hi, x + 1);
         if (b > a)
             addPiece(row, x, a, b, perX * (b - a));
