@@ -58,6 +58,17 @@ void parseAndSolveDoublePulsarPar(benchmark::State& state, RelationOrder order)
     }
 }
 
+// The reading alone, to tell its share of the above from the solve's.
+void parseDoublePulsarPar(benchmark::State& state)
+{
+    std::ifstream file(ORBELIN_EXAMPLES_DIR "/J0737-3039A.par");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string par = text.str();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseParText(par, "J0737-3039A.par"));
+}
+
 // What is done with the file once read, before anything is traced.
 enum class SolveStep {
     Solver,                 // SolveMasses alone
@@ -126,6 +137,7 @@ void traceDoublePulsarLoci(benchmark::State& state)
 BENCHMARK(solveDoublePulsar)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parseAndSolveDoublePulsarPar, first_order, RelationOrder::First)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parseAndSolveDoublePulsarPar, second_order, RelationOrder::Second)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parseDoublePulsarPar)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913, "B1913+16.par", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(parseAndSolveWithKinematicTerms, B1913_without_terms, "B1913+16.par", false)
     ->Unit(benchmark::kMillisecond);

@@ -95,29 +95,73 @@ constexpr const ParameterFacts& FactsOf(ParameterId id)
     return Parameters[static_cast<std::size_t>(id)];
 }
 
+namespace key_case {
+constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+} // namespace key_case
+
 // Whether two keys are equal without regard to ASCII case: the timing
 // packages read "pbdot" as PBDOT.
 constexpr bool SameKey(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    using key_case::upper;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (upper(a[i]) != upper(b[i]))
             return false;
     return true;
 }
 
+// The same against a key of the tables, compared up to its end rather
+// than measured first: a line's key is looked up among dozens of them.
+constexpr bool SameKey(std::string_view a, const char* b)
+{
+    using key_case::upper;
+    std::size_t i = 0;
+    for (; i < a.size(); ++i)
+        if (b[i] == '\0' || upper(a[i]) != upper(b[i]))
+            return false;
+    return b[i] == '\0';
+}
+
+namespace parameter_lookup {
+// Every key and alias by its first letter, in the table's order: each line
+// of a file is looked up twice, by the format's detection and the reader,
+// and most of its keys are none of these.
+struct Spelling {
+    const char* key = nullptr;
+    ParameterId id{};
+};
+inline constexpr std::size_t MostPerLetter = 8;
+struct Letter {
+    std::array<Spelling, MostPerLetter> spellings{};
+    std::size_t count = 0;
+};
+inline constexpr std::array<Letter, 26> ByLetter = [] {
+    std::array<Letter, 26> letters{};
+    const auto add = [&](const char* key, ParameterId id) {
+        Letter& letter = letters[std::size_t(key_case::upper(key[0]) - 'A')];
+        letter.spellings[letter.count++] = {key, id};
+    };
+    for (const ParameterFacts& facts : Parameters) {
+        add(facts.key, facts.id);
+        for (const char* alias : facts.aliases)
+            add(alias, facts.id);
+    }
+    return letters;
+}();
+} // namespace parameter_lookup
+
 // The parameter a timing file's key names, by its key or an alias.
 constexpr std::optional<ParameterId> FindParameter(std::string_view key)
 {
-    for (const ParameterFacts& facts : Parameters) {
-        if (SameKey(key, facts.key))
-            return facts.id;
-        for (const char* alias : facts.aliases)
-            if (SameKey(key, alias))
-                return facts.id;
-    }
+    const char first = key.empty() ? '\0' : key_case::upper(key.front());
+    if (first < 'A' || first > 'Z')
+        return std::nullopt; // every key and alias begins with a letter
+    const parameter_lookup::Letter& letter = parameter_lookup::ByLetter[std::size_t(first - 'A')];
+    for (std::size_t i = 0; i < letter.count; ++i)
+        if (SameKey(key, letter.spellings[i].key))
+            return letter.spellings[i].id;
     return std::nullopt;
 }
 

@@ -12,20 +12,34 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The next word of the line from i on, i moved past it; empty at the end.
+std::string_view nextWord(std::string_view line, std::size_t& i)
+{
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !isBlank(line[i]))
+        ++i;
+    return line.substr(start, i - start);
+}
+
 std::vector<std::string_view> tokensOf(std::string_view line)
 {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && isBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i]))
-            ++i;
-        if (i > start)
-            tokens.push_back(line.substr(start, i - start));
-    }
+    for (std::string_view word = nextWord(line, i); !word.empty(); word = nextWord(line, i))
+        tokens.push_back(word);
     return tokens;
+}
+
+// The line's first words, as many as fit (tokensOf without the list); how many.
+template <std::size_t N>
+std::size_t firstTokens(std::string_view line, std::string_view (&tokens)[N])
+{
+    std::size_t count = 0, i = 0;
+    for (std::string_view word; count < N && !(word = nextWord(line, i)).empty();)
+        tokens[count++] = word;
+    return count;
 }
 
 // Calls take(line, number) for each line of text, without its line break:
@@ -36,14 +50,9 @@ void forEachLine(std::string_view text, int firstLine, Take take)
 {
     int number = firstLine;
     while (!text.empty()) {
-        std::size_t end = 0;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        std::size_t lineBreak = end < text.size() ? 1 : 0;
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            lineBreak = 2;
-        take(text.substr(0, end), number++);
-        text.remove_prefix(end + lineBreak);
+        const auto [length, lineBreak] = FrontLine(text);
+        take(text.substr(0, length), number++);
+        text.remove_prefix(length + lineBreak);
     }
 }
 
@@ -216,8 +225,13 @@ bool IsCatalogueText(std::string_view text)
             catalogue = true;
             return;
         }
-        const std::vector<std::string_view> tokens = tokensOf(line);
-        if (tokens.empty())
+        // The first four words are all that is looked at, gathered where
+        // they lie rather than into a list of every word.
+        std::string_view tokens[4];
+        const std::size_t count = firstTokens(line, tokens);
+        // Every key looked at begins with a letter: comments end here.
+        const char first = count == 0 ? '\0' : key_case::upper(tokens[0].front());
+        if (first < 'A' || first > 'Z')
             return;
         const std::string_view key = tokens[0];
         // MASS_Q alone tells nothing: a timing file may give it too.
@@ -231,9 +245,9 @@ bool IsCatalogueText(std::string_view text)
         if (!name && !FindParameter(key) && !isKey(key, {"BINARY", "RAJ", "DECJ", "PMRA", "PMDEC", "PX"}))
             return;
         std::size_t next = 2;
-        if (!name && tokens.size() > next && isPlainDecimal(tokens[next]))
+        if (!name && count > next && isPlainDecimal(tokens[next]))
             ++next;
-        if (tokens.size() > next && isReferenceCode(tokens[next])) {
+        if (count > next && isReferenceCode(tokens[next])) {
             catalogue = name || ++codedValues >= 2;
         }
     });

@@ -14,21 +14,6 @@
 
 namespace {
 
-// The length of the line at the front of text and of the line break after
-// it: "\n", "\r\n", or a lone "\r" as files from old Macs end their lines.
-std::pair<std::size_t, std::size_t> nextLine(std::string_view text)
-{
-    // A plain scan: find_first_of looks each byte up in the set of breaks
-    // with a call of its own.
-    std::size_t end = 0;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-        ++end;
-    if (end == text.size())
-        return {text.size(), 0};
-    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    return {end, crlf ? 2 : 1};
-}
-
 // Closes a descriptor this file opened.
 class OwnedDescriptor {
 public:
@@ -120,7 +105,7 @@ std::variant<ParFile, ParFileError> ParseParText(std::string_view text, const st
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         int line = 1;
         for (std::string_view before = text.substr(0, nul); !before.empty(); ++line) {
-            const auto [length, lineBreak] = nextLine(before);
+            const auto [length, lineBreak] = FrontLine(before);
             if (lineBreak == 0)
                 break;
             before.remove_prefix(length + lineBreak);
@@ -142,7 +127,7 @@ std::variant<ParFile, ParFileError> par_reading::ReadTimingLines(std::string_vie
     int line = 0;
     while (!text.empty()) {
         ++line;
-        const auto [length, lineBreak] = nextLine(text);
+        const auto [length, lineBreak] = FrontLine(text);
         if (auto error = reader.readLine(text.substr(0, length), line))
             return *error;
         text.remove_prefix(length + lineBreak);

@@ -3,6 +3,7 @@
 #include "params/decimal_text.h"
 #include "params/number_limits.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -27,6 +28,21 @@ bool isFitFlag(std::string_view token) { return token == "0" || token == "1" || 
 
 } // namespace
 
+LineAtFront FrontLine(std::string_view text)
+{
+    // memchr, a word or more at a time, rather than a test of every byte
+    // for two breaks: a line is looked for twice, by the format's detection
+    // and by the reader.
+    const char* const begin = text.data();
+    const void* newline = std::memchr(begin, '\n', text.size());
+    const std::size_t toNewline = newline ? std::size_t(static_cast<const char*>(newline) - begin) : text.size();
+    if (const void* cr = std::memchr(begin, '\r', toNewline)) {
+        const std::size_t end = std::size_t(static_cast<const char*>(cr) - begin);
+        return {end, end + 1 < text.size() && text[end + 1] == '\n' ? 2u : 1u};
+    }
+    return {toNewline, newline ? 1u : 0u};
+}
+
 std::optional<ParLineFields> SplitParLine(std::string_view line)
 {
     std::string_view rest = line;
@@ -50,11 +66,16 @@ std::optional<long double> ParseParNumber(std::string_view token)
     return ParseDecimalText(token, {.sign = true, .fortranExponent = true});
 }
 
+std::optional<NumberFault> NumberFaultOf(long double number, ParNumberRole role)
+{
+    return role == ParNumberRole::Uncertainty ? UncertaintyFault(number) : ValueFault(number);
+}
+
 std::optional<std::string> ParNumberFault(std::string_view key, std::string_view text, long double number,
                                           ParNumberRole role)
 {
     const bool uncertainty = role == ParNumberRole::Uncertainty;
-    const std::optional<NumberFault> fault = uncertainty ? UncertaintyFault(number) : ValueFault(number);
+    const std::optional<NumberFault> fault = NumberFaultOf(number, role);
     if (!fault)
         return std::nullopt;
     return std::string(key) + (uncertainty ? ": the uncertainty " : " ") + std::string(text) + " "

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "params/number_limits.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,14 @@ struct ParLineFields {
     std::string_view uncertainty; // empty when none is given
     bool hasFitFlag = false;      // a third token of 0, 1 or 2
 };
+
+// The length of the line at the front of text and of the line break after
+// it: "\n", "\r\n", or a lone "\r" as files from old Macs end their lines;
+// no break after the last line without one.
+struct LineAtFront {
+    std::size_t length = 0, lineBreak = 0;
+};
+LineAtFront FrontLine(std::string_view text);
 
 // The fields of a line, or nothing for a blank line or a comment ("#..." or
 // "C ..."). A trailing carriage return (CRLF files) is white space.
@@ -33,5 +44,7 @@ std::optional<long double> ParseParNumber(std::string_view token);
 // large: ...", "PX: the uncertainty -0.2 is negative"); nothing when it
 // obeys it.
 enum class ParNumberRole { Value, Uncertainty };
+// The rule alone, for a number whose text is written only for the message.
+std::optional<NumberFault> NumberFaultOf(long double number, ParNumberRole role);
 std::optional<std::string> ParNumberFault(std::string_view key, std::string_view text, long double number,
                                           ParNumberRole role);

@@ -256,8 +256,11 @@ std::optional<ParFileError> Reader::checkRanges()
         if (read && !read->sineFromKin)
             for (const auto& [x, role] : {std::pair{read->measurement.value, ParNumberRole::Value},
                                           std::pair{read->measurement.sigma, ParNumberRole::Uncertainty}})
-                if (auto why = ParNumberFault(read->key, formatNumber(x), x, role))
-                    return fault(read->line, *why);
+                // Written out for the message only: every number written
+                // cost more than reading the file.
+                if (NumberFaultOf(x, role))
+                    if (auto why = ParNumberFault(read->key, formatNumber(x), x, role))
+                        return fault(read->line, *why);
     for (std::size_t i = 0; i < ParameterCount; ++i)
         if (const std::optional<ParameterLine>& read = parameters_[i]; read && !read->sineFromKin)
             if (const auto why = ParameterDomainFault(static_cast<ParameterId>(i), read->measurement.value))

@@ -22,7 +22,12 @@ std::string codeName(char32_t c)
 
 std::optional<TextFault> FindTextFault(std::string_view bytes)
 {
-    for (std::size_t i = 0; i < bytes.size();) {
+    // Printable ASCII and tabs, all a timing file's lines hold as a rule,
+    // obey it byte by byte; decoded from the first other byte on.
+    std::size_t i = 0;
+    while (i < bytes.size() && ((bytes[i] >= 0x20 && bytes[i] < 0x7F) || bytes[i] == '\t'))
+        ++i;
+    while (i < bytes.size()) {
         const std::optional<Utf8Character> c = DecodeUtf8At(bytes, i);
         if (!c)
             return TextFault{TextFault::Kind::NotUtf8, 0};

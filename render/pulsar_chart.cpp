@@ -110,7 +110,8 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRectF(QPointF(0, 0), area), Qt::white);
 
-    PaintPulsarPanel(painter, layout, chart.loci, chart, view, {LocusPen, FramePen, TickPixels, false, 6, TickLabelRoom});
+    PaintPulsarPanel(painter, layout, chart.loci, chart, view,
+                     {LocusPen, FramePen, TickPixels, false, 6, TickLabelRoom, nullptr, false, true});
     labelExcluded(painter, chart, view, layout);
     paintAxisTitles(painter, layout, view.language);
     if (!view.title.isEmpty()) {

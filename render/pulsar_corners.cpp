@@ -31,17 +31,29 @@ QRectF EmptiestCorner(const QSizeF& box, qreal gap, const PulsarChartLayout& lay
         boxes[k] = {a.m1, b.m1, a.m2, b.m2};
     }
     double scores[std::size(corners)] = {};
+    // The corners stand two by two in a column and in a row, so a point is
+    // placed by its column and its row, the same tests as box by box but
+    // each made once: most points lie in neither column.
+    const MassBox &rightColumn = boxes[0], &leftColumn = boxes[1], &topRow = boxes[0], &bottomRow = boxes[2];
+    const auto within = [](long double m, long double from, long double to) { return m >= from && m <= to; };
     for (const PulsarLocus& locus : chart.loci) {
         if (IsHiddenBy(view.hiddenKeys, *locus.effect.constraint))
             continue;
         // Covering the edge of the excluded region matters less than a locus.
         const double weight = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion ? 0.3 : 1;
         for (const LocusBranch& branch : locus.branches)
-            for (const MassPoint& m : branch.points)
-                for (std::size_t k = 0; k < std::size(corners); ++k)
-                    if (m.m1 >= boxes[k].pulsarMin && m.m1 <= boxes[k].pulsarMax && m.m2 >= boxes[k].companionMin
-                        && m.m2 <= boxes[k].companionMax)
-                        scores[k] += weight;
+            for (const MassPoint& m : branch.points) {
+                const bool right = within(m.m1, rightColumn.pulsarMin, rightColumn.pulsarMax);
+                const bool left = within(m.m1, leftColumn.pulsarMin, leftColumn.pulsarMax);
+                if (!right && !left)
+                    continue;
+                const bool top = within(m.m2, topRow.companionMin, topRow.companionMax);
+                const bool bottom = within(m.m2, bottomRow.companionMin, bottomRow.companionMax);
+                scores[0] += right && top ? weight : 0;
+                scores[1] += left && top ? weight : 0;
+                scores[2] += right && bottom ? weight : 0;
+                scores[3] += left && bottom ? weight : 0;
+            }
     }
     QRectF best = corners[0];
     double bestScore = std::numeric_limits<double>::infinity();
@@ -134,11 +146,23 @@ std::optional<QRectF> FreeLabelBox(const QSizeF& size, qreal pad, qreal margin, 
     }
     const QRectF& plot = layout.plot;
     const qreal stepX = std::max<qreal>(size.width() / 4, 1), stepY = std::max<qreal>(size.height(), 1);
-    for (qreal bottom = plot.bottom() - margin; bottom - size.height() >= plot.center().y(); bottom -= stepY)
+    std::vector<const Segment*> inRow;
+    for (qreal bottom = plot.bottom() - margin; bottom - size.height() >= plot.center().y(); bottom -= stepY) {
+        // The segments whose bounds reach into this row of boxes, and those
+        // of no width or height, which are always clipped: the rest meet
+        // none of its boxes, and are passed over once rather than at each.
+        // A pixel more either way than the boxes reach, for their rounding.
+        const qreal rowTop = bottom - size.height() - pad - 1, rowBottom = bottom + pad + 1;
+        inRow.clear();
+        for (const Segment& s : segments)
+            if (s.bounds.width() == 0 || s.bounds.height() == 0
+                || (s.bounds.top() <= rowBottom && s.bounds.bottom() >= rowTop))
+                inRow.push_back(&s);
         for (qreal right = plot.right() - margin; right - size.width() >= plot.left() + margin; right -= stepX) {
             const QRectF box(QPointF(right - size.width(), bottom - size.height()), size);
             const QRectF clear = box.adjusted(-pad, -pad, pad, pad);
-            const bool crossed = std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
+            const bool crossed = std::any_of(inRow.begin(), inRow.end(), [&](const Segment* segment) {
+                const Segment& s = *segment;
                 return (s.bounds.intersects(clear) || s.bounds.width() == 0 || s.bounds.height() == 0)
                        && meets(s.a, s.b, clear);
             });
@@ -148,5 +172,6 @@ std::optional<QRectF> FreeLabelBox(const QSizeF& size, qreal pad, qreal margin, 
             if (!crossed && FillContains(region, layout.toMasses(clear.center())))
                 return box;
         }
+    }
     return std::nullopt;
 }

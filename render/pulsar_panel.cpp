@@ -113,25 +113,25 @@ void paintBands(QPainter& painter, const PulsarChartLayout& layout, const std::v
 // their hundreds, each of which costs its share of the fill.
 constexpr double EdgeTolerance = 0.1;
 
-void paintBandEdges(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, const QColor& colour)
+void paintBandEdges(PolylinesInTurn& lines, const PulsarChartLayout& layout, const PulsarLocus& locus,
+                    const QColor& colour)
 {
     for (const std::vector<LocusBranch>* edge : {&locus.band.lower, &locus.band.upper})
         for (const LocusBranch& branch : *edge)
-            DrawWidePolyline(painter, SimplifiedPolyline(devicePolygon(layout, branch.points), EdgeTolerance * layout.unit),
+            lines.Add(SimplifiedPolyline(devicePolygon(layout, branch.points), EdgeTolerance * layout.unit),
                              colour, BandEdgePen * layout.unit);
 }
 
-void paintLocus(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,
+void paintLocus(PolylinesInTurn& lines, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,
                 const QColor& colour)
 {
     const bool edge = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion;
     const qreal u = layout.unit;
     for (const LocusBranch& branch : locus.branches)
         if (locus.verdict == Verdict::NotATestYet)
-            DrawDashedPolyline(painter, devicePolygon(layout, branch.points), colour, pen * u, NotATestDash * u,
-                               NotATestGap * u);
+            lines.AddDashed(devicePolygon(layout, branch.points), colour, pen * u, NotATestDash * u, NotATestGap * u);
         else
-            DrawWidePolyline(painter, devicePolygon(layout, branch.points), colour, (edge ? pen / 2 : pen) * u);
+            lines.Add(devicePolygon(layout, branch.points), colour, (edge ? pen / 2 : pen) * u);
 }
 
 void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const SolvedMasses& masses, bool errorBars)
@@ -236,7 +236,8 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
     const long double stepX = TickStep((r.pulsarMax - r.pulsarMin) * 6 / style.ticks);
     const long double stepY = TickStep((r.companionMax - r.companionMin) * 6 / style.ticks);
     painter.save();
-    painter.fillRect(layout.plot, Qt::white);
+    if (!style.onWhite)
+        painter.fillRect(layout.plot, Qt::white);
     for (const PulsarLocus& locus : loci)
         if (!IsHiddenBy(view.hiddenKeys, *locus.effect.constraint)
             && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
@@ -244,22 +245,29 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
     paintGrid(painter, layout, stepX, stepY);
     // The excluded region's edge first, the bands and loci above it: where a
     // locus runs along the edge (s near 1), the locus shows.
+    PolylinesInTurn edges(painter);
     for (const PulsarLocus& locus : loci)
         if (shows(view, locus, ConstraintKind::ExcludedRegion))
-            paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
-    if (view.bands || style.alwaysBands) {
-        std::vector<const PulsarLocus*> bands;
+            paintLocus(edges, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
+    edges.Draw();
+    const bool bands = view.bands || style.alwaysBands;
+    if (bands) {
+        std::vector<const PulsarLocus*> tinted;
         for (const PulsarLocus& locus : loci)
             if (shows(view, locus, ConstraintKind::Locus) && BandTinted(locus, r))
-                bands.push_back(&locus);
-        paintBands(painter, layout, bands, style);
+                tinted.push_back(&locus);
+        paintBands(painter, layout, tinted, style);
+    }
+    // The bands' edges, then the loci over them, as lines in turn.
+    PolylinesInTurn lines(painter);
+    if (bands)
         for (const PulsarLocus& locus : loci)
             if (shows(view, locus, ConstraintKind::Locus))
-                paintBandEdges(painter, layout, locus, colourIn(style, *locus.effect.constraint));
-    }
+                paintBandEdges(lines, layout, locus, colourIn(style, *locus.effect.constraint));
     for (const PulsarLocus& locus : loci)
         if (shows(view, locus, ConstraintKind::Locus))
-            paintLocus(painter, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
+            paintLocus(lines, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
+    lines.Draw();
     if (view.markCrossing && chart.solution.masses)
         paintCrossing(painter, layout, *chart.solution.masses, style.errorBars);
     painter.setPen(QPen(Qt::black, style.framePen * layout.unit));

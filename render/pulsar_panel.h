@@ -25,6 +25,7 @@ struct PanelStyle {
     double labelRoom; // left of the plot for the vertical axis's labels; wider ones are set smaller
     const ColourMap* colours = nullptr;
     bool alwaysBands = false; // the crossing view shows the bands whatever the view says
+    bool onWhite = false;     // the ground beneath is white already, the plot not filled again
 };
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);

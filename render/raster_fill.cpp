@@ -23,6 +23,7 @@ public:
     CoverageCells(int width, int height) : width_(width), height_(height) {}
 
     void addEdge(QPointF from, QPointF to);
+    void reserve(std::size_t cells) { cells_.reserve(cells); }
     // The cells bucketed by row and sorted by x within each.
     void sort();
     template <class Run>
@@ -35,7 +36,14 @@ public:
 
 private:
     void addRowSegment(int row, qreal x0, qreal x1, qreal dy);
-    void addPiece(int row, int x, qreal x0, qreal x1, qreal dy);
+    // Inline: a locus's outline leaves tens of thousands of pieces a step.
+    void addPiece(int row, int x, qreal x0, qreal x1, qreal dy)
+    {
+        const qreal rightOfPiece = 1 - ((x0 + x1) / 2 - x);
+        firstRow_ = std::min(firstRow_, row);
+        lastRow_ = std::max(lastRow_, row);
+        cells_.push_back({row, x, float(dy), float(dy * std::clamp<qreal>(rightOfPiece, 0, 1))});
+    }
 
     int width_, height_;
     int firstRow_ = INT_MAX, lastRow_ = -1; // the rows any cell lies in
@@ -56,7 +64,8 @@ void CoverageCells::addEdge(QPointF from, QPointF to)
     const qreal y0 = std::max<qreal>(top.y(), 0), y1 = std::min<qreal>(bottom.y(), height_);
     if (!(y0 < y1))
         return;
-    for (int row = int(std::floor(y0)); row < height_ && row < y1; ++row) {
+    // y0 is not negative: truncation is its floor, and cheaper.
+    for (int row = int(y0); row < height_ && row < y1; ++row) {
         const qreal a = std::max<qreal>(y0, row), b = std::min<qreal>(y1, row + 1);
         if (!(a < b))
             continue;
@@ -87,19 +96,18 @@ void CoverageCells::addRowSegment(int row, qreal x0, qreal x1, qreal dy)
         return;
     // Cell by cell, the height shared out in proportion to the width crossed.
     const qreal perX = dy / std::abs(x1 - x0);
-    for (int x = int(std::floor(lo)); x < hi && x < width_; ++x) {
+    const int from = int(lo); // lo is not negative: its floor
+    if (hi <= from + 1 && from < width_) {
+        // Within one pixel, as most of a steep edge's pieces are: the loop's
+        // one turn without its tests.
+        addPiece(row, from, lo, hi, perX * (hi - lo));
+        return;
+    }
+    for (int x = from; x < hi && x < width_; ++x) {
         const qreal a = std::max<qreal>(lo, x), b = std::min<qreal>(hi, x + 1);
         if (b > a)
             addPiece(row, x, a, b, perX * (b - a));
     }
-}
-
-void CoverageCells::addPiece(int row, int x, qreal x0, qreal x1, qreal dy)
-{
-    const qreal rightOfPiece = 1 - ((x0 + x1) / 2 - x);
-    firstRow_ = std::min(firstRow_, row);
-    lastRow_ = std::max(lastRow_, row);
-    cells_.push_back({row, x, float(dy), float(dy * std::clamp<qreal>(rightOfPiece, 0, 1))});
 }
 
 void CoverageCells::sort()
@@ -234,6 +242,53 @@ inline void blendRun(QRgb* pixels, int count, QRgb colour, uint coverage)
         bytes[i] = uchar(sourceBytes[i % 4] + mulDiv255(bytes[i], std::uint16_t(keep)));
 }
 
+// A run of pixels with its coverage as a fill lays it.
+inline void blendCovered(QRgb* pixels, int count, QRgb colour, float coverage)
+{
+    const uint level = uint(coverage * 255 + 0.5f);
+    if (level > 0)
+        blendRun(pixels, count, colour, level);
+}
+
+// The cells of a fill's outlines, sorted for the sweep.
+void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines)
+{
+    // A few cells an edge, as a line's outline of short edges leaves:
+    // room made once rather than the cells moved as they grow.
+    std::size_t edges = 0;
+    for (const QPolygonF& outline : outlines)
+        edges += std::size_t(outline.size());
+    cells.reserve(4 * edges);
+    for (const QPolygonF& outline : outlines)
+        for (qsizetype i = 0; i < outline.size(); ++i)
+            cells.addEdge(outline[i], outline[(i + 1) % outline.size()]);
+    cells.sort();
+}
+
+// The cells of each fill that shows, and the rows they span together.
+struct FillCells {
+    std::vector<CoverageCells> cells;
+    std::vector<const RasterFill*> painted;
+    int first = INT_MAX, last = -1;
+};
+
+FillCells cellsOf(const QImage& image, const std::vector<RasterFill>& fills)
+{
+    FillCells result;
+    for (const RasterFill& fill : fills) {
+        if (qAlpha(fill.premultiplied) == 0)
+            continue;
+        CoverageCells& c = result.cells.emplace_back(image.width(), image.height());
+        addOutlines(c, fill.outlines);
+        result.painted.push_back(&fill);
+        if (!c.empty()) {
+            result.first = std::min(result.first, c.firstRow());
+            result.last = std::max(result.last, c.lastRow());
+        }
+    }
+    return result;
+}
+
 bool paintsOntoPixels(const QPainter& painter, QImage*& image)
 {
     QPaintDevice* device = painter.device();
@@ -258,23 +313,7 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
 {
     if (image.isNull())
         return;
-    std::vector<CoverageCells> cells;
-    std::vector<const RasterFill*> painted;
-    int first = INT_MAX, last = -1;
-    for (const RasterFill& fill : fills) {
-        if (qAlpha(fill.premultiplied) == 0)
-            continue;
-        CoverageCells& c = cells.emplace_back(image.width(), image.height());
-        for (const QPolygonF& outline : fill.outlines)
-            for (qsizetype i = 0; i < outline.size(); ++i)
-                c.addEdge(outline[i], outline[(i + 1) % outline.size()]);
-        c.sort();
-        painted.push_back(&fill);
-        if (!c.empty()) {
-            first = std::min(first, c.firstRow());
-            last = std::max(last, c.lastRow());
-        }
-    }
+    const auto [cells, painted, first, last] = cellsOf(image, fills);
     // Row by row, each fill's runs of equal coverage; then, between every
     // place where one of them begins or ends, the fills' colours laid one
     // over the other in their order into one source, and that blended once:
@@ -291,9 +330,7 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
         // Nothing to lay over anything: each run blended as it comes.
         const QRgb colour = painted[0]->premultiplied;
         cells[0].sweep(painted[0]->rule, [&](int row, int x0, int x1, float coverage) {
-            const uint level = uint(coverage * 255 + 0.5f);
-            if (level > 0)
-                blendRun(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, colour, level);
+            blendCovered(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, colour, coverage);
         });
         return;
     }
@@ -336,6 +373,22 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
                 blendRun(line + from, to - from, source, 255);
         }
     }
+}
+
+void FillPolygonsInTurn(QImage& image, const std::vector<RasterFill>& fills)
+{
+    if (image.isNull())
+        return;
+    const auto [cells, painted, first, last] = cellsOf(image, fills);
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int row = first; row <= last; ++row)
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const QRgb colour = painted[k]->premultiplied;
+            cells[k].sweepRow(row, painted[k]->rule, [&](int, int x0, int x1, float coverage) {
+                blendCovered(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, colour, coverage);
+            });
+        }
 }
 
 void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied)
@@ -476,21 +529,46 @@ void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, con
     painter.restore();
 }
 
+namespace {
+
+std::vector<RasterFill> mappedFills(const QPainter& painter, const std::vector<PolygonFill>& fills)
+{
+    const QTransform toPixels = painter.deviceTransform();
+    std::vector<RasterFill> mapped;
+    mapped.reserve(fills.size());
+    for (const PolygonFill& fill : fills) {
+        RasterFill& m = mapped.emplace_back();
+        m.premultiplied = qPremultiply(fill.colour.rgba());
+        m.rule = fill.rule;
+        for (const QPolygonF& outline : fill.outlines)
+            m.outlines.push_back(toPixels.map(outline));
+    }
+    return mapped;
+}
+
+} // namespace
+
+void FillPolygonsInTurn(QPainter& painter, const std::vector<PolygonFill>& fills)
+{
+    QImage* image = nullptr;
+    if (paintsOntoPixels(painter, image)) {
+        // Each fill as FillPolygons would take it: one with nothing to fill leaves nothing.
+        std::vector<PolygonFill> filled;
+        for (const PolygonFill& fill : fills)
+            if (!std::all_of(fill.outlines.begin(), fill.outlines.end(), [](const QPolygonF& o) { return o.size() < 3; }))
+                filled.push_back(fill);
+        FillPolygonsInTurn(*image, mappedFills(painter, filled));
+        return;
+    }
+    for (const PolygonFill& fill : fills)
+        FillPolygons(painter, fill.outlines, fill.colour, fill.rule);
+}
+
 void FillPolygonSets(QPainter& painter, const std::vector<PolygonFill>& fills)
 {
     QImage* image = nullptr;
     if (paintsOntoPixels(painter, image)) {
-        const QTransform toPixels = painter.deviceTransform();
-        std::vector<RasterFill> mapped;
-        mapped.reserve(fills.size());
-        for (const PolygonFill& fill : fills) {
-            RasterFill& m = mapped.emplace_back();
-            m.premultiplied = qPremultiply(fill.colour.rgba());
-            m.rule = fill.rule;
-            for (const QPolygonF& outline : fill.outlines)
-                m.outlines.push_back(toPixels.map(outline));
-        }
-        FillPolygonSets(*image, mapped);
+        FillPolygonSets(*image, mappedFills(painter, fills));
         return;
     }
     for (const PolygonFill& fill : fills)

@@ -52,6 +52,16 @@ struct PolygonFill {
 };
 void FillPolygonSets(QPainter& painter, const std::vector<PolygonFill>& fills);
 
+// Fills laid one after another exactly as FillPolygons lays each (the same
+// pixels to the last bit), but row by row: each row of the image is
+// fetched once for all of them rather than once a fill. A chart's loci,
+// each crossing most of the plot's rows, spent half their time waiting for
+// rows that the fill before had pushed out of the cache.
+void FillPolygonsInTurn(QImage& image, const std::vector<RasterFill>& fills);
+// The same through a painter: onto such an image as above row by row, one
+// FillPolygons after another elsewhere.
+void FillPolygonsInTurn(QPainter& painter, const std::vector<PolygonFill>& fills);
+
 // Fills rectangles (device pixels) the same way; pixels on their edges are
 // covered in proportion to their area inside.
 void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied);

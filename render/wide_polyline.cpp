@@ -7,6 +7,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+bool drawsOutlines(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
+}
+
+} // namespace
+
 QPolygonF WidePolylineOutline(const QPolygonF& line, qreal width)
 {
     const qsizetype n = line.size();
@@ -31,8 +41,7 @@ void DrawWidePolyline(QPainter& painter, const QPolygonF& line, const QColor& co
     if (line.size() < 2)
         return;
     painter.save();
-    const QPaintEngine* engine = painter.paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster) {
+    if (drawsOutlines(painter)) {
         FillPolygons(painter, {WidePolylineOutline(line, width)}, colour, Qt::WindingFill);
     } else {
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
@@ -40,6 +49,36 @@ void DrawWidePolyline(QPainter& painter, const QPolygonF& line, const QColor& co
         painter.drawPolyline(line);
     }
     painter.restore();
+}
+
+PolylinesInTurn::PolylinesInTurn(QPainter& painter) : painter_(painter), raster_(drawsOutlines(painter)) {}
+
+void PolylinesInTurn::Add(const QPolygonF& line, const QColor& colour, qreal width)
+{
+    if (!raster_)
+        DrawWidePolyline(painter_, line, colour, width);
+    else if (line.size() >= 2)
+        fills_.push_back({{WidePolylineOutline(line, width)}, colour, Qt::WindingFill});
+}
+
+void PolylinesInTurn::AddDashed(const QPolygonF& line, const QColor& colour, qreal width, qreal dash, qreal gap)
+{
+    if (!raster_) {
+        DrawDashedPolyline(painter_, line, colour, width, dash, gap);
+        return;
+    }
+    if (line.size() < 2 || !(width > 0))
+        return;
+    PolygonFill& fill = fills_.emplace_back();
+    fill.colour = colour;
+    for (const QPolygonF& piece : DashesOf(line, dash, gap))
+        fill.outlines.push_back(WidePolylineOutline(piece, width));
+}
+
+void PolylinesInTurn::Draw()
+{
+    FillPolygonsInTurn(painter_, fills_);
+    fills_.clear();
 }
 
 std::vector<QPolygonF> DashesOf(const QPolygonF& line, qreal dash, qreal gap)
@@ -89,8 +128,7 @@ void DrawDashedPolyline(QPainter& painter, const QPolygonF& line, const QColor& 
 {
     if (line.size() < 2 || !(width > 0))
         return;
-    const QPaintEngine* engine = painter.paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster) {
+    if (drawsOutlines(painter)) {
         std::vector<QPolygonF> outlines;
         for (const QPolygonF& piece : DashesOf(line, dash, gap))
             outlines.push_back(WidePolylineOutline(piece, width));

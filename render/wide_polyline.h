@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/raster_fill.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPolygonF>
@@ -32,6 +34,23 @@ void DrawDashedPolyline(QPainter& painter, const QPolygonF& line, const QColor& 
 // The dashes DrawDashedPolyline fills: the stretches of the line that lie
 // within a dash, in order along it.
 std::vector<QPolygonF> DashesOf(const QPolygonF& line, qreal dash, qreal gap);
+
+// Lines drawn one after another as DrawWidePolyline and DrawDashedPolyline
+// draw them, to the same pixels; on a raster their outlines are gathered
+// and filled together by FillPolygonsInTurn when Draw is called, elsewhere
+// each is drawn as it is added.
+class PolylinesInTurn {
+public:
+    explicit PolylinesInTurn(QPainter& painter);
+    void Add(const QPolygonF& line, const QColor& colour, qreal width);
+    void AddDashed(const QPolygonF& line, const QColor& colour, qreal width, qreal dash, qreal gap);
+    void Draw();
+
+private:
+    QPainter& painter_;
+    bool raster_;
+    std::vector<PolygonFill> fills_;
+};
 
 // The polyline with the points left out that lie within tolerance of the
 // line through their neighbours kept (Douglas and Peucker): a traced locus

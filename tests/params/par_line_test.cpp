@@ -1,4 +1,5 @@
 // Splitting one timing-file line and reading its numbers.
+#include "params/binary_system.h"
 #include "params/par_line.h"
 #include "params/utf8.h"
 
@@ -7,12 +8,35 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+// Every key and alias of the table is found, in any case; what merely
+// resembles one is not.
+TEST(FindParameter, FindsEveryKeyAndAliasInAnyCaseAndNothingElse)
+{
+    const auto lower = [](std::string key) {
+        for (char& c : key)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return key;
+    };
+    for (const ParameterFacts& facts : Parameters) {
+        std::vector<std::string> spellings{facts.key};
+        spellings.insert(spellings.end(), facts.aliases.begin(), facts.aliases.end());
+        for (const std::string& spelling : spellings) {
+            SCOPED_TRACE(spelling);
+            EXPECT_EQ(FindParameter(spelling), facts.id);
+            EXPECT_EQ(FindParameter(lower(spelling)), facts.id);
+        }
+    }
+    for (const char* other : {"", "#", "#PB", "1A", "P", "PBX", "EC", "ECCC", "STIGM", "A1DOTX", "ÄCC", "@"})
+        EXPECT_EQ(FindParameter(other), std::nullopt) << other;
+}
 
 namespace {
 

@@ -140,6 +140,16 @@ TEST(RasterFill, PainterTakesEitherWayToTheSamePicture)
     EXPECT_LE(LargestChannelDifference(direct, viaQt), 3);
 }
 
+// A ground that repeats every eight pixels along a row and changes down it.
+QImage stripedGround()
+{
+    QImage striped(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < striped.height(); ++y)
+        for (int x = 0; x < striped.width(); ++x)
+            striped.setPixel(x, y, x % 8 < 2 ? qRgb(205, 205, 205) : qRgb(255, 250 - y, 240));
+    return striped;
+}
+
 } // namespace
 
 // Several fills in one pass leave what QPainter leaves filling them one after
@@ -149,10 +159,7 @@ TEST(RasterFill, PainterTakesEitherWayToTheSamePicture)
 // differ from those it last saw.
 TEST(RasterFillSets, MatchQPainterFillingThemInTurn)
 {
-    QImage striped(64, 48, QImage::Format_RGB32);
-    for (int y = 0; y < striped.height(); ++y)
-        for (int x = 0; x < striped.width(); ++x)
-            striped.setPixel(x, y, x % 8 < 2 ? qRgb(205, 205, 205) : qRgb(255, 250 - y, 240));
+    const QImage striped = stripedGround();
     const QPolygonF wide{{-4, 6.5}, {70, 2.25}, {70, 30.5}, {-4, 40.75}};
     const QPolygonF square{{10.5, 10.5}, {40.25, 10.5}, {40.25, 44.75}, {10.5, 44.75}};
     const QPolygonF strip = thinStrip(3.1);
@@ -175,6 +182,64 @@ TEST(RasterFillSets, MatchQPainterFillingThemInTurn)
         FillPolygonSets(ours, sets);
         EXPECT_LE(LargestChannelDifference(ours, reference), 3);
     }
+}
+
+// Fills in turn row by row are FillPolygons one after another to the last
+// bit: translucent over opaque over translucent, overlapping, running off
+// the image, an odd-even fill, and a fill of nothing between them.
+TEST(RasterFillsInTurn, LeaveExactlyWhatEachFillInTurnLeaves)
+{
+    const QImage striped = stripedGround();
+    const QPolygonF wide{{-4, 6.5}, {70, 2.25}, {70, 30.5}, {-4, 40.75}};
+    const QPolygonF square{{10.5, 10.5}, {40.25, 10.5}, {40.25, 44.75}, {10.5, 44.75}};
+    const std::vector<RasterFill> fills{
+        {{wide}, qPremultiply(qRgba(0, 114, 178, 40)), Qt::WindingFill},
+        {{thinStrip(3.1)}, qPremultiply(qRgba(204, 121, 167, 200)), Qt::WindingFill},
+        {{}, qPremultiply(qRgba(0, 0, 0, 255)), Qt::WindingFill},
+        {{square}, qRgb(20, 20, 20), Qt::WindingFill},
+        {{wide, square}, qPremultiply(qRgba(0, 158, 115, 90)), Qt::OddEvenFill},
+        {{thinStrip(0.7)}, qPremultiply(qRgba(230, 159, 0, 255)), Qt::WindingFill},
+    };
+    QImage oneByOne = striped;
+    for (const RasterFill& fill : fills)
+        FillPolygons(oneByOne, fill.outlines, fill.premultiplied, fill.rule);
+    QImage inTurn = striped;
+    FillPolygonsInTurn(inTurn, fills);
+    EXPECT_GT(LargestChannelDifference(inTurn, striped), 100); // they drew
+    EXPECT_EQ(inTurn, oneByOne);
+}
+
+// Lines gathered for a raster are drawn as each alone draws them, through
+// a painter that scales to device pixels: plain and dashed, crossing.
+TEST(RasterFillsInTurn, PolylinesInTurnDrawAsEachDrawsAlone)
+{
+    QImage white(128, 96, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    white.setDevicePixelRatio(2);
+    const QPolygonF arc{{2, 40}, {20, 30}, {35, 18}, {50, 9}, {62, 4}};
+    const QPolygonF across{{0, 5}, {30, 25}, {64, 44}};
+    const QPolygonF tooShort{{10, 10}};
+    QImage alone = white.copy(), inTurn = white.copy();
+    {
+        QPainter painter(&alone);
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawWidePolyline(painter, arc, QColor(0, 114, 178), 2.5);
+        DrawDashedPolyline(painter, across, QColor(213, 94, 0), 2, 6, 3);
+        DrawWidePolyline(painter, tooShort, QColor(0, 0, 0), 2);
+        DrawWidePolyline(painter, across, QColor(0, 158, 115, 120), 1.2);
+    }
+    {
+        QPainter painter(&inTurn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PolylinesInTurn lines(painter);
+        lines.Add(arc, QColor(0, 114, 178), 2.5);
+        lines.AddDashed(across, QColor(213, 94, 0), 2, 6, 3);
+        lines.Add(tooShort, QColor(0, 0, 0), 2);
+        lines.Add(across, QColor(0, 158, 115, 120), 1.2);
+        lines.Draw();
+    }
+    EXPECT_GT(LargestChannelDifference(alone, white), 100);
+    EXPECT_EQ(inTurn, alone);
 }
 
 // Dashes along a line: their lengths and gaps as asked, the pattern running
