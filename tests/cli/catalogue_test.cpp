@@ -375,8 +375,9 @@ TEST(CatalogueTable, AsCsvHoldsTheReportsNumbersInFull)
         const QJsonObject report = ownReport(entry);
         const QJsonValue pulsar = report["masses"].toObject()["pulsar_mass"].toObject()["value"];
         EXPECT_EQ(field("pulsar_mass").isEmpty(), !pulsar.isDouble());
-        if (pulsar.isDouble())
+        if (pulsar.isDouble()) {
             EXPECT_EQ(field("pulsar_mass").toDouble(), pulsar.toDouble());
+        }
         for (const QJsonValue& value : report["constraints"].toArray()) {
             const QJsonObject test = value.toObject();
             const QString key = test["parameter"].toString();
