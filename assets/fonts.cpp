@@ -1,5 +1,7 @@
 #include "assets/fonts.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QResource>
@@ -21,4 +23,14 @@ void LoadBundledFonts()
     const QDir dir(QStringLiteral(":/fonts"));
     for (const QString& name : dir.entryList({QStringLiteral("*.ttf")}))
         QFontDatabase::addApplicationFontFromData(QResource(dir.filePath(name)).uncompressedData());
+}
+
+QFont ChartSans(qreal pixels, QFont::Weight weight)
+{
+    LoadBundledFonts();
+    QFont font(SansFamily);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setWeight(weight);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    return font;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // The program's faces are free, metric-compatible stand-ins for the classic
@@ -16,3 +17,8 @@ void UseOffscreenPlatform();
 // Registers the bundled fonts with the application's font database; needs a
 // QGuiApplication. Safe to call more than once.
 void LoadBundledFonts();
+
+// The bundled sans face at a size in pixels, unhinted, as every chart sets
+// its words, so that a chart's text scales with it and looks the same at
+// every size. Loads the bundled fonts first.
+QFont ChartSans(qreal pixels, QFont::Weight weight = QFont::Normal);

@@ -18,16 +18,6 @@ constexpr qreal LabelWidth = 300, RightMargin = 30;
 constexpr double RatioMin = 0.5, RatioMax = 1.5;
 constexpr double MassMax = 3;
 
-QFont sans(qreal pixels, QFont::Weight weight = QFont::Normal)
-{
-    LoadBundledFonts();
-    QFont font(SansFamily);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setWeight(weight);
-    font.setPixelSize(std::max(1, qRound(pixels)));
-    return font;
-}
-
 QColor colourOf(std::uint32_t rgb) { return QColor::fromRgb(QRgb(rgb)); }
 
 QColor companionColour(CompanionKind kind)
@@ -65,9 +55,9 @@ void paintFrame(QPainter& painter, const Axis& axis, double step, int decimals, 
                 const QString& axisTitle, Language language)
 {
     painter.setPen(Qt::black);
-    painter.setFont(sans(20, QFont::Bold));
+    painter.setFont(ChartSans(20, QFont::Bold));
     painter.drawText(QRectF(0, 12, PageWidth, 30), Qt::AlignHCenter | Qt::AlignVCenter, title);
-    painter.setFont(sans(12));
+    painter.setFont(ChartSans(12));
     const QFontMetricsF metrics(painter.font());
     for (double v = axis.min; v <= axis.max + step / 2; v += step) {
         const qreal x = axis.x(v);
@@ -81,7 +71,7 @@ void paintFrame(QPainter& painter, const Axis& axis, double step, int decimals, 
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(axis.plot);
-    painter.setFont(sans(14));
+    painter.setFont(ChartSans(14));
     painter.drawText(QRectF(axis.plot.left(), axis.plot.bottom() + 26, axis.plot.width(), 24), Qt::AlignHCenter,
                      axisTitle);
 }
@@ -119,7 +109,7 @@ void paintMarker(QPainter& painter, qreal x, qreal y, const QColor& colour, bool
 void paintRowLabel(QPainter& painter, const QString& text, qreal y)
 {
     painter.setPen(Qt::black);
-    painter.setFont(sans(12));
+    painter.setFont(ChartSans(12));
     painter.drawText(QRectF(10, y - RowHeight / 2, LabelWidth - 20, RowHeight), Qt::AlignRight | Qt::AlignVCenter,
                      text);
 }
@@ -186,7 +176,7 @@ void PaintCatalogueMasses(QPainter& painter, const std::vector<CatalogueMassMark
                ChartText(language, QT_TRANSLATE_NOOP("PulsarChart", "Masse (M⊙)")), language);
 
     // The legend: the pulsar's circle, each kind of companion's square.
-    painter.setFont(sans(12));
+    painter.setFont(ChartSans(12));
     const QFontMetricsF metrics(painter.font());
     qreal x = LabelWidth;
     const qreal legendY = Top - 8;

@@ -17,20 +17,10 @@ using namespace pulsar_metrics;
 
 namespace {
 
-QFont sans(qreal pixels, QFont::Weight weight = QFont::Normal)
-{
-    LoadBundledFonts();
-    QFont font(SansFamily);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setWeight(weight);
-    font.setPixelSize(std::max(1, qRound(pixels)));
-    return font;
-}
-
 void paintAxisTitles(QPainter& painter, const PulsarChartLayout& layout, Language language)
 {
     const qreal u = layout.unit;
-    const QFont font = sans(AxisTitlePixels * u);
+    const QFont font = ChartSans(AxisTitlePixels * u);
     const RichLine below = PulsarAxisTitle(language), left = CompanionAxisTitle(language);
     painter.setPen(Qt::black);
     PaintRich(painter, font, below,
@@ -53,7 +43,7 @@ void labelExcluded(QPainter& painter, const PulsarChart& chart, const PulsarChar
         if (c.kind != ConstraintKind::ExcludedRegion || IsHiddenBy(view.hiddenKeys, c))
             continue;
         const qreal u = layout.unit;
-        const QFont font = sans(LegendPixels * u, QFont::Bold);
+        const QFont font = ChartSans(LegendPixels * u, QFont::Bold);
         const QString text = QStringLiteral("sin i > 1");
         const QFontMetricsF metrics(font);
         const QSizeF size(metrics.horizontalAdvance(text), metrics.capHeight());
@@ -115,7 +105,7 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
     labelExcluded(painter, chart, view, layout);
     paintAxisTitles(painter, layout, view.language);
     if (!view.title.isEmpty()) {
-        const QFont font = sans(TitlePixels * u, QFont::Bold);
+        const QFont font = ChartSans(TitlePixels * u, QFont::Bold);
         painter.setFont(font);
         painter.setPen(Qt::black);
         const qreal width = QFontMetricsF(font).horizontalAdvance(view.title);

@@ -36,15 +36,6 @@ QPolygonF devicePolygon(const PulsarChartLayout& layout, const std::vector<MassP
     return polygon;
 }
 
-QFont sans(qreal pixels)
-{
-    LoadBundledFonts();
-    QFont font(SansFamily);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(std::max(1, qRound(pixels)));
-    return font;
-}
-
 void paintGrid(QPainter& painter, const PulsarChartLayout& layout, long double stepX, long double stepY)
 {
     const MassRange& r = layout.range;
@@ -178,7 +169,7 @@ void paintTicks(QPainter& painter, const PulsarChartLayout& layout, const Ticks&
             widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(NumberText(m, y.decimals, view.language)));
         return widest;
     };
-    QFont font = sans(pixels * u);
+    QFont font = ChartSans(pixels * u);
     const qreal widest = widestAt(font);
     if (widest > labelRoom * u) {
         // In whole pixels, rounded down: a size rounded up, in a small
