@@ -203,10 +203,17 @@ QStringList KinematicLines(const KinematicCorrection& kinematic, const QLocale& 
         //: The orbital decay's terms in units of 1e-12 s/s: %4 is that unit, "× 10⁻¹²"; observed, Shklovskii, Galactic.
         lines << QCoreApplication::translate("PulsarReadout", "Ṗb (%4): beobachtet %1, Shklovskii %2, galaktisch %3")
                      .arg(decay(t->observed), decay(t->shklovskii), decay(t->galactic), unit);
-        if (kinematic.massLoss)
-            //: Beyond first order: the orbit's lengthening by the pulsar's spin-down mass loss, subtracted too; %2 is "× 10⁻¹²".
+        if (const std::optional<Estimate>& loss = kinematic.massLoss) {
+            // Some 1e-17, five powers of ten below the decay's unit: in a unit
+            // of its own, so that its digits do not drown in zeros.
+            const int exponent = loss->value != 0 ? int(std::floor(std::log10(std::fabs(double(loss->value))))) : -12;
+            const long double scale = std::pow(10.0L, -exponent);
+            //: Beyond first order: the orbit's lengthening by the pulsar's spin-down mass loss, subtracted too; %2 is
+            //: its unit, "× 10⁻¹⁷".
             lines << QCoreApplication::translate("PulsarReadout", "Ṗb Massenverlust des Pulsars: %1 %2")
-                         .arg(decay(*kinematic.massLoss), unit);
+                         .arg(ValueWithSigma(loss->value * scale, loss->sigma * scale, locale),
+                              QStringLiteral("× ") + PowerOfTenText(exponent));
+        }
         lines << (kinematic.subtracted
                       //: The intrinsic decay that is compared with general relativity: %2 is its unit, "× 10⁻¹²".
                       ? QCoreApplication::translate("PulsarReadout", "Ṗb intrinsisch (verglichen): %1 %2").arg(decay(t->intrinsic), unit)

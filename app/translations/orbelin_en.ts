@@ -656,7 +656,7 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
     </message>
     <message>
         <source>Ṗb Massenverlust des Pulsars: %1 %2</source>
-        <extracomment>Beyond first order: the orbit&apos;s lengthening by the pulsar&apos;s spin-down mass loss, subtracted too; %2 is &quot;× 10⁻¹²&quot;.</extracomment>
+        <extracomment>Beyond first order: the orbit&apos;s lengthening by the pulsar&apos;s spin-down mass loss, subtracted too; %2 is its unit, &quot;× 10⁻¹⁷&quot;.</extracomment>
         <translation>Ṗb pulsar&apos;s mass loss: %1 %2</translation>
     </message>
 </context>

@@ -163,6 +163,7 @@ private slots:
     void tableWritesUnitsAsTheChart();
     void testLinesGiveTheirVerdict_data();
     void testLinesGiveTheirVerdict();
+    void massLossIsReadInAPowerOfTenOfItsOwn();
     void failedTestStandsOutAndTheNextGoodEditClearsTheStatus();
     void defaultSizeShowsReadoutAndLegend_data();
     void defaultSizeShowsReadoutAndLegend();
@@ -526,6 +527,19 @@ void PulsarWindowTest::testLinesGiveTheirVerdict_data()
     QTest::newRow("decay far below its sigma, not yet a test")
         << MadeTest("PBDOT", 1.0e-13L, 1.6e-13L, -4.2e-16L) << int(Verdict::NotATestYet)
         << QStringList{"○ ", "\u22124.2 × 10⁻¹⁶", "1.6 × 10⁻¹³", "3σ"} << QStringList{"gemessen /", "measured /", "±"};
+}
+
+// The spin-down mass loss is some 1e-17: in the decay's 1e-12 its digits
+// were "0,00003087554 ± 0,00000000090".
+void PulsarWindowTest::massLossIsReadInAPowerOfTenOfItsOwn()
+{
+    KinematicCorrection kinematic;
+    kinematic.terms = KinematicTerms{};
+    kinematic.massLoss = Estimate{3.087554e-17L, 0.0009e-17L};
+    const QStringList lines = KinematicLines(kinematic, QLocale::c());
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains(QStringLiteral("10⁻¹⁷")); });
+    QVERIFY2(line != lines.end(), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(line->contains(QStringLiteral("3.08755 ± 0.00090")), qPrintable(*line));
 }
 
 void PulsarWindowTest::testLinesGiveTheirVerdict()
