@@ -11,6 +11,7 @@
 #include "form_fixture.h"
 #include "open_pulsar_windows.h"
 #include "pulsar_window_test_case.h"
+#include "save_dialog.h"
 #include "table_typing.h"
 #include "widget_test_main.h"
 
@@ -173,26 +174,9 @@ void ReadoutExportTest::dialogAsksAboutTheFileItWrites()
     old.close();
 
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        QStringList questions;
-        QTimer answering;
-        bool named = false;
-        QObject::connect(&answering, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !named) {
-                named = true;
-                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                edit->setText(dir.filePath(QStringLiteral("notes")));
-                QTest::keyClick(edit, Qt::Key_Return);
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                questions << box->text();
-                box->button(answer)->click();
-            }
-        });
-        answering.start(20);
-        for (QAction* action : window->findChildren<QAction*>())
-            if (action->shortcut() == QKeySequence(QKeySequence::Save))
-                action->trigger();
-        QVERIFY(named);
+        const DialogAnswers met = SaveThroughTheDialog(*window, dir.filePath(QStringLiteral("notes")), answer);
+        QVERIFY(met.dialogOpened);
+        const QStringList& questions = met.questions;
         QCOMPARE(questions.size(), 1);
         QVERIFY2(questions[0].contains(dir.filePath(QStringLiteral("notes.txt"))), qPrintable(questions[0]));
     }

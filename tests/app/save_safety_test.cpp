@@ -9,6 +9,7 @@
 #include "files/output_files.h"
 #include "form_fixture.h"
 #include "pulsar_window_test_case.h"
+#include "save_dialog.h"
 #include "widget_test_main.h"
 
 #include <QAbstractButton>
@@ -62,34 +63,6 @@ std::unique_ptr<PulsarWindow> MadeUpWindow()
     return window;
 }
 
-// Saves the report through its dialog (Ctrl+S), typing the name and
-// answering every question that follows with answer; the questions asked.
-QStringList SaveThroughTheDialog(PulsarWindow& window, const QString& name, QMessageBox::StandardButton answer)
-{
-    QStringList questions;
-    QTimer answering;
-    bool named = false;
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !named) {
-            named = true;
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            edit->setText(name);
-            QTest::keyClick(edit, Qt::Key_Return);
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            questions << box->text();
-            box->button(answer)->click();
-        }
-    });
-    answering.start(20);
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->shortcut() == QKeySequence(QKeySequence::Save))
-            action->trigger();
-    if (!named)
-        qWarning("the save dialog did not open");
-    return questions;
-}
-
 } // namespace
 
 class SaveSafetyTest : public PulsarWindowTestCase {
@@ -119,7 +92,7 @@ void SaveSafetyTest::fifoIsRefusedBeforeTheQuestion()
     const int reader = ::open(Encoded(fifo).constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(reader >= 0);
 
-    const QStringList questions = SaveThroughTheDialog(*window, fifo, QMessageBox::Yes);
+    const QStringList questions = SaveThroughTheDialog(*window, fifo, QMessageBox::Yes).questions;
     char byte;
     const ssize_t read = ::read(reader, &byte, 1);
     ::close(reader);
@@ -172,14 +145,14 @@ void SaveSafetyTest::writeProtectedFileIsReplacedOnlyOnYes()
              qPrintable(reports[0]));
     reports.clear();
 
-    const QStringList kept = SaveThroughTheDialog(*window, path, QMessageBox::No);
+    const QStringList kept = SaveThroughTheDialog(*window, path, QMessageBox::No).questions;
     QCOMPARE(kept.size(), 1);
     QVERIFY2(kept[0].contains(path) && kept[0].contains(Expected("schreibgeschützt (Modus 0444)",
                                                                  "write-protected (mode 0444)")),
              qPrintable(kept[0]));
     QCOMPARE(ContentsOf(path), QByteArray("old notes\n"));
 
-    QCOMPARE(SaveThroughTheDialog(*window, path, QMessageBox::Yes).size(), 1);
+    QCOMPARE(SaveThroughTheDialog(*window, path, QMessageBox::Yes).questions.size(), 1);
     QVERIFY(ContentsOf(path).startsWith("PSR "));
     struct stat st;
     QVERIFY(::stat(Encoded(path).constData(), &st) == 0);
@@ -199,12 +172,12 @@ void SaveSafetyTest::questionNamesTheFileALinkLeadsTo()
     WriteFile(real, "old notes\n");
     QCOMPARE(::symlink("real.txt", Encoded(link).constData()), 0);
 
-    const QStringList kept = SaveThroughTheDialog(*window, link, QMessageBox::No);
+    const QStringList kept = SaveThroughTheDialog(*window, link, QMessageBox::No).questions;
     QCOMPARE(kept.size(), 1);
     QVERIFY2(kept[0].startsWith(real) && kept[0].contains(link), qPrintable(kept[0]));
     QCOMPARE(ContentsOf(real), QByteArray("old notes\n"));
 
-    QCOMPARE(SaveThroughTheDialog(*window, link, QMessageBox::Yes).size(), 1);
+    QCOMPARE(SaveThroughTheDialog(*window, link, QMessageBox::Yes).questions.size(), 1);
     QVERIFY(ContentsOf(real).startsWith("PSR "));
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join('|')));
@@ -228,7 +201,7 @@ void SaveSafetyTest::anotherUsersLinkInASharedFolderIsNotFollowed()
     QCOMPARE(::symlink(Encoded(precious).constData(), Encoded(link).constData()), 0);
     QCOMPARE(::lchown(Encoded(link).constData(), 4711, 4711), 0);
 
-    const QStringList questions = SaveThroughTheDialog(*window, link, QMessageBox::Yes);
+    const QStringList questions = SaveThroughTheDialog(*window, link, QMessageBox::Yes).questions;
     const QStringList left = NamesIn(QString::fromUtf8(shared));
     QDir(QString::fromUtf8(shared)).removeRecursively();
     QVERIFY2(questions.isEmpty(), qPrintable(questions.join('|')));
