@@ -121,57 +121,10 @@ int writeCatalogueChart(const ChartRequest& request)
     return ExitDone;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The runs that draw: a par file's chart, the catalogue's charts, the
+// classic chart; the application exists.
+int drawnOutputs(const ChartRequest& request, const std::optional<ParFile>& parFile)
 {
-    HoldClosedStandardStreams();
-    // Qt's hashes are seeded per process, and the PDF writer lists its fonts
-    // in hash order: a fixed seed gives the same PDF for the same chart.
-    QHashSeed::setDeterministicGlobalSeed();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << DecodeArgument(argv[i]);
-    RemoveTemporariesWhenInterrupted();
-    const ParsedOptions options = ParseChartOptions(arguments);
-    if (!options.request) {
-        if (options.exitCode == ExitDone && !print(stdout, options.message.trimmed())) {
-            OutputFailure failed;
-            failed.path = "-";
-            failed.error = errno;
-            failed.standardOutput = true;
-            return failWriting(failed);
-        }
-        if (options.exitCode != ExitDone)
-            complain(options.message.trimmed());
-        return options.exitCode;
-    }
-    const ChartRequest& request = *options.request;
-    std::optional<ParFile> parFile;
-    if (ReadsPulsar(request)) {
-        auto read = ReadRequestedParFile(request);
-        if (const auto* failure = std::get_if<RunFailure>(&read))
-            return fail(failure->exitCode, DecodeArgument(failure->message));
-        parFile = std::get<ParFile>(std::move(read));
-    }
-    // Without a chart a par file needs no Qt.
-    if (parFile && request.imagePath.empty())
-        return writePulsarOutputs(request, *parFile);
-
-    // Qt gets nothing of the command line but the program's name, and never
-    // needs a display. Only a chart needs the application: the points and
-    // the readout are numbers, and they are done long before an application
-    // would have started (and, at its exit, read the whole font configuration).
-    qInstallMessageHandler(quietMessages);
-    UseOffscreenPlatform();
-    // No event loop ever runs here: Qt's own dispatcher starts in a fraction
-    // of the time GLib's takes.
-    qputenv("QT_NO_GLIB", "1");
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    std::optional<QGuiApplication> app;
-    if (parFile || !request.imagePath.empty())
-        app.emplace(qtArgc, qtArgv);
     if (parFile)
         return request.history ? writeHistoryChart(request) : writePulsarOutputs(request, *parFile);
     if (!request.catalogueChart.empty())
@@ -229,4 +182,63 @@ int main(int argc, char* argv[])
     if (const auto error = WriteOutputs(outputs))
         return failWriting(*error);
     return ExitDone;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    HoldClosedStandardStreams();
+    // Qt's hashes are seeded per process, and the PDF writer lists its fonts
+    // in hash order: a fixed seed gives the same PDF for the same chart.
+    QHashSeed::setDeterministicGlobalSeed();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << DecodeArgument(argv[i]);
+    RemoveTemporariesWhenInterrupted();
+    const ParsedOptions options = ParseChartOptions(arguments);
+    if (!options.request) {
+        if (options.exitCode == ExitDone && !print(stdout, options.message.trimmed())) {
+            OutputFailure failed;
+            failed.path = "-";
+            failed.error = errno;
+            failed.standardOutput = true;
+            return failWriting(failed);
+        }
+        if (options.exitCode != ExitDone)
+            complain(options.message.trimmed());
+        return options.exitCode;
+    }
+    const ChartRequest& request = *options.request;
+    std::optional<ParFile> parFile;
+    if (ReadsPulsar(request)) {
+        auto read = ReadRequestedParFile(request);
+        if (const auto* failure = std::get_if<RunFailure>(&read))
+            return fail(failure->exitCode, DecodeArgument(failure->message));
+        parFile = std::get<ParFile>(std::move(read));
+    }
+    // Without a chart a par file needs no Qt.
+    if (parFile && request.imagePath.empty())
+        return writePulsarOutputs(request, *parFile);
+
+    // Qt gets nothing of the command line but the program's name, and never
+    // needs a display. Only a chart needs the application: the points and
+    // the readout are numbers, and they are done long before an application
+    // would have started (and, at its exit, read the whole font configuration).
+    qInstallMessageHandler(quietMessages);
+    UseOffscreenPlatform();
+    // No event loop ever runs here: Qt's own dispatcher starts in a fraction
+    // of the time GLib's takes.
+    qputenv("QT_NO_GLIB", "1");
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    std::optional<QGuiApplication> app;
+    if (parFile || !request.imagePath.empty())
+        app.emplace(qtArgc, qtArgv);
+    const int code = drawnOutputs(request, parFile);
+    // Everything is written: taking the application down again (its fonts,
+    // its plugin, the font configuration) would only keep the user waiting
+    // for nothing the run leaves behind.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

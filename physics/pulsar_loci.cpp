@@ -3,6 +3,7 @@
 #include "physics/difference_quotient.h"
 #include "physics/floating_point_fault.h"
 #include "physics/locus_fills.h"
+#include "physics/side_by_side.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,12 +39,16 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
                                          const MassRange& range, bool withBands, int samples, long double hiddenBandWidth,
                                          LocusPrecision precision)
 {
-    std::vector<PulsarLocus> loci;
     const std::optional<PredictionContext> context = PredictionContextOf(system, corrections.relations);
     if (!context)
-        return loci;
-    for (const MeasuredConstraint& effect : MeasuredEffects(system, corrections)) {
-        PulsarLocus locus;
+        return {};
+    const std::vector<MeasuredConstraint> effects = MeasuredEffects(system, corrections);
+    std::vector<PulsarLocus> loci(effects.size());
+    // Each effect's locus, band and fill depend on that effect alone: they
+    // are traced side by side, each into its own place.
+    SideBySide(effects.size(), WorkingThreads(), [&](std::size_t k) {
+        const MeasuredConstraint& effect = effects[k];
+        PulsarLocus& locus = loci[k];
         locus.effect = effect;
         locus.branches = TraceLocus(*effect.constraint, *context, effect.measurement.value, range, samples, precision);
         const bool region = effect.constraint->kind == ConstraintKind::ExcludedRegion;
@@ -54,7 +59,6 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
         locus.bandCoversRange = BandCoversRange(effect, range, context);
         locus.fill = region ? ExcludedFill(effect, locus.branches, range, *context)
                             : BandFill(effect, locus.band, range, *context);
-        loci.push_back(std::move(locus));
-    }
+    });
     return loci;
 }
