@@ -18,6 +18,15 @@ void UseOffscreenPlatform();
 // QGuiApplication. Safe to call more than once.
 void LoadBundledFonts();
 
+// Only the sans faces, all a chart sets its words in: registering a face
+// costs the font configuration a reading of the whole file.
+void LoadBundledSans();
+
+// Starts reading the system's font configuration (some fifty files, a few
+// milliseconds) on a thread of its own, for a run that will draw text after
+// other work; the first registration of the bundled fonts waits for it.
+void ReadFontConfigurationAhead();
+
 // The bundled sans face at a size in pixels, unhinted, as every chart sets
 // its words, so that a chart's text scales with it and looks the same at
 // every size. Loads the bundled fonts first.

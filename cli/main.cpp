@@ -233,8 +233,11 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     std::optional<QGuiApplication> app;
-    if (parFile || !request.imagePath.empty())
+    if (parFile || !request.imagePath.empty()) {
+        // The words come last, after the solving and tracing.
+        ReadFontConfigurationAhead();
         app.emplace(qtArgc, qtArgv);
+    }
     const int code = drawnOutputs(request, parFile);
     // Everything is written: taking the application down again (its fonts,
     // its plugin, the font configuration) would only keep the user waiting

@@ -21,7 +21,7 @@ constexpr double SwatchWidth = 26, SwatchGap = 8, Indent = SwatchWidth + SwatchG
 
 QFont legendFont(qreal unit)
 {
-    LoadBundledFonts();
+    LoadBundledSans();
     QFont font(SansFamily);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(std::max(1, qRound(LegendPixels * unit)));

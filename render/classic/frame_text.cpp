@@ -21,7 +21,7 @@ QFont sans(int pixelSize, QFont::Weight weight)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw std::logic_error("setting the chart's text needs a QGuiApplication");
-    LoadBundledFonts();
+    LoadBundledSans();
     QFont font(SansFamily);
     font.setWeight(weight);
     font.setHintingPreference(QFont::PreferNoHinting);
