@@ -147,10 +147,13 @@ void appendZlibHeader(QByteArray& out)
 
 // The image data as one IDAT chunk: one zlib stream, its bands deflated side
 // by side. The bands depend on the image's height alone, so that the same
-// chart gives the same file on any machine.
+// chart gives the same file on any machine. Bands of 64 rows or more: each
+// is primed with the 32 kB before it, which costs about as much as deflating
+// a dozen rows of a chart; eight bands write a window's chart in about half
+// the time four take.
 bool appendImageData(QByteArray& out, const QImage& image)
 {
-    constexpr int RowsPerBand = 128, MostBands = 4;
+    constexpr int RowsPerBand = 64, MostBands = 8;
     const int bands = std::clamp(image.height() / RowsPerBand, 1, MostBands);
     std::vector<DeflatedBand> deflated(static_cast<std::size_t>(bands));
     const auto deflateOne = [&](int i) {

@@ -7,7 +7,7 @@
 // long runs, for which QImage's writer (an adaptive filter for every row, zlib
 // at level 6) spends most of a chart file's time on little gain: these are
 // written as 8-bit RGB with the Up filter on every row at a low zlib level,
-// a large chart in up to four bands of rows deflated side by side, with the
+// a chart in up to eight bands of 64 rows or more deflated side by side, with the
 // same pixels, the same resolution and about the same size. Any other
 // image (an alpha channel, another format, a colour space or text to keep)
 // goes to QImage's writer. Empty if the image is null or cannot be encoded.
