@@ -228,6 +228,21 @@ TEST(OrbelinChart, RunsWhateverPlatformTheEnvironmentNames)
     EXPECT_TRUE(run.out.startsWith("curve,index"));
 }
 
+// A folder a chart is made in may hold anything, libraries' names too: the
+// program loads its libraries from the system alone.
+TEST(OrbelinChart, LoadsNoLibraryFromTheFolderItRunsIn)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"libz.so.1", "libQt6Core.so.6", "libQt6Gui.so.6", "libstdc++.so.6", "libfontconfig.so.1"}) {
+        QFile planted(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write("not a library\n");
+    }
+    const ProcessRun run = RunChart({"--example", "J0737-3039A", "--bands", "-o", "chart.png"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("chart.png")), "PNG").size(), QSize(900, 600));
+}
+
 // Runs that draw nothing start no application (which would load a platform
 // plugin, as Qt's plugin messages show) and print what the same run prints
 // beside a chart, which does start one.
