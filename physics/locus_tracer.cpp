@@ -53,8 +53,17 @@ std::vector<LocusBranch> TraceLocus(const Constraint& constraint, const Predicti
 LocusBand TraceBand(const Constraint& constraint, const PredictionContext& context, const Measurement& measurement,
                     const MassRange& range, int samples)
 {
+    return {TraceBandEdge(constraint, context, measurement, BandEdge::Lower, range, samples),
+            TraceBandEdge(constraint, context, measurement, BandEdge::Upper, range, samples)};
+}
+
+std::vector<LocusBranch> TraceBandEdge(const Constraint& constraint, const PredictionContext& context,
+                                       const Measurement& measurement, BandEdge edge, const MassRange& range,
+                                       int samples)
+{
     if (!measurement.IsMeasured())
         return {};
-    return {TraceLocus(constraint, context, measurement.value - measurement.sigma, range, samples),
-            TraceLocus(constraint, context, measurement.value + measurement.sigma, range, samples)};
+    const long double level = edge == BandEdge::Lower ? measurement.value - measurement.sigma
+                                                      : measurement.value + measurement.sigma;
+    return TraceLocus(constraint, context, level, range, samples);
 }

@@ -61,3 +61,9 @@ struct LocusBand {
 };
 LocusBand TraceBand(const Constraint& constraint, const PredictionContext& context, const Measurement& measurement,
                     const MassRange& range, int samples = 555);
+
+// One of the two, for tracing them apart.
+enum class BandEdge { Lower, Upper };
+std::vector<LocusBranch> TraceBandEdge(const Constraint& constraint, const PredictionContext& context,
+                                       const Measurement& measurement, BandEdge edge, const MassRange& range,
+                                       int samples = 555);

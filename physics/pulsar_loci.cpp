@@ -35,6 +35,18 @@ bool BandHiddenUnderLocus(const Constraint& constraint, const PredictionContext&
     return hidden;
 }
 
+namespace {
+
+// A piece of a chart's tracing that depends on no other: an effect's locus
+// (with its band where the locus decides whether the band shows), or one
+// edge of a band that shows whatever the locus.
+struct TracingPiece {
+    std::size_t effect;
+    enum { Locus, LowerEdge, UpperEdge } part;
+};
+
+} // namespace
+
 std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const EffectCorrections& corrections,
                                          const MassRange& range, bool withBands, int samples, long double hiddenBandWidth,
                                          LocusPrecision precision)
@@ -44,21 +56,48 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
         return {};
     const std::vector<MeasuredConstraint> effects = MeasuredEffects(system, corrections);
     std::vector<PulsarLocus> loci(effects.size());
-    // Each effect's locus, band and fill depend on that effect alone: they
-    // are traced side by side, each into its own place.
+    const auto isRegion = [&](std::size_t k) { return effects[k].constraint->kind == ConstraintKind::ExcludedRegion; };
+    // Without a width to hide under, every band shows: its edges are traced
+    // apart from its locus.
+    const bool bandsApart = !(hiddenBandWidth > 0);
+    std::vector<TracingPiece> pieces;
+    for (std::size_t k = 0; k < effects.size(); ++k) {
+        pieces.push_back({k, TracingPiece::Locus});
+        if (withBands && bandsApart && !isRegion(k)) {
+            pieces.push_back({k, TracingPiece::LowerEdge});
+            pieces.push_back({k, TracingPiece::UpperEdge});
+        }
+    }
+    // Each piece is traced into its own place, side by side with the others.
+    SideBySide(pieces.size(), WorkingThreads(), [&](std::size_t i) {
+        const TracingPiece& piece = pieces[i];
+        const MeasuredConstraint& effect = effects[piece.effect];
+        PulsarLocus& locus = loci[piece.effect];
+        switch (piece.part) {
+        case TracingPiece::Locus:
+            locus.branches =
+                TraceLocus(*effect.constraint, *context, effect.measurement.value, range, samples, precision);
+            if (withBands && !bandsApart && !isRegion(piece.effect)
+                && !BandHiddenUnderLocus(*effect.constraint, *context, effect.measurement.sigma, locus.branches,
+                                         range, hiddenBandWidth))
+                locus.band = TraceBand(*effect.constraint, *context, effect.measurement, range, samples);
+            break;
+        case TracingPiece::LowerEdge:
+            locus.band.lower =
+                TraceBandEdge(*effect.constraint, *context, effect.measurement, BandEdge::Lower, range, samples);
+            break;
+        case TracingPiece::UpperEdge:
+            locus.band.upper =
+                TraceBandEdge(*effect.constraint, *context, effect.measurement, BandEdge::Upper, range, samples);
+            break;
+        }
+    });
     SideBySide(effects.size(), WorkingThreads(), [&](std::size_t k) {
-        const MeasuredConstraint& effect = effects[k];
         PulsarLocus& locus = loci[k];
-        locus.effect = effect;
-        locus.branches = TraceLocus(*effect.constraint, *context, effect.measurement.value, range, samples, precision);
-        const bool region = effect.constraint->kind == ConstraintKind::ExcludedRegion;
-        if (withBands && !region
-            && !BandHiddenUnderLocus(*effect.constraint, *context, effect.measurement.sigma, locus.branches, range,
-                                     hiddenBandWidth))
-            locus.band = TraceBand(*effect.constraint, *context, effect.measurement, range, samples);
-        locus.bandCoversRange = BandCoversRange(effect, range, context);
-        locus.fill = region ? ExcludedFill(effect, locus.branches, range, *context)
-                            : BandFill(effect, locus.band, range, *context);
+        locus.effect = effects[k];
+        locus.bandCoversRange = BandCoversRange(effects[k], range, context);
+        locus.fill = isRegion(k) ? ExcludedFill(effects[k], locus.branches, range, *context)
+                                 : BandFill(effects[k], locus.band, range, *context);
     });
     return loci;
 }

@@ -82,6 +82,44 @@ TEST(PulsarDiagram, HoldsWhatTheSolverAndTheRangesGiveAlone)
     EXPECT_TRUE(diagram.loci.empty());
 }
 
+// The pieces of a chart are traced side by side: each locus and each band's
+// edges are exactly what tracing that effect alone gives, in its own place,
+// with bands traced apart from their loci (files) and after them (screens).
+TEST(PulsarDiagram, EachLocusIsWhatTracingItsEffectAloneGives)
+{
+    const BinarySystem system = literature::DoublePulsar();
+    const EffectCorrections corrections;
+    const PredictionContext context = *PredictionContextOf(system, corrections.relations);
+    const std::vector<MeasuredConstraint> effects = MeasuredEffects(system, corrections);
+    const auto sameBranches = [](const std::vector<LocusBranch>& a, const std::vector<LocusBranch>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].points != b[i].points || a[i].closed != b[i].closed)
+                return false;
+        return true;
+    };
+    for (const long double hiddenWidth : {0.0L, 0.002L}) {
+        const std::vector<PulsarLocus> loci = TracePulsarLoci(system, corrections, ClassicMassRange, true, 80, hiddenWidth);
+        ASSERT_EQ(loci.size(), effects.size());
+        std::size_t bands = 0;
+        for (std::size_t k = 0; k < effects.size(); ++k) {
+            const Constraint& constraint = *effects[k].constraint;
+            SCOPED_TRACE(std::string(constraint.key) + (hiddenWidth > 0 ? " on a screen" : " in a file"));
+            EXPECT_EQ(loci[k].effect.constraint, &constraint);
+            const auto alone = TraceLocus(constraint, context, effects[k].measurement.value, ClassicMassRange, 80);
+            EXPECT_TRUE(sameBranches(loci[k].branches, alone));
+            if (loci[k].band.lower.empty())
+                continue;
+            ++bands;
+            const LocusBand band = TraceBand(constraint, context, effects[k].measurement, ClassicMassRange, 80);
+            EXPECT_TRUE(sameBranches(loci[k].band.lower, band.lower));
+            EXPECT_TRUE(sameBranches(loci[k].band.upper, band.upper));
+        }
+        EXPECT_GE(bands, hiddenWidth > 0 ? 1u : 4u); // on a screen most lie under their lines
+    }
+}
+
 // Without masses the diagram opens on the classic range and has no crossing.
 TEST(PulsarDiagram, WithoutMassesOpensOnTheClassicRange)
 {
