@@ -34,6 +34,7 @@ struct WindowStep {
     PulsarChartView view;
     PulsarFrame frame;
     QImage screen{1000, 1000, QImage::Format_RGB32};
+    WorkerThreads workers; // as the window keeps them
 
     WindowStep()
     {
@@ -47,7 +48,7 @@ struct WindowStep {
     void Show()
     {
         const PulsarChart chart = TracePulsarChart(document.system, document.Options(), view, Samples(view),
-                                                   BandDetail::Visible);
+                                                   BandDetail::Visible, &workers);
         PaintPulsarFrame(frame, chart, view, QSizeF(1000, 1000), 1);
         QPainter painter(&screen);
         painter.drawImage(QPointF(0, 0), frame.image);
@@ -137,9 +138,11 @@ void pulsarStepTrace(benchmark::State& state, bool atCrossing, bool bands, BandD
     PulsarChartView view;
     view.bands = bands;
     view.range = atCrossing ? *CrossingRange(solution) : DefaultPulsarRange(document.system, solution);
+    WorkerThreads workers;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            TracePulsarChart(document.system, document.Options(), view, WindowStep::Samples(view), detail).loci.size());
+            TracePulsarChart(document.system, document.Options(), view, WindowStep::Samples(view), detail, &workers)
+                .loci.size());
 }
 
 // The painting part of one step, into the widget's frame.

@@ -17,13 +17,14 @@ void TracePulsarDiagram(PulsarDiagram& diagram, const DiagramTracing& tracing)
 {
     diagram.range = tracing.range;
     diagram.loci = TracePulsarLoci(diagram.system, diagram.corrections, tracing.range, tracing.bands, tracing.samples,
-                                   tracing.hiddenBandWidth);
+                                   tracing.hiddenBandWidth, LocusPrecision::Drawing, tracing.workers);
     diagram.insetRange = tracing.crossing ? diagram.crossingRange : std::nullopt;
     diagram.insetLoci.clear();
     // The crossing view always has the bands: they are what it is for.
     if (diagram.insetRange)
         diagram.insetLoci = TracePulsarLoci(diagram.system, diagram.corrections, *diagram.insetRange, true,
-                                            tracing.samples, tracing.crossingHiddenBandWidth);
+                                            tracing.samples, tracing.crossingHiddenBandWidth, LocusPrecision::Drawing,
+                                            tracing.workers);
     JudgeLoci(diagram.loci, diagram.solution);
     JudgeLoci(diagram.insetLoci, diagram.solution);
 }

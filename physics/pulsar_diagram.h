@@ -27,6 +27,9 @@ struct DiagramTracing {
     // 0 keeps every band. See TracePulsarLoci.
     long double hiddenBandWidth = 0;
     long double crossingHiddenBandWidth = 0;
+    // Threads kept for tracing again and again (a window's); threads of
+    // its own for each tracing without them.
+    WorkerThreads* workers = nullptr;
 };
 
 struct PulsarDiagram {

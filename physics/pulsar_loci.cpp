@@ -3,9 +3,10 @@
 #include "physics/difference_quotient.h"
 #include "physics/floating_point_fault.h"
 #include "physics/locus_fills.h"
-#include "physics/side_by_side.h"
+#include "physics/worker_threads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 bool BandHiddenUnderLocus(const Constraint& constraint, const PredictionContext& context, long double sigma,
@@ -49,7 +50,7 @@ struct TracingPiece {
 
 std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const EffectCorrections& corrections,
                                          const MassRange& range, bool withBands, int samples, long double hiddenBandWidth,
-                                         LocusPrecision precision)
+                                         LocusPrecision precision, WorkerThreads* workers)
 {
     const std::optional<PredictionContext> context = PredictionContextOf(system, corrections.relations);
     if (!context)
@@ -61,15 +62,18 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
     // apart from its locus.
     const bool bandsApart = !(hiddenBandWidth > 0);
     std::vector<TracingPiece> pieces;
+    std::vector<std::atomic<int>> piecesLeft(effects.size());
     for (std::size_t k = 0; k < effects.size(); ++k) {
         pieces.push_back({k, TracingPiece::Locus});
         if (withBands && bandsApart && !isRegion(k)) {
             pieces.push_back({k, TracingPiece::LowerEdge});
             pieces.push_back({k, TracingPiece::UpperEdge});
         }
+        piecesLeft[k] = pieces.back().part == TracingPiece::Locus ? 1 : 3;
     }
-    // Each piece is traced into its own place, side by side with the others.
-    SideBySide(pieces.size(), WorkingThreads(), [&](std::size_t i) {
+    // Each piece is traced into its own place, side by side with the others;
+    // the thread that ends an effect's last piece gives it its fill.
+    const auto tracePiece = [&](std::size_t i) {
         const TracingPiece& piece = pieces[i];
         const MeasuredConstraint& effect = effects[piece.effect];
         PulsarLocus& locus = loci[piece.effect];
@@ -91,13 +95,16 @@ std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const Effec
                 TraceBandEdge(*effect.constraint, *context, effect.measurement, BandEdge::Upper, range, samples);
             break;
         }
-    });
-    SideBySide(effects.size(), WorkingThreads(), [&](std::size_t k) {
-        PulsarLocus& locus = loci[k];
-        locus.effect = effects[k];
-        locus.bandCoversRange = BandCoversRange(effects[k], range, context);
-        locus.fill = isRegion(k) ? ExcludedFill(effects[k], locus.branches, range, *context)
-                                 : BandFill(effects[k], locus.band, range, *context);
-    });
+        if (piecesLeft[piece.effect].fetch_sub(1, std::memory_order_acq_rel) != 1)
+            return;
+        locus.effect = effect;
+        locus.bandCoversRange = BandCoversRange(effect, range, context);
+        locus.fill = isRegion(piece.effect) ? ExcludedFill(effect, locus.branches, range, *context)
+                                            : BandFill(effect, locus.band, range, *context);
+    };
+    if (workers)
+        workers->Run(pieces.size(), tracePiece);
+    else
+        WorkerThreads().Run(pieces.size(), tracePiece);
     return loci;
 }

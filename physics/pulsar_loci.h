@@ -6,6 +6,7 @@
 #include "physics/locus_tracer.h"
 #include "physics/mass_range.h"
 #include "physics/test_deviation.h"
+#include "physics/worker_threads.h"
 
 #include <optional>
 #include <vector>
@@ -35,10 +36,14 @@ struct PulsarLocus {
 // on a screen whose locus lines are that wide it would lie under its line
 // and show nothing. Files keep every band (0), for a viewer may magnify
 // them. Files ask for LocusPrecision::Full: their points print 21 digits.
+//
+// The loci and bands are traced side by side on workers (threads of the
+// call's own without them); they are the same whoever traces them.
 std::vector<PulsarLocus> TracePulsarLoci(const BinarySystem& system, const EffectCorrections& corrections,
                                          const MassRange& range, bool withBands, int samples = 555,
                                          long double hiddenBandWidth = 0,
-                                         LocusPrecision precision = LocusPrecision::Drawing);
+                                         LocusPrecision precision = LocusPrecision::Drawing,
+                                         WorkerThreads* workers = nullptr);
 
 // Whether the band of sigma about the locus is narrower than halfWidth (a
 // fraction of the range) on either side all along the branches: its

@@ -85,9 +85,11 @@ DiagramTracing TracingFor(const PulsarChartView& view, int samples, BandDetail d
 }
 
 PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
-                             const PulsarChartView& view, int samples, BandDetail detail)
+                             const PulsarChartView& view, int samples, BandDetail detail, WorkerThreads* workers)
 {
-    return BuildPulsarDiagram(system, options, TracingFor(view, samples, detail));
+    DiagramTracing tracing = TracingFor(view, samples, detail);
+    tracing.workers = workers;
+    return BuildPulsarDiagram(system, options, tracing);
 }
 
 void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,

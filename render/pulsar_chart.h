@@ -53,10 +53,10 @@ inline constexpr int PulsarChartSamples = 555;
 int ScreenSamples(qreal plotPixels);
 DiagramTracing TracingFor(const PulsarChartView& view, int samples = PulsarChartSamples,
                           BandDetail detail = BandDetail::Every);
-// The diagram solved and traced for the view.
+// The diagram solved and traced for the view (on the workers, if any).
 PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptions& options,
                              const PulsarChartView& view, int samples = PulsarChartSamples,
-                             BandDetail detail = BandDetail::Every);
+                             BandDetail detail = BandDetail::Every, WorkerThreads* workers = nullptr);
 
 // Where the main plot stands in an area of the given size (device units,
 // the area's top-left corner at 0, 0), and the masses it maps to.

@@ -420,7 +420,9 @@ void PulsarWindow::TraceNow()
     tracePending_ = false;
     const qreal plotPixels = chartWidget_->Layout().plot.width() * chartWidget_->devicePixelRatioF();
     chart_ = solved_;
-    TracePulsarDiagram(chart_, TracingFor(view_, ScreenSamples(plotPixels), BandDetail::Visible));
+    DiagramTracing tracing = TracingFor(view_, ScreenSamples(plotPixels), BandDetail::Visible);
+    tracing.workers = &tracingThreads_;
+    TracePulsarDiagram(chart_, tracing);
     chartWidget_->Show(&chart_, view_);
 }
 
@@ -512,7 +514,9 @@ bool PulsarWindow::ExportTo(const QString& path, bool replaceReadOnly)
         if (f == ChartFormat::Png)
             return chart_;
         PulsarChart everyBand = solved_;
-        TracePulsarDiagram(everyBand, TracingFor(view_));
+        DiagramTracing tracing = TracingFor(view_);
+        tracing.workers = &tracingThreads_;
+        TracePulsarDiagram(everyBand, tracing);
         return everyBand;
     };
     const QByteArray bytes = format ? ChartFile(*format, traced(*format), view_, chartWidget_->ChartArea(),

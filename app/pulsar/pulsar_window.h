@@ -96,6 +96,7 @@ private:
     PulsarChartView view_;
     PulsarDiagram solved_; // the values as they are now, solved; nothing traced
     PulsarChart chart_;    // solved_ traced for the view
+    WorkerThreads tracingThreads_; // kept for tracing at every step
     bool tracePending_ = false;
     std::vector<KeyPair> pairs_;
     QString lastSaveFolder_; // where the last export or report went; the home folder before one
