@@ -15,16 +15,20 @@ PulsarDiagram SolvePulsarDiagram(const BinarySystem& system, const MassSolutionO
 
 void TracePulsarDiagram(PulsarDiagram& diagram, const DiagramTracing& tracing)
 {
+    // Without kept threads, threads for this tracing: the main range's and
+    // the crossing's loci share them.
+    std::optional<WorkerThreads> ownThreads;
+    WorkerThreads* workers = tracing.workers ? tracing.workers : &ownThreads.emplace();
     diagram.range = tracing.range;
     diagram.loci = TracePulsarLoci(diagram.system, diagram.corrections, tracing.range, tracing.bands, tracing.samples,
-                                   tracing.hiddenBandWidth, LocusPrecision::Drawing, tracing.workers);
+                                   tracing.hiddenBandWidth, LocusPrecision::Drawing, workers);
     diagram.insetRange = tracing.crossing ? diagram.crossingRange : std::nullopt;
     diagram.insetLoci.clear();
     // The crossing view always has the bands: they are what it is for.
     if (diagram.insetRange)
         diagram.insetLoci = TracePulsarLoci(diagram.system, diagram.corrections, *diagram.insetRange, true,
                                             tracing.samples, tracing.crossingHiddenBandWidth, LocusPrecision::Drawing,
-                                            tracing.workers);
+                                            workers);
     JudgeLoci(diagram.loci, diagram.solution);
     JudgeLoci(diagram.insetLoci, diagram.solution);
 }
