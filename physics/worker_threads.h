@@ -25,7 +25,8 @@ public:
     // helpers, each taking the next k not yet taken, and returns once all
     // are done. What a task leaves it leaves at its own k, so the result is
     // the same whoever ran which task. The first exception by k is thrown
-    // here once every task has ended. Calls from several threads take turns.
+    // here once every task has ended. Calls from several threads take turns;
+    // a task must not call Run of the same workers (it would wait for itself).
     void Run(std::size_t count, const std::function<void(std::size_t)>& task);
 
 private:
