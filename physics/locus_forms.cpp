@@ -277,10 +277,12 @@ const Form* LocusForms::formOf(const MeasuredConstraint& c)
             f.stig = value / (1 + std::sqrt((1 - value) * (1 + value)));
         else if (stig)
             f.stig = value;
-        if (!f.empty)
+        if (!f.empty) {
+            f.lnMassAtRays.reserve(rays_->lnRho.size());
             for (std::size_t k = 0; k < rays_->lnRho.size(); ++k)
                 f.lnMassAtRays.push_back(
                     lnMassOnRay(f, rays_->lnRho[k], rays_->lnOnePlusRho[k], rays_->lnOnePlusTwoRho[k]));
+        }
     } else {
         return nullptr;
     }
