@@ -240,16 +240,18 @@ bool IsCatalogueText(std::string_view text)
             return;
         }
         const bool name = isKey(key, {"PSRJ", "PSR"});
+        std::size_t next = 2;
+        if (!name && count > next && isPlainDecimal(tokens[next]))
+            ++next;
+        // A timing file's lines end before a code: the key is looked up only
+        // where one follows, which few lines of either format have.
+        if (!(count > next && isReferenceCode(tokens[next])))
+            return;
         // Timing files have free-form lines (JUMP -fe guppi ...); only the
         // lines of names and of the diagram's values are looked at.
         if (!name && !FindParameter(key) && !isKey(key, {"BINARY", "RAJ", "DECJ", "PMRA", "PMDEC", "PX"}))
             return;
-        std::size_t next = 2;
-        if (!name && count > next && isPlainDecimal(tokens[next]))
-            ++next;
-        if (count > next && isReferenceCode(tokens[next])) {
-            catalogue = name || ++codedValues >= 2;
-        }
+        catalogue = name || ++codedValues >= 2;
     });
     return catalogue;
 }

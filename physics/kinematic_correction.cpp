@@ -246,11 +246,13 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
     // Sun's distance from the centre), so it turns back at most once
     // between two points. False position then closes in on each.
     std::vector<long double> grid;
+    grid.reserve(32); // 11 doublings and 15 steps, allocated once
     for (long double d = 1e-3L; d < 2; d *= 2)
         grid.push_back(d);
     for (long double d = 2; d <= FarthestKpc; d += 2)
         grid.push_back(d);
     std::vector<long double> values;
+    values.reserve(grid.size());
     for (const long double d : grid)
         values.push_back(excess(d));
     std::vector<std::size_t> brackets; // index of each bracket's lower end

@@ -44,7 +44,7 @@ long double ShklovskiiFraction(long double properMotionRadPerS, long double dist
     return properMotionRadPerS * properMotionRadPerS * distanceKpc * MetresPerKiloparsec / SpeedOfLight;
 }
 
-long double PlanarGalacticFraction(GalacticDirection direction, long double distanceKpc, long double r0Kpc,
+long double PlanarGalacticFraction(const GalacticDirection& direction, long double distanceKpc, long double r0Kpc,
                                    long double theta0KmPerS)
 {
     const long double cosL = direction.cosL, sinL = direction.sinL, cosB = direction.cosB;
@@ -53,7 +53,7 @@ long double PlanarGalacticFraction(GalacticDirection direction, long double dist
     return -theta * theta / (SpeedOfLight * r0Kpc * MetresPerKiloparsec) * cosB * (cosL + beta / (sinL * sinL + beta * beta));
 }
 
-long double VerticalGalacticFraction(GalacticDirection direction, long double distanceKpc, VerticalLaw law)
+long double VerticalGalacticFraction(const GalacticDirection& direction, long double distanceKpc, VerticalLaw law)
 {
     const long double sinB = direction.sinB;
     const long double z = std::fabs(distanceKpc * sinB); // kpc

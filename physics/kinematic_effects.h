@@ -58,8 +58,8 @@ long double ShklovskiiFraction(long double properMotionRadPerS, long double dist
 // in the plane, divided by c, s^-1:
 //   -(Theta0^2 / (c R0)) cos b (cos l + beta / (sin^2 l + beta^2)),
 //   beta = (d / R0) cos b - cos l.
-long double PlanarGalacticFraction(GalacticDirection direction, long double distanceKpc, long double r0Kpc,
+long double PlanarGalacticFraction(const GalacticDirection& direction, long double distanceKpc, long double r0Kpc,
                                    long double theta0KmPerS);
 
 // The vertical term, -K_z(|z|) |sin b| / c, s^-1, with z = d sin b.
-long double VerticalGalacticFraction(GalacticDirection direction, long double distanceKpc, VerticalLaw law);
+long double VerticalGalacticFraction(const GalacticDirection& direction, long double distanceKpc, VerticalLaw law);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,7 +67,11 @@ private:
     PredictionContext context_;
     MassRange range_;
     // ln rho, ln(1 + rho) and ln(1 + 2 rho) at each ray, rho = m_C / m_P.
-    std::vector<double> lnRho_, lnOnePlusRho_, lnOnePlusTwoRho_;
+    struct Rays {
+        std::vector<double> lnRho, lnOnePlusRho, lnOnePlusTwoRho;
+    };
+    static std::shared_ptr<const Rays> raysOf(const MassRange& range);
+    std::shared_ptr<const Rays> rays_;
     // By constraint: a solve holds each at one value.
     struct Slot {
         bool known = false;
