@@ -107,8 +107,13 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
 bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                               MassPoint m)
 {
-    const auto ga = PredictionGradient(*a.constraint, context, m);
-    const auto gb = PredictionGradient(*b.constraint, context, m);
+    return CrossingHoldsWithinSigma(a, b, context, m, PredictionGradient(*a.constraint, context, m),
+                                    PredictionGradient(*b.constraint, context, m));
+}
+
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
+                              MassPoint m, const std::array<long double, 2>& ga, const std::array<long double, 2>& gb)
+{
     const long double det = ga[0] * gb[1] - ga[1] * gb[0];
     for (int signs = 0; signs < 4; ++signs) {
         const long double da = (signs & 1 ? 1 : -1) * a.measurement.sigma;

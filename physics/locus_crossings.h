@@ -18,6 +18,10 @@
 // lies within a few times the first-order move of it.
 bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                               MassPoint crossing);
+// The same with PredictionGradient of each at the crossing already worked out.
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
+                              MassPoint crossing, const std::array<long double, 2>& gradientA,
+                              const std::array<long double, 2>& gradientB);
 
 // d prediction / d m_P and d prediction / d m_C at the point, by central
 // differences of the prediction in double precision (about 1e-8 relative):

@@ -31,10 +31,22 @@ struct MassInput {
 // loci are in play, in the order the derivatives are indexed by.
 std::vector<MassInput> MassInputsOf(const BinarySystem& system, const std::vector<MeasuredConstraint>& effects);
 
+// How one effect's prediction in double moves at a point: with the masses,
+// and with each input through the orbit alone (the masses held).
+struct EffectSlopes {
+    std::size_t effect = 0;         // its index among the effects
+    std::array<double, 2> masses{}; // d prediction / d(m_P, m_C)
+    std::vector<double> orbit;      // d prediction / d input, one per input
+};
+
 // The masses at a point and how they move per unit of each input.
 struct MassSpread {
     MassPoint masses;
     std::vector<std::array<long double, 2>> massPerUnit; // d(m_P, m_C) / d input, one per input
+    // At a crossing, the slopes of the two effects that cross there, which
+    // the spread is worked out from: the tests of those two and the check of
+    // the crossing read them here rather than take the same differences again.
+    std::vector<EffectSlopes> slopes;
 };
 
 // At the crossing of the loci of effects[a] and effects[b]: the implicit

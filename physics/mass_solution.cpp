@@ -62,6 +62,8 @@ long double chiSquareOf(const std::vector<EffectTest>& tests)
 struct Solved {
     SolvedMasses masses;
     std::vector<EffectTest> tests;
+    // The slopes of the two effects that cross there, in the order the pair was given.
+    std::vector<EffectSlopes> slopes;
 };
 
 Solved solvedAt(const MassSpread& spread, const std::vector<MassInput>& inputs,
@@ -70,6 +72,7 @@ Solved solvedAt(const MassSpread& spread, const std::vector<MassInput>& inputs,
 {
     Solved s;
     s.tests = testsAt(spread, loci, inputs, context, givingMasses);
+    s.slopes = spread.slopes;
     const MassCovariance cov = CovarianceOf(spread, inputs);
     const MassPoint m = spread.masses;
     const long double totalVariance = cov.pulsarVariance + cov.companionVariance + 2 * cov.covariance;
@@ -131,7 +134,7 @@ MassSolution solveStated(const BinarySystem& system, const PredictionContext& co
     const Constraint* statedCompanion = &ConstraintOf(ConstraintId::ShapiroRange);
     // The masses move with MTOT and M2 alone: m_P = MTOT - M2, m_C = M2.
     std::vector<MassInput> inputs = MassInputsOf(system, loci);
-    MassSpread spread{m, std::vector<std::array<long double, 2>>(inputs.size(), {0, 0})};
+    MassSpread spread{m, std::vector<std::array<long double, 2>>(inputs.size(), {0, 0}), {}};
     for (std::size_t k = 0; k < loci.size(); ++k)
         if (loci[k].constraint == statedCompanion)
             for (std::size_t j = 0; j < inputs.size(); ++j)
@@ -314,8 +317,11 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                                       : SolutionFailure{SolutionFailure::Kind::NoPairCrosses};
         return s;
     }
+    // The gradients at the crossing are those its spread was worked out from.
+    const auto gradientOf = [&](const EffectSlopes& s) -> std::array<long double, 2> { return {s.masses[0], s.masses[1]}; };
     best->masses.holdsWithinSigma = CrossingHoldsWithinSigma(
-        *bestPair[0], *bestPair[1], *context, {best->masses.pulsarMass.value, best->masses.companionMass.value});
+        *bestPair[0], *bestPair[1], *context, {best->masses.pulsarMass.value, best->masses.companionMass.value},
+        gradientOf(best->slopes[0]), gradientOf(best->slopes[1]));
     const std::string keyA = bestPair[0]->constraint->key, keyB = bestPair[1]->constraint->key;
     s.pair = {keyA, keyB};
     s.masses = best->masses;
