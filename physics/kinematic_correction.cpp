@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -160,6 +161,36 @@ std::string heightNote(const GalacticDirection& direction, long double distanceK
            number(VerticalLawFittedHeightKpc) + " kpc): its term there is an extrapolation.";
 }
 
+// Whether observed - Shklovskii - Galactic - predicted is at most 0 at d,
+// from the terms in double; nothing where their rounding could turn the
+// sign. The bound is generous: every piece the terms add or cancel counts
+// at its own size, with the planar term's 1 / (sin^2 l + beta^2) (which
+// grows without bound towards the Galactic centre) taken on beta's rounding
+// as well, and double's rounding of them all is far below a billionth.
+std::optional<bool> excessAtMostZeroInDouble(const Inputs& in, long double observed, long double predicted, long double d)
+{
+    const double period = static_cast<double>(in.periodSeconds), distance = static_cast<double>(d);
+    const double r0 = static_cast<double>(in.rotation.distanceKpc), theta0 = static_cast<double>(in.rotation.speedKmPerS);
+    const double shklovskii = period * ShklovskiiFractionIn(static_cast<double>(in.properMotion.value), distance);
+    const double planar = period * PlanarGalacticFractionIn(in.direction, distance, r0, theta0);
+    const double vertical = period * VerticalGalacticFractionIn(in.direction, distance, in.vertical);
+    const double excess = static_cast<double>(observed) - shklovskii - (planar + vertical) - static_cast<double>(predicted);
+    // The planar term's pieces: its factor Theta0^2 cos b / (c R0) times cos l
+    // and beta / (sin^2 l + beta^2).
+    const double cosL = static_cast<double>(in.direction.cosL), sinL = static_cast<double>(in.direction.sinL);
+    const double cosB = static_cast<double>(in.direction.cosB), theta = theta0 * 1000;
+    const double along = distance / r0 * cosB;
+    const double beta = along - cosL, denominator = sinL * sinL + beta * beta;
+    const double factor = std::fabs(period * theta * theta * cosB /
+                                    (static_cast<double>(constants::SpeedOfLight * constants::MetresPerKiloparsec) * r0));
+    const double pieces = std::fabs(cosL) + (std::fabs(beta) + std::fabs(along) + std::fabs(cosL)) / denominator;
+    const double scale = std::fabs(static_cast<double>(observed)) + std::fabs(static_cast<double>(predicted)) +
+                         std::fabs(shklovskii) + std::fabs(vertical) + factor * pieces;
+    if (!std::isfinite(excess) || !std::isfinite(scale) || !(std::fabs(excess) > 1e-9 * scale))
+        return std::nullopt;
+    return excess <= 0;
+}
+
 } // namespace
 
 std::optional<Measurement> FileDistance(const BinarySystem& system)
@@ -251,13 +282,25 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
         grid.push_back(d);
     for (long double d = 2; d <= FarthestKpc; d += 2)
         grid.push_back(d);
-    std::vector<long double> values;
-    values.reserve(grid.size());
-    for (const long double d : grid)
-        values.push_back(excess(d));
+    // The grid's signs are taken in double where its rounding cannot turn
+    // them, and the excess in extended precision only where a root search or
+    // a comparison with its sigma reads it: most of the grid is far from any
+    // root, and the extended terms cost several times more.
+    std::vector<long double> values(grid.size(), NAN);
+    std::vector<bool> known(grid.size(), false);
+    const auto valueAt = [&](std::size_t k) {
+        if (!known[k])
+            values[k] = excess(grid[k]), known[k] = true;
+        return values[k];
+    };
+    std::vector<bool> atMostZero(grid.size());
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        const std::optional<bool> sign = excessAtMostZeroInDouble(*in, observed.value, predicted.value, grid[k]);
+        atMostZero[k] = sign ? *sign : valueAt(k) <= 0;
+    }
     std::vector<std::size_t> brackets; // index of each bracket's lower end
     for (std::size_t k = 1; k < grid.size(); ++k)
-        if ((values[k - 1] <= 0) != (values[k] <= 0))
+        if (atMostZero[k - 1] != atMostZero[k])
             brackets.push_back(k - 1);
     if (brackets.empty()) {
         why = "No distance up to " + number(FarthestKpc)
@@ -266,7 +309,7 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
     }
     std::vector<long double> rootSigmas; // of the excess, at each root
     for (const std::size_t k : brackets) {
-        long double low = grid[k], high = grid[k + 1], fLow = values[k], fHigh = values[k + 1];
+        long double low = grid[k], high = grid[k + 1], fLow = valueAt(k), fHigh = valueAt(k + 1);
         // False position with the Illinois step: the excess is smooth in d (a
         // straight line plus the slowly bending Galactic terms), so it closes
         // in on the root in a handful of evaluations where halving would take
@@ -307,7 +350,7 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
         const long double sigma = std::max(rootSigmas[r - 1], rootSigmas[r]);
         bool within = true;
         for (std::size_t k = brackets[r - 1] + 1; k <= brackets[r] && within; ++k)
-            within = std::fabs(values[k]) <= sigma;
+            within = std::fabs(valueAt(k)) <= sigma;
         if (within)
             result.spannedBySigma.push_back(r - 1);
     }
