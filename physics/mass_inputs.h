@@ -70,8 +70,9 @@ MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInpu
 // which move the masses far less and would cost two predictions each; so it
 // is never larger than the full sigma CrossingSpread gives at the same
 // point, and a pair passed over for it would be passed over for that too.
+// The gradients at the guess are taken from gradients, which holds context.
 double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint guess);
+                          const std::vector<MassInput>& inputs, PredictionGradients& gradients, MassPoint guess);
 
 // A prediction at the masses with its sigma (it moves with the masses and,
 // directly, with the orbit); where c is one of the measured effects, also

@@ -252,6 +252,8 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     // The loci's forms give the guesses without a grid; a locus without a
     // known form is traced.
     LocusForms forms(*context, options.searchRange);
+    // Newton's method starts from the guesses the sigmas were ranked at.
+    PredictionGradients gradients(*context);
     for (const auto& [a, b] : pairs) {
         std::optional<std::vector<MassPoint>> guesses = forms.guesses(*a, *b);
         if (!guesses)
@@ -268,7 +270,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                 }))
                 continue;
             ranked.push_back(guess);
-            const long double sigma = GuessedPulsarSigma(loci, indexOf(a), indexOf(b), inputs, *context, guess);
+            const long double sigma = GuessedPulsarSigma(loci, indexOf(a), indexOf(b), inputs, gradients, guess);
             if (std::isfinite(sigma) && !(sigma >= c.guessedSigma))
                 c.guessedSigma = sigma;
         }
@@ -286,7 +288,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (best && candidate.guessedSigma > kGuessedSigmaMargin * best->masses.pulsarMass.sigma)
             continue;
         const MeasuredConstraint *a = candidate.a, *b = candidate.b;
-        const std::vector<MassPoint> crossings = SolveCrossings(*a, *b, *context, candidate.guesses);
+        const std::vector<MassPoint> crossings = SolveCrossings(*a, *b, *context, candidate.guesses, &gradients);
         if (crossings.empty())
             continue;
         std::vector<MassSpread> spreads;
