@@ -225,14 +225,16 @@ bool IsCatalogueText(std::string_view text)
             catalogue = true;
             return;
         }
+        // Every key looked at begins with a letter: comments end here, before
+        // their words are gathered.
+        const std::size_t start = std::size_t(std::find_if_not(line.begin(), line.end(), isBlank) - line.begin());
+        const char first = start == line.size() ? '\0' : key_case::upper(line[start]);
+        if (first < 'A' || first > 'Z')
+            return;
         // The first four words are all that is looked at, gathered where
         // they lie rather than into a list of every word.
         std::string_view tokens[4];
         const std::size_t count = firstTokens(line, tokens);
-        // Every key looked at begins with a letter: comments end here.
-        const char first = count == 0 ? '\0' : key_case::upper(tokens[0].front());
-        if (first < 'A' || first > 'Z')
-            return;
         const std::string_view key = tokens[0];
         // MASS_Q alone tells nothing: a timing file may give it too.
         if (isKey(key, {"PSRB", "BINCOMP"})) {
