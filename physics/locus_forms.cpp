@@ -305,8 +305,10 @@ std::optional<std::vector<MassPoint>> LocusForms::guesses(const MeasuredConstrai
     using Kind = Form::Kind;
     if (fa->kind == Kind::Ray && fb->kind == Kind::Ray) {
         const std::vector<double>& lnRho = rays_->lnRho;
-        std::vector<LogPoint> along(lnRho.size());
-        std::vector<double> d(lnRho.size());
+        std::vector<LogPoint>& along = alongRays_;
+        std::vector<double>& d = differenceAlongRays_;
+        along.resize(lnRho.size());
+        d.resize(lnRho.size());
         for (std::size_t k = 0; k < lnRho.size(); ++k) {
             along[k] = {lnRho[k], fa->lnMassAtRays[k]};
             d[k] = fb->lnMassAtRays[k] - fa->lnMassAtRays[k];
@@ -366,6 +368,30 @@ std::optional<std::vector<MassPoint>> LocusForms::guesses(const MeasuredConstrai
         guessesAlong(fb->followed, d, range_, place, chord, found);
     }
     return found;
+}
+
+std::optional<std::array<double, 2>> LocusForms::gradient(const MeasuredConstraint& c, MassPoint at)
+{
+    const Form* f = formOf(c);
+    const double mP = static_cast<double>(at.m1), mC = static_cast<double>(at.m2);
+    if (!f || f->empty || !(mP > 0 && mC > 0))
+        return std::nullopt;
+    if (f->kind == Form::Kind::FixedRatio) // m_P / m_C
+        return std::array<double, 2>{1 / mC, -mP / (mC * mC)};
+    if (f->kind != Form::Kind::Ray || c.constraint->id == ConstraintId::OrthometricRatio)
+        return std::nullopt;
+    // value = A g(rho) M^alpha, A from the scale: value e^(ln g + alpha ln M - lnScale) on
+    // the ray form, with d ln g / d rho = p / rho + q / (1 + rho) + 2 r / (1 + 2 rho),
+    // d rho / d m_P = -rho / m_P and d rho / d m_C = 1 / m_P.
+    const double mass = mP + mC, rho = mC / mP;
+    const double lnG = f->p * std::log(rho) + f->q * std::log(1 + rho) + f->r * std::log(1 + 2 * rho);
+    const double predicted = f->value * std::exp(lnG + f->alpha * std::log(mass) - f->lnScale);
+    const double dLnG = f->p / rho + f->q / (1 + rho) + 2 * f->r / (1 + 2 * rho);
+    const std::array<double, 2> g{predicted * (f->alpha / mass - dLnG * rho / mP),
+                                  predicted * (f->alpha / mass + dLnG / mP)};
+    if (!std::isfinite(g[0]) || !std::isfinite(g[1]))
+        return std::nullopt;
+    return g;
 }
 
 std::optional<std::vector<MassPoint>> LocusForms::points(const MeasuredConstraint& c)

@@ -38,6 +38,15 @@ public:
     // table without one): the caller then traces the loci.
     std::optional<std::vector<MassPoint>> guesses(const MeasuredConstraint& a, const MeasuredConstraint& b);
 
+    // The gradient in the masses of the prediction as the locus's form has
+    // it, at a point of positive masses: exact for the mass ratio and the
+    // first-order relations, off by a part in beta^2 beyond first order
+    // (where the form is a power law only at the ray of equal masses); for
+    // ranking pairs by the sigma they give, not for the sigmas reported.
+    // Nothing for a locus followed point by point or without a known form,
+    // nor for the orthometric ratio, whose form is that of its sin i.
+    std::optional<std::array<double, 2>> gradient(const MeasuredConstraint& c, MassPoint at);
+
     // Points of the locus inside the range, in order along it; nothing
     // without a known form.
     std::optional<std::vector<MassPoint>> points(const MeasuredConstraint& c);
@@ -78,4 +87,8 @@ private:
         std::optional<Form> form;
     };
     std::array<Slot, Constraints.size()> forms_;
+    // A pair of ray forms compared ray by ray: the points of one and the
+    // other's difference from them, allocated once for every pair.
+    std::vector<LogPoint> alongRays_;
+    std::vector<double> differenceAlongRays_;
 };

@@ -185,12 +185,9 @@ MassSpread CrossingSpread(const std::vector<MeasuredConstraint>& effects, std::s
     return spread;
 }
 
-double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, PredictionGradients& gradients, MassPoint guess)
+double GuessedPulsarSigma(const std::vector<MassInput>& inputs, std::size_t a, std::size_t b,
+                          const std::array<double, 2>& ga, const std::array<double, 2>& gb)
 {
-    const double mP = static_cast<double>(guess.m1), mC = static_cast<double>(guess.m2);
-    const auto ga = gradients.at(*effects[a].constraint, mP, mC);
-    const auto gb = gradients.at(*effects[b].constraint, mP, mC);
     const double det = ga[0] * gb[1] - ga[1] * gb[0];
     double variance = 0;
     for (const MassInput& input : inputs) {

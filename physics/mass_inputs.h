@@ -65,14 +65,14 @@ struct MassCovariance {
 MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInput>& inputs);
 
 // The sigma of the pulsar mass at a guess of a crossing, in double precision
-// from the predictions in double, from the measured effects' sigmas alone:
-// enough to rank the pairs of loci. It leaves out the orbit's elements,
-// which move the masses far less and would cost two predictions each; so it
-// is never larger than the full sigma CrossingSpread gives at the same
-// point, and a pair passed over for it would be passed over for that too.
-// The gradients at the guess are taken from gradients, which holds context.
-double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, PredictionGradients& gradients, MassPoint guess);
+// from the gradients of the two predictions there (in the masses), from the
+// measured effects' sigmas alone: enough to rank the pairs of loci. It
+// leaves out the orbit's elements, which move the masses far less and would
+// cost two predictions each; so it is never larger than the full sigma
+// CrossingSpread gives at the same point, and a pair passed over for it
+// would be passed over for that too.
+double GuessedPulsarSigma(const std::vector<MassInput>& inputs, std::size_t a, std::size_t b,
+                          const std::array<double, 2>& gradientA, const std::array<double, 2>& gradientB);
 
 // A prediction at the masses with its sigma (it moves with the masses and,
 // directly, with the orbit); where c is one of the measured effects, also

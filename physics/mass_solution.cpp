@@ -252,8 +252,16 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     // The loci's forms give the guesses without a grid; a locus without a
     // known form is traced.
     LocusForms forms(*context, options.searchRange);
-    // Newton's method starts from the guesses the sigmas were ranked at.
+    // The sigmas at the guesses, which only rank the pairs, take the loci's
+    // forms' gradients where the forms are power laws, and differences of
+    // the predictions elsewhere; Newton's method then starts from those.
     PredictionGradients gradients(*context);
+    const auto gradientAt = [&](const MeasuredConstraint& c, MassPoint guess) {
+        if (const auto g = forms.gradient(c, guess))
+            return *g;
+        return gradients.at(*c.constraint, static_cast<double>(guess.m1), static_cast<double>(guess.m2));
+    };
+    std::vector<MassPoint> ranked;
     for (const auto& [a, b] : pairs) {
         std::optional<std::vector<MassPoint>> guesses = forms.guesses(*a, *b);
         if (!guesses)
@@ -263,14 +271,15 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             continue;
         // Guesses of one crossing from both loci lie close together: the
         // sigma is worked out once for them.
-        std::vector<MassPoint> ranked;
+        ranked.clear();
         for (const MassPoint& guess : c.guesses) {
             if (std::any_of(ranked.begin(), ranked.end(), [&](const MassPoint& r) {
                     return std::fabs(r.m1 - guess.m1) < kSameGuess && std::fabs(r.m2 - guess.m2) < kSameGuess;
                 }))
                 continue;
             ranked.push_back(guess);
-            const long double sigma = GuessedPulsarSigma(loci, indexOf(a), indexOf(b), inputs, gradients, guess);
+            const long double sigma =
+                GuessedPulsarSigma(inputs, indexOf(a), indexOf(b), gradientAt(*a, guess), gradientAt(*b, guess));
             if (std::isfinite(sigma) && !(sigma >= c.guessedSigma))
                 c.guessedSigma = sigma;
         }

@@ -15,7 +15,8 @@
 // evaluations of a prediction for a gradient. Holds one context: a solve's.
 class PredictionGradients {
 public:
-    explicit PredictionGradients(const PredictionContext& context) : context_(context) {}
+    // Room for the points of a solve of ten pairs, allocated once.
+    explicit PredictionGradients(const PredictionContext& context) : context_(context) { entries_.reserve(32); }
     PredictionGradients(const PredictionGradients&) = delete;
     PredictionGradients& operator=(const PredictionGradients&) = delete;
 
