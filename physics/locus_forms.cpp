@@ -370,7 +370,7 @@ std::optional<std::vector<MassPoint>> LocusForms::guesses(const MeasuredConstrai
     return found;
 }
 
-std::optional<std::array<double, 2>> LocusForms::gradient(const MeasuredConstraint& c, MassPoint at)
+std::optional<std::array<double, 2>> LocusForms::gradientOnLocus(const MeasuredConstraint& c, MassPoint at)
 {
     const Form* f = formOf(c);
     const double mP = static_cast<double>(at.m1), mC = static_cast<double>(at.m2);
@@ -380,15 +380,13 @@ std::optional<std::array<double, 2>> LocusForms::gradient(const MeasuredConstrai
         return std::array<double, 2>{1 / mC, -mP / (mC * mC)};
     if (f->kind != Form::Kind::Ray || c.constraint->id == ConstraintId::OrthometricRatio)
         return std::nullopt;
-    // value = A g(rho) M^alpha, A from the scale: value e^(ln g + alpha ln M - lnScale) on
-    // the ray form, with d ln g / d rho = p / rho + q / (1 + rho) + 2 r / (1 + 2 rho),
-    // d rho / d m_P = -rho / m_P and d rho / d m_C = 1 / m_P.
+    // value = A g(rho) M^alpha: d ln value / d m = alpha / M + d ln g / d rho * d rho / d m, with
+    // d ln g / d rho = p / rho + q / (1 + rho) + 2 r / (1 + 2 rho), d rho / d m_P = -rho / m_P
+    // and d rho / d m_C = 1 / m_P; on the locus the value is the measured one.
     const double mass = mP + mC, rho = mC / mP;
-    const double lnG = f->p * std::log(rho) + f->q * std::log(1 + rho) + f->r * std::log(1 + 2 * rho);
-    const double predicted = f->value * std::exp(lnG + f->alpha * std::log(mass) - f->lnScale);
     const double dLnG = f->p / rho + f->q / (1 + rho) + 2 * f->r / (1 + 2 * rho);
-    const std::array<double, 2> g{predicted * (f->alpha / mass - dLnG * rho / mP),
-                                  predicted * (f->alpha / mass + dLnG / mP)};
+    const std::array<double, 2> g{f->value * (f->alpha / mass - dLnG * rho / mP),
+                                  f->value * (f->alpha / mass + dLnG / mP)};
     if (!std::isfinite(g[0]) || !std::isfinite(g[1]))
         return std::nullopt;
     return g;

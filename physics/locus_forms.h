@@ -39,13 +39,15 @@ public:
     std::optional<std::vector<MassPoint>> guesses(const MeasuredConstraint& a, const MeasuredConstraint& b);
 
     // The gradient in the masses of the prediction as the locus's form has
-    // it, at a point of positive masses: exact for the mass ratio and the
+    // it, at a point of the locus (where the prediction is the measured
+    // value) with positive masses: exact for the mass ratio and the
     // first-order relations, off by a part in beta^2 beyond first order
     // (where the form is a power law only at the ray of equal masses); for
-    // ranking pairs by the sigma they give, not for the sigmas reported.
-    // Nothing for a locus followed point by point or without a known form,
-    // nor for the orthometric ratio, whose form is that of its sin i.
-    std::optional<std::array<double, 2>> gradient(const MeasuredConstraint& c, MassPoint at);
+    // ranking pairs by the sigma they give at their guesses, which lie on
+    // both loci as closely as Newton's method needs, not for the sigmas
+    // reported. Nothing for a locus followed point by point or without a
+    // known form, nor for the orthometric ratio, whose form is its sin i's.
+    std::optional<std::array<double, 2>> gradientOnLocus(const MeasuredConstraint& c, MassPoint at);
 
     // Points of the locus inside the range, in order along it; nothing
     // without a known form.

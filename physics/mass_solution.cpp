@@ -257,7 +257,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     // the predictions elsewhere; Newton's method then starts from those.
     PredictionGradients gradients(*context);
     const auto gradientAt = [&](const MeasuredConstraint& c, MassPoint guess) {
-        if (const auto g = forms.gradient(c, guess))
+        if (const auto g = forms.gradientOnLocus(c, guess))
             return *g;
         return gradients.at(*c.constraint, static_cast<double>(guess.m1), static_cast<double>(guess.m2));
     };
