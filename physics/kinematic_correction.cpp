@@ -47,12 +47,24 @@ void addSpread(Spread& spread, const Inputs& in, long double d, long double sigm
                             {0, 0, step(r0), 0, in.rotation.distanceSigmaKpc},
                             {0, 0, 0, step(theta), in.rotation.speedSigmaKmPerS}};
     // Only the distance moves the vertical term, whose exponential is the
-    // dearest part: the other inputs' differences leave it out.
+    // dearest part: the other inputs' differences leave it out. A term an
+    // input does not move is the same on both sides, worked out once.
+    std::optional<long double> shklovskiiHere, planarHere;
+    const auto here = [&](std::optional<long double>& term, auto work) {
+        if (!term)
+            term = work();
+        return *term;
+    };
     const auto movingTerms = [&](const Input& h, long double sign) {
         if (h.d != 0)
             return termsAt(in, d + sign * h.d, mu, r0, theta);
-        return Terms{in.periodSeconds * ShklovskiiFraction(mu + sign * h.mu, d),
-                     in.periodSeconds * PlanarGalacticFraction(in.direction, d, r0 + sign * h.r0, theta + sign * h.theta)};
+        const auto shklovskii = [&](long double m) { return in.periodSeconds * ShklovskiiFraction(m, d); };
+        const auto planar = [&](long double r, long double t) {
+            return in.periodSeconds * PlanarGalacticFraction(in.direction, d, r, t);
+        };
+        return Terms{h.mu != 0 ? shklovskii(mu + sign * h.mu) : here(shklovskiiHere, [&] { return shklovskii(mu); }),
+                     h.r0 != 0 || h.theta != 0 ? planar(r0 + sign * h.r0, theta + sign * h.theta)
+                                               : here(planarHere, [&] { return planar(r0, theta); })};
     };
     for (const Input& h : inputs) {
         const long double width = h.d + h.mu + h.r0 + h.theta;
@@ -81,10 +93,23 @@ std::string shortNumber(long double x, int digits)
 std::string modelText(const GalaxyModel& model)
 {
     const galaxy::RotationConstants& r = model.rotation;
-    return "Galactic rotation after Damour & Taylor 1991 with R0 = " + shortNumber(r.distanceKpc, 6) + " ± " +
-           shortNumber(r.distanceSigmaKpc, 6) + " kpc, Theta0 = " + shortNumber(r.speedKmPerS, 6) + " ± " +
-           shortNumber(r.speedSigmaKmPerS, 6) + " km/s (" + r.source + "); vertical K_z of " +
-           (model.vertical == VerticalLaw::Lazaridis2009 ? "Lazaridis et al. 2009" : "Nice & Taylor 1995");
+    // Appended to one string with room for it all, where a chain of + would
+    // allocate as it grows.
+    std::string text;
+    text.reserve(192);
+    text += "Galactic rotation after Damour & Taylor 1991 with R0 = ";
+    text += shortNumber(r.distanceKpc, 6);
+    text += " ± ";
+    text += shortNumber(r.distanceSigmaKpc, 6);
+    text += " kpc, Theta0 = ";
+    text += shortNumber(r.speedKmPerS, 6);
+    text += " ± ";
+    text += shortNumber(r.speedSigmaKmPerS, 6);
+    text += " km/s (";
+    text += r.source;
+    text += "); vertical K_z of ";
+    text += model.vertical == VerticalLaw::Lazaridis2009 ? "Lazaridis et al. 2009" : "Nice & Taylor 1995";
+    return text;
 }
 
 std::string number(long double x)
