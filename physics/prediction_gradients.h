@@ -22,7 +22,7 @@ public:
 
     std::array<double, 2> at(const Constraint& c, double pulsarMass, double companionMass)
     {
-        // The same bits: -0 and 0 are not the same point to a prediction.
+        // The same bits are the same inputs, and so the same gradient.
         const auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
         for (const Entry& e : entries_)
             if (e.constraint == &c && same(e.pulsarMass, pulsarMass) && same(e.companionMass, companionMass))
