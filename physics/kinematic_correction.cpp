@@ -22,11 +22,18 @@ struct Terms {
     long double shklovskii, galactic;
 };
 
-Terms termsAt(const Inputs& in, long double d, long double mu, long double r0, long double theta0)
+// The terms at the distance d, the planar term's factor (PlanarGalacticFactorIn
+// of R0 and Theta0) given.
+Terms termsAt(const Inputs& in, long double d, long double mu, long double r0, long double planarFactor)
 {
     return {in.periodSeconds * ShklovskiiFraction(mu, d),
-            in.periodSeconds * (PlanarGalacticFraction(in.direction, d, r0, theta0)
+            in.periodSeconds * (PlanarGalacticFractionWith(in.direction, d, r0, planarFactor)
                                 + VerticalGalacticFraction(in.direction, d, in.vertical))};
+}
+
+long double planarFactorOf(const Inputs& in)
+{
+    return PlanarGalacticFactorIn(in.direction, in.rotation.distanceKpc, in.rotation.speedKmPerS);
 }
 
 // The first-order change of the terms with each input, times its sigma.
@@ -57,7 +64,7 @@ void addSpread(Spread& spread, const Inputs& in, long double d, long double sigm
     };
     const auto movingTerms = [&](const Input& h, long double sign) {
         if (h.d != 0)
-            return termsAt(in, d + sign * h.d, mu, r0, theta);
+            return termsAt(in, d + sign * h.d, mu, r0, planarFactorOf(in));
         const auto shklovskii = [&](long double m) { return in.periodSeconds * ShklovskiiFraction(m, d); };
         const auto planar = [&](long double r, long double t) {
             return in.periodSeconds * PlanarGalacticFraction(in.direction, d, r, t);
@@ -192,25 +199,22 @@ std::string heightNote(const GalacticDirection& direction, long double distanceK
 // at its own size, with the planar term's 1 / (sin^2 l + beta^2) (which
 // grows without bound towards the Galactic centre) taken on beta's rounding
 // as well, and double's rounding of them all is far below a billionth.
-std::optional<bool> excessAtMostZeroInDouble(const Inputs& in, long double observed, long double predicted, long double d)
+std::optional<bool> excessAtMostZeroInDouble(const Inputs& in, long double observed, long double predicted, long double d,
+                                             double planarFactor)
 {
     const double period = static_cast<double>(in.periodSeconds), distance = static_cast<double>(d);
-    const double r0 = static_cast<double>(in.rotation.distanceKpc), theta0 = static_cast<double>(in.rotation.speedKmPerS);
+    const double r0 = static_cast<double>(in.rotation.distanceKpc);
     const double shklovskii = period * ShklovskiiFractionIn(static_cast<double>(in.properMotion.value), distance);
-    const double planar = period * PlanarGalacticFractionIn(in.direction, distance, r0, theta0);
+    const double planar = period * PlanarGalacticFractionWith(in.direction, distance, r0, planarFactor);
     const double vertical = period * VerticalGalacticFractionIn(in.direction, distance, in.vertical);
     const double excess = static_cast<double>(observed) - shklovskii - (planar + vertical) - static_cast<double>(predicted);
-    // The planar term's pieces: its factor Theta0^2 cos b / (c R0) times cos l
-    // and beta / (sin^2 l + beta^2).
+    // The planar term's pieces: its factor times cos l and beta / (sin^2 l + beta^2).
     const double cosL = static_cast<double>(in.direction.cosL), sinL = static_cast<double>(in.direction.sinL);
-    const double cosB = static_cast<double>(in.direction.cosB), theta = theta0 * 1000;
-    const double along = distance / r0 * cosB;
+    const double along = distance / r0 * static_cast<double>(in.direction.cosB);
     const double beta = along - cosL, denominator = sinL * sinL + beta * beta;
-    const double factor = std::fabs(period * theta * theta * cosB /
-                                    (static_cast<double>(constants::SpeedOfLight * constants::MetresPerKiloparsec) * r0));
     const double pieces = std::fabs(cosL) + (std::fabs(beta) + std::fabs(along) + std::fabs(cosL)) / denominator;
     const double scale = std::fabs(static_cast<double>(observed)) + std::fabs(static_cast<double>(predicted)) +
-                         std::fabs(shklovskii) + std::fabs(vertical) + factor * pieces;
+                         std::fabs(shklovskii) + std::fabs(vertical) + std::fabs(period * planarFactor) * pieces;
     if (!std::isfinite(excess) || !std::isfinite(scale) || !(std::fabs(excess) > 1e-9 * scale))
         return std::nullopt;
     return excess <= 0;
@@ -240,7 +244,7 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
         why = "No distance (PX, DIST, or --distance)";
     if (in && d) {
         const Measurement observed = *system[ParameterId::OrbitalPeriodDecay];
-        const Terms t = termsAt(*in, d->value, in->properMotion.value, in->rotation.distanceKpc, in->rotation.speedKmPerS);
+        const Terms t = termsAt(*in, d->value, in->properMotion.value, in->rotation.distanceKpc, planarFactorOf(*in));
         Spread spread;
         addSpread(spread, *in, d->value, d->sigma, true);
         KinematicTerms terms;
@@ -285,8 +289,9 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
     if (!in)
         return result;
     const Measurement observed = *system[ParameterId::OrbitalPeriodDecay];
+    const long double planarFactor = planarFactorOf(*in);
     const auto excess = [&](long double d) {
-        const Terms t = termsAt(*in, d, in->properMotion.value, in->rotation.distanceKpc, in->rotation.speedKmPerS);
+        const Terms t = termsAt(*in, d, in->properMotion.value, in->rotation.distanceKpc, planarFactor);
         return observed.value - t.shklovskii - t.galactic - predicted.value;
     };
     // The excess's sigma at d: from the observed and predicted decays and the
@@ -318,9 +323,12 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
             values[k] = excess(grid[k]), known[k] = true;
         return values[k];
     };
+    const double planarFactorInDouble = PlanarGalacticFactorIn(in->direction, static_cast<double>(in->rotation.distanceKpc),
+                                                               static_cast<double>(in->rotation.speedKmPerS));
     std::vector<bool> atMostZero(grid.size());
     for (std::size_t k = 0; k < grid.size(); ++k) {
-        const std::optional<bool> sign = excessAtMostZeroInDouble(*in, observed.value, predicted.value, grid[k]);
+        const std::optional<bool> sign =
+            excessAtMostZeroInDouble(*in, observed.value, predicted.value, grid[k], planarFactorInDouble);
         atMostZero[k] = sign ? *sign : valueAt(k) <= 0;
     }
     std::vector<std::size_t> brackets; // index of each bracket's lower end

@@ -71,14 +71,26 @@ inline long double ShklovskiiFraction(long double properMotionRadPerS, long doub
 // in the plane, divided by c, s^-1:
 //   -(Theta0^2 / (c R0)) cos b (cos l + beta / (sin^2 l + beta^2)),
 //   beta = (d / R0) cos b - cos l.
+// Its factor -(Theta0^2 / (c R0)) cos b, and the term from it: a search
+// along the distance works the factor out once.
 template <class Real>
-Real PlanarGalacticFractionIn(const GalacticDirection& direction, Real distanceKpc, Real r0Kpc, Real theta0KmPerS)
+Real PlanarGalacticFactorIn(const GalacticDirection& direction, Real r0Kpc, Real theta0KmPerS)
+{
+    const Real theta = theta0KmPerS * 1000;
+    return -theta * theta / (Real(constants::SpeedOfLight) * r0Kpc * Real(constants::MetresPerKiloparsec)) *
+           Real(direction.cosB);
+}
+template <class Real>
+Real PlanarGalacticFractionWith(const GalacticDirection& direction, Real distanceKpc, Real r0Kpc, Real factor)
 {
     const Real cosL = Real(direction.cosL), sinL = Real(direction.sinL), cosB = Real(direction.cosB);
     const Real beta = distanceKpc / r0Kpc * cosB - cosL;
-    const Real theta = theta0KmPerS * 1000;
-    return -theta * theta / (Real(constants::SpeedOfLight) * r0Kpc * Real(constants::MetresPerKiloparsec)) * cosB *
-           (cosL + beta / (sinL * sinL + beta * beta));
+    return factor * (cosL + beta / (sinL * sinL + beta * beta));
+}
+template <class Real>
+Real PlanarGalacticFractionIn(const GalacticDirection& direction, Real distanceKpc, Real r0Kpc, Real theta0KmPerS)
+{
+    return PlanarGalacticFractionWith(direction, distanceKpc, r0Kpc, PlanarGalacticFactorIn(direction, r0Kpc, theta0KmPerS));
 }
 inline long double PlanarGalacticFraction(const GalacticDirection& direction, long double distanceKpc, long double r0Kpc,
                                           long double theta0KmPerS)
