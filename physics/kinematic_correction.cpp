@@ -199,6 +199,7 @@ std::string heightNote(const GalacticDirection& direction, long double distanceK
 // at its own size, with the planar term's 1 / (sin^2 l + beta^2) (which
 // grows without bound towards the Galactic centre) taken on beta's rounding
 // as well, and double's rounding of them all is far below a billionth.
+// planarFactor is PlanarGalacticFactorIn in double.
 std::optional<bool> excessAtMostZeroInDouble(const Inputs& in, long double observed, long double predicted, long double d,
                                              double planarFactor)
 {
