@@ -35,6 +35,7 @@ std::vector<EffectTest> testsAt(const MassSpread& spread, const std::vector<Meas
                                 std::initializer_list<const Constraint*> givingMasses)
 {
     std::vector<EffectTest> tests;
+    tests.reserve(loci.size());
     for (std::size_t k = 0; k < loci.size(); ++k) {
         const Constraint& c = *loci[k].constraint;
         const bool used = std::find(givingMasses.begin(), givingMasses.end(), &c) != givingMasses.end();
@@ -203,6 +204,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         }
         pairs.push_back({a, b});
     } else {
+        pairs.reserve(loci.size() * (loci.size() - 1) / 2);
         for (std::size_t i = 0; i < loci.size(); ++i)
             for (std::size_t j = i + 1; j < loci.size(); ++j)
                 if (!loci[i].constraint->pairsOnlyOnRequest && !loci[j].constraint->pairsOnlyOnRequest)
@@ -239,6 +241,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         long double guessedSigma; // the smallest at the guesses; NaN where none is finite
     };
     std::vector<Candidate> candidates;
+    candidates.reserve(pairs.size());
     const std::vector<MassInput> inputs = MassInputsOf(system, loci);
     auto indexOf = [&](const MeasuredConstraint* mc) { return static_cast<std::size_t>(mc - loci.data()); };
     std::vector<std::optional<std::vector<LocusBranch>>> traced(loci.size());
@@ -301,6 +304,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (crossings.empty())
             continue;
         std::vector<MassSpread> spreads;
+        spreads.reserve(crossings.size());
         for (const MassPoint& m : crossings)
             spreads.push_back(CrossingSpread(loci, indexOf(a), indexOf(b), inputs, *context, m));
         // The tests are worked out only where they choose between crossings,
@@ -309,12 +313,13 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (crossings.size() == 1 && best && !(pulsarSigma < best->masses.pulsarMass.sigma))
             continue;
         std::vector<Solved> found;
+        found.reserve(spreads.size());
         for (const MassSpread& spread : spreads)
             found.push_back(solvedAt(spread, inputs, loci, *context, {a->constraint, b->constraint}));
         std::stable_sort(found.begin(), found.end(),
                          [](const Solved& x, const Solved& y) { return x.masses.chiSquare < y.masses.chiSquare; });
         if (!best || found.front().masses.pulsarMass.sigma < best->masses.pulsarMass.sigma) {
-            best = found.front();
+            best = std::move(found.front());
             bestAlternatives.assign(found.begin() + 1, found.end());
             bestPair[0] = a, bestPair[1] = b;
         }
