@@ -231,16 +231,22 @@ bool IsCatalogueText(std::string_view text)
         const char first = start == line.size() ? '\0' : key_case::upper(line[start]);
         if (first < 'A' || first > 'Z')
             return;
-        // The first four words are all that is looked at, gathered where
-        // they lie rather than into a list of every word.
-        std::string_view tokens[4];
-        const std::size_t count = firstTokens(line, tokens);
-        const std::string_view key = tokens[0];
+        const std::size_t keyEnd = std::size_t(std::find_if(line.begin() + start, line.end(), isBlank) - line.begin());
+        const std::string_view key = line.substr(start, keyEnd - start);
         // MASS_Q alone tells nothing: a timing file may give it too.
         if (isKey(key, {"PSRB", "BINCOMP"})) {
             catalogue = true;
             return;
         }
+        // A reference code begins with a lower-case letter: a line with none
+        // after its key (a timing file's every value line, as a rule) has
+        // none, and its words are not gathered.
+        if (std::none_of(line.begin() + keyEnd, line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            return;
+        // The first four words are all that is looked at, gathered where
+        // they lie rather than into a list of every word.
+        std::string_view tokens[4];
+        const std::size_t count = firstTokens(line, tokens);
         const bool name = isKey(key, {"PSRJ", "PSR"});
         std::size_t next = 2;
         if (!name && count > next && isPlainDecimal(tokens[next]))
