@@ -63,8 +63,9 @@ long double chiSquareOf(const std::vector<EffectTest>& tests)
 struct Solved {
     SolvedMasses masses;
     std::vector<EffectTest> tests;
-    // The slopes of the two effects that cross there, in the order the pair was given.
-    std::vector<EffectSlopes> slopes;
+    // The gradients (in double) of the two predictions that cross there, in
+    // the order the pair was given: those the spread was worked out from.
+    std::array<std::array<long double, 2>, 2> crossingGradients{};
 };
 
 Solved solvedAt(const MassSpread& spread, const std::vector<MassInput>& inputs,
@@ -73,7 +74,8 @@ Solved solvedAt(const MassSpread& spread, const std::vector<MassInput>& inputs,
 {
     Solved s;
     s.tests = testsAt(spread, loci, inputs, context, givingMasses);
-    s.slopes = spread.slopes;
+    for (std::size_t k = 0; k < spread.slopes.size() && k < 2; ++k)
+        s.crossingGradients[k] = {spread.slopes[k].masses[0], spread.slopes[k].masses[1]};
     const MassCovariance cov = CovarianceOf(spread, inputs);
     const MassPoint m = spread.masses;
     const long double totalVariance = cov.pulsarVariance + cov.companionVariance + 2 * cov.covariance;
@@ -257,7 +259,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     LocusForms forms(*context, options.searchRange);
     // The sigmas at the guesses, which only rank the pairs, take the loci's
     // forms' gradients where the forms are power laws, and differences of
-    // the predictions elsewhere; Newton's method then starts from those.
+    // the predictions elsewhere, kept for Newton's first step from there.
     PredictionGradients gradients(*context);
     const auto gradientAt = [&](const MeasuredConstraint& c, MassPoint guess) {
         if (const auto g = forms.gradientOnLocus(c, guess))
@@ -333,11 +335,9 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
                                       : SolutionFailure{SolutionFailure::Kind::NoPairCrosses};
         return s;
     }
-    // The gradients at the crossing are those its spread was worked out from.
-    const auto gradientOf = [&](const EffectSlopes& s) -> std::array<long double, 2> { return {s.masses[0], s.masses[1]}; };
     best->masses.holdsWithinSigma = CrossingHoldsWithinSigma(
         *bestPair[0], *bestPair[1], *context, {best->masses.pulsarMass.value, best->masses.companionMass.value},
-        gradientOf(best->slopes[0]), gradientOf(best->slopes[1]));
+        best->crossingGradients[0], best->crossingGradients[1]);
     const std::string keyA = bestPair[0]->constraint->key, keyB = bestPair[1]->constraint->key;
     s.pair = {keyA, keyB};
     s.masses = best->masses;
