@@ -225,31 +225,41 @@ bool IsCatalogueText(std::string_view text)
             catalogue = true;
             return;
         }
-        // The first four words are all that is looked at, gathered where
-        // they lie rather than into a list of every word.
-        std::string_view tokens[4];
-        const std::size_t count = firstTokens(line, tokens);
-        // Every key looked at begins with a letter: comments end here.
-        const char first = count == 0 ? '\0' : key_case::upper(tokens[0].front());
+        // Every key looked at begins with a letter: comments end here, before
+        // their words are gathered.
+        const std::size_t start = std::size_t(std::find_if_not(line.begin(), line.end(), isBlank) - line.begin());
+        const char first = start == line.size() ? '\0' : key_case::upper(line[start]);
         if (first < 'A' || first > 'Z')
             return;
-        const std::string_view key = tokens[0];
+        const std::size_t keyEnd = std::size_t(std::find_if(line.begin() + start, line.end(), isBlank) - line.begin());
+        const std::string_view key = line.substr(start, keyEnd - start);
         // MASS_Q alone tells nothing: a timing file may give it too.
         if (isKey(key, {"PSRB", "BINCOMP"})) {
             catalogue = true;
             return;
         }
+        // A reference code begins with a lower-case letter: a line with none
+        // after its key (a timing file's every value line, as a rule) has
+        // none, and its words are not gathered.
+        if (std::none_of(line.begin() + keyEnd, line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            return;
+        // The first four words are all that is looked at, gathered where
+        // they lie rather than into a list of every word.
+        std::string_view tokens[4];
+        const std::size_t count = firstTokens(line, tokens);
         const bool name = isKey(key, {"PSRJ", "PSR"});
+        std::size_t next = 2;
+        if (!name && count > next && isPlainDecimal(tokens[next]))
+            ++next;
+        // A timing file's lines end before a code: the key is looked up only
+        // where one follows, which few lines of either format have.
+        if (!(count > next && isReferenceCode(tokens[next])))
+            return;
         // Timing files have free-form lines (JUMP -fe guppi ...); only the
         // lines of names and of the diagram's values are looked at.
         if (!name && !FindParameter(key) && !isKey(key, {"BINARY", "RAJ", "DECJ", "PMRA", "PMDEC", "PX"}))
             return;
-        std::size_t next = 2;
-        if (!name && count > next && isPlainDecimal(tokens[next]))
-            ++next;
-        if (count > next && isReferenceCode(tokens[next])) {
-            catalogue = name || ++codedValues >= 2;
-        }
+        catalogue = name || ++codedValues >= 2;
     });
     return catalogue;
 }

@@ -64,7 +64,10 @@ std::optional<long double> ParseDecimalText(std::string_view text, DecimalSyntax
 {
     // The shape is checked first: from_chars alone would accept "inf", "nan"
     // and hexadecimal forms, and stop silently at trailing text.
-    std::string number(text);
+    // The text is copied only for strtold_l, and written there in its
+    // terms: "." for the separator, "e" for the exponent, no "+".
+    const std::string_view number = text;
+    std::size_t separatorAt = std::string_view::npos, exponentAt = std::string_view::npos;
     std::size_t i = 0;
     bool plus = false;
     DecimalParts parts;
@@ -93,14 +96,14 @@ std::optional<long double> ParseDecimalText(std::string_view text, DecimalSyntax
     };
     std::size_t mantissaDigits = skipMantissaDigits(false);
     if (i < number.size() && (number[i] == '.' || (syntax.commaSeparator && number[i] == ','))) {
-        number[i++] = '.';
+        separatorAt = i++;
         mantissaDigits += skipMantissaDigits(true);
     }
     if (mantissaDigits == 0)
         return std::nullopt;
     if (i < number.size()
         && (number[i] == 'e' || number[i] == 'E' || (syntax.fortranExponent && (number[i] == 'd' || number[i] == 'D')))) {
-        number[i++] = 'e';
+        exponentAt = i++;
         const bool negativeExponent = i < number.size() && number[i] == '-';
         if (i < number.size() && (number[i] == '+' || number[i] == '-'))
             ++i;
@@ -121,17 +124,22 @@ std::optional<long double> ParseDecimalText(std::string_view text, DecimalSyntax
 
     // strtold_l in the "C" locale rounds as from_chars does (which calls it
     // after switching the thread's locale and copying the text once more).
+    std::string written(text);
+    if (separatorAt != std::string_view::npos)
+        written[separatorAt] = '.';
+    if (exponentAt != std::string_view::npos)
+        written[exponentAt] = 'e';
     if (plus)
-        number.erase(0, 1);
+        written.erase(0, 1);
     const int callersErrno = errno;
     errno = 0;
     char* end = nullptr;
-    const long double value = ::strtold_l(number.c_str(), &end, plainC());
+    const long double value = ::strtold_l(written.c_str(), &end, plainC());
     const bool outOfRange = errno == ERANGE;
     errno = callersErrno;
     if (outOfRange)
         return belowOrAboveRange(value);
-    if (end != number.data() + number.size() || !std::isfinite(value))
+    if (end != written.data() + written.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -2,25 +2,6 @@
 
 #include <cmath>
 
-std::optional<NumberFault> ValueFault(long double value)
-{
-    if (!std::isfinite(value))
-        return NumberFault::NotFinite;
-    const long double size = std::fabs(value);
-    if (size > LargestMagnitude)
-        return NumberFault::TooLarge;
-    if (size > 0 && size < SmallestMagnitude)
-        return NumberFault::TooSmall;
-    return std::nullopt;
-}
-
-std::optional<NumberFault> UncertaintyFault(long double sigma)
-{
-    if (sigma < 0)
-        return NumberFault::Negative;
-    return ValueFault(sigma);
-}
-
 std::string DescribeNumberFault(NumberFault fault)
 {
     switch (fault) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -16,10 +17,27 @@ inline constexpr long double SmallestMagnitude = 1e-30L;
 
 enum class NumberFault { NotFinite, TooLarge, TooSmall, Negative };
 
-// Why a value cannot be used, or nothing when it can.
-std::optional<NumberFault> ValueFault(long double value);
+// Why a value cannot be used, or nothing when it can. Inline: a file's
+// every number is checked, some twice.
+inline std::optional<NumberFault> ValueFault(long double value)
+{
+    if (!std::isfinite(value))
+        return NumberFault::NotFinite;
+    const long double size = std::fabs(value);
+    if (size > LargestMagnitude)
+        return NumberFault::TooLarge;
+    if (size > 0 && size < SmallestMagnitude)
+        return NumberFault::TooSmall;
+    return std::nullopt;
+}
+
 // The same for an uncertainty.
-std::optional<NumberFault> UncertaintyFault(long double sigma);
+inline std::optional<NumberFault> UncertaintyFault(long double sigma)
+{
+    if (sigma < 0)
+        return NumberFault::Negative;
+    return ValueFault(sigma);
+}
 
 // In English, to follow the number named: "is too large: magnitudes up to
 // 1e30 are read, beyond them the mass relations overflow".

@@ -66,11 +66,6 @@ std::optional<long double> ParseParNumber(std::string_view token)
     return ParseDecimalText(token, {.sign = true, .fortranExponent = true});
 }
 
-std::optional<NumberFault> NumberFaultOf(long double number, ParNumberRole role)
-{
-    return role == ParNumberRole::Uncertainty ? UncertaintyFault(number) : ValueFault(number);
-}
-
 std::optional<std::string> ParNumberFault(std::string_view key, std::string_view text, long double number,
                                           ParNumberRole role)
 {

@@ -45,6 +45,9 @@ std::optional<long double> ParseParNumber(std::string_view token);
 // obeys it.
 enum class ParNumberRole { Value, Uncertainty };
 // The rule alone, for a number whose text is written only for the message.
-std::optional<NumberFault> NumberFaultOf(long double number, ParNumberRole role);
+inline std::optional<NumberFault> NumberFaultOf(long double number, ParNumberRole role)
+{
+    return role == ParNumberRole::Uncertainty ? UncertaintyFault(number) : ValueFault(number);
+}
 std::optional<std::string> ParNumberFault(std::string_view key, std::string_view text, long double number,
                                           ParNumberRole role);

@@ -180,15 +180,18 @@ std::optional<ParFileError> Reader::readParameter(ParameterId id, const ParLineF
     // Some files write PBDOT and XDOT in units of 1e-12, others absolutely;
     // no rate of this kind comes near 1e-7, so larger numbers are the former.
     // Value and uncertainty are told apart on their own.
+    // The unit is written out only for a note: most files give these rates
+    // absolutely, and writing a long double costs more than reading its line.
     if (facts.smallUnit > 0) {
-        const std::string unit = formatNumber(facts.smallUnit);
         if (std::fabs(read.measurement.value) > 1e-7L) {
             read.measurement.value *= facts.smallUnit;
-            notes_.push_back(std::string(facts.key) + ": the value is read in units of " + unit + ".");
+            notes_.push_back(std::string(facts.key) + ": the value is read in units of " +
+                             formatNumber(facts.smallUnit) + ".");
         }
         if (read.measurement.sigma > 1e-7L) {
             read.measurement.sigma *= facts.smallUnit;
-            notes_.push_back(std::string(facts.key) + ": the uncertainty is read in units of " + unit + ".");
+            notes_.push_back(std::string(facts.key) + ": the uncertainty is read in units of " +
+                             formatNumber(facts.smallUnit) + ".");
         }
     }
     slot = read;

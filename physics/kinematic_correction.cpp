@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -21,11 +22,18 @@ struct Terms {
     long double shklovskii, galactic;
 };
 
-Terms termsAt(const Inputs& in, long double d, long double mu, long double r0, long double theta0)
+// The terms at the distance d, the planar term's factor (PlanarGalacticFactorIn
+// of R0 and Theta0) given.
+Terms termsAt(const Inputs& in, long double d, long double mu, long double r0, long double planarFactor)
 {
     return {in.periodSeconds * ShklovskiiFraction(mu, d),
-            in.periodSeconds * (PlanarGalacticFraction(in.direction, d, r0, theta0)
+            in.periodSeconds * (PlanarGalacticFractionWith(in.direction, d, r0, planarFactor)
                                 + VerticalGalacticFraction(in.direction, d, in.vertical))};
+}
+
+long double planarFactorOf(const Inputs& in)
+{
+    return PlanarGalacticFactorIn(in.direction, in.rotation.distanceKpc, in.rotation.speedKmPerS);
 }
 
 // The first-order change of the terms with each input, times its sigma.
@@ -46,12 +54,24 @@ void addSpread(Spread& spread, const Inputs& in, long double d, long double sigm
                             {0, 0, step(r0), 0, in.rotation.distanceSigmaKpc},
                             {0, 0, 0, step(theta), in.rotation.speedSigmaKmPerS}};
     // Only the distance moves the vertical term, whose exponential is the
-    // dearest part: the other inputs' differences leave it out.
+    // dearest part: the other inputs' differences leave it out. A term an
+    // input does not move is the same on both sides, worked out once.
+    std::optional<long double> shklovskiiHere, planarHere;
+    const auto here = [&](std::optional<long double>& term, auto work) {
+        if (!term)
+            term = work();
+        return *term;
+    };
     const auto movingTerms = [&](const Input& h, long double sign) {
         if (h.d != 0)
-            return termsAt(in, d + sign * h.d, mu, r0, theta);
-        return Terms{in.periodSeconds * ShklovskiiFraction(mu + sign * h.mu, d),
-                     in.periodSeconds * PlanarGalacticFraction(in.direction, d, r0 + sign * h.r0, theta + sign * h.theta)};
+            return termsAt(in, d + sign * h.d, mu, r0, planarFactorOf(in));
+        const auto shklovskii = [&](long double m) { return in.periodSeconds * ShklovskiiFraction(m, d); };
+        const auto planar = [&](long double r, long double t) {
+            return in.periodSeconds * PlanarGalacticFraction(in.direction, d, r, t);
+        };
+        return Terms{h.mu != 0 ? shklovskii(mu + sign * h.mu) : here(shklovskiiHere, [&] { return shklovskii(mu); }),
+                     h.r0 != 0 || h.theta != 0 ? planar(r0 + sign * h.r0, theta + sign * h.theta)
+                                               : here(planarHere, [&] { return planar(r0, theta); })};
     };
     for (const Input& h : inputs) {
         const long double width = h.d + h.mu + h.r0 + h.theta;
@@ -80,10 +100,23 @@ std::string shortNumber(long double x, int digits)
 std::string modelText(const GalaxyModel& model)
 {
     const galaxy::RotationConstants& r = model.rotation;
-    return "Galactic rotation after Damour & Taylor 1991 with R0 = " + shortNumber(r.distanceKpc, 6) + " ± " +
-           shortNumber(r.distanceSigmaKpc, 6) + " kpc, Theta0 = " + shortNumber(r.speedKmPerS, 6) + " ± " +
-           shortNumber(r.speedSigmaKmPerS, 6) + " km/s (" + r.source + "); vertical K_z of " +
-           (model.vertical == VerticalLaw::Lazaridis2009 ? "Lazaridis et al. 2009" : "Nice & Taylor 1995");
+    // Appended to one string with room for it all, where a chain of + would
+    // allocate as it grows.
+    std::string text;
+    text.reserve(192);
+    text += "Galactic rotation after Damour & Taylor 1991 with R0 = ";
+    text += shortNumber(r.distanceKpc, 6);
+    text += " ± ";
+    text += shortNumber(r.distanceSigmaKpc, 6);
+    text += " kpc, Theta0 = ";
+    text += shortNumber(r.speedKmPerS, 6);
+    text += " ± ";
+    text += shortNumber(r.speedSigmaKmPerS, 6);
+    text += " km/s (";
+    text += r.source;
+    text += "); vertical K_z of ";
+    text += model.vertical == VerticalLaw::Lazaridis2009 ? "Lazaridis et al. 2009" : "Nice & Taylor 1995";
+    return text;
 }
 
 std::string number(long double x)
@@ -160,6 +193,34 @@ std::string heightNote(const GalacticDirection& direction, long double distanceK
            number(VerticalLawFittedHeightKpc) + " kpc): its term there is an extrapolation.";
 }
 
+// Whether observed - Shklovskii - Galactic - predicted is at most 0 at d,
+// from the terms in double; nothing where their rounding could turn the
+// sign. The bound is generous: every piece the terms add or cancel counts
+// at its own size, with the planar term's 1 / (sin^2 l + beta^2) (which
+// grows without bound towards the Galactic centre) taken on beta's rounding
+// as well, and double's rounding of them all is far below a billionth.
+// planarFactor is PlanarGalacticFactorIn in double.
+std::optional<bool> excessAtMostZeroInDouble(const Inputs& in, long double observed, long double predicted, long double d,
+                                             double planarFactor)
+{
+    const double period = static_cast<double>(in.periodSeconds), distance = static_cast<double>(d);
+    const double r0 = static_cast<double>(in.rotation.distanceKpc);
+    const double shklovskii = period * ShklovskiiFractionIn(static_cast<double>(in.properMotion.value), distance);
+    const double planar = period * PlanarGalacticFractionWith(in.direction, distance, r0, planarFactor);
+    const double vertical = period * VerticalGalacticFractionIn(in.direction, distance, in.vertical);
+    const double excess = static_cast<double>(observed) - shklovskii - (planar + vertical) - static_cast<double>(predicted);
+    // The planar term's pieces: its factor times cos l and beta / (sin^2 l + beta^2).
+    const double cosL = static_cast<double>(in.direction.cosL), sinL = static_cast<double>(in.direction.sinL);
+    const double along = distance / r0 * static_cast<double>(in.direction.cosB);
+    const double beta = along - cosL, denominator = sinL * sinL + beta * beta;
+    const double pieces = std::fabs(cosL) + (std::fabs(beta) + std::fabs(along) + std::fabs(cosL)) / denominator;
+    const double scale = std::fabs(static_cast<double>(observed)) + std::fabs(static_cast<double>(predicted)) +
+                         std::fabs(shklovskii) + std::fabs(vertical) + std::fabs(period * planarFactor) * pieces;
+    if (!std::isfinite(excess) || !std::isfinite(scale) || !(std::fabs(excess) > 1e-9 * scale))
+        return std::nullopt;
+    return excess <= 0;
+}
+
 } // namespace
 
 std::optional<Measurement> FileDistance(const BinarySystem& system)
@@ -184,7 +245,7 @@ KinematicCorrection KinematicCorrectionOf(const BinarySystem& system, const Kine
         why = "No distance (PX, DIST, or --distance)";
     if (in && d) {
         const Measurement observed = *system[ParameterId::OrbitalPeriodDecay];
-        const Terms t = termsAt(*in, d->value, in->properMotion.value, in->rotation.distanceKpc, in->rotation.speedKmPerS);
+        const Terms t = termsAt(*in, d->value, in->properMotion.value, in->rotation.distanceKpc, planarFactorOf(*in));
         Spread spread;
         addSpread(spread, *in, d->value, d->sigma, true);
         KinematicTerms terms;
@@ -229,8 +290,9 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
     if (!in)
         return result;
     const Measurement observed = *system[ParameterId::OrbitalPeriodDecay];
+    const long double planarFactor = planarFactorOf(*in);
     const auto excess = [&](long double d) {
-        const Terms t = termsAt(*in, d, in->properMotion.value, in->rotation.distanceKpc, in->rotation.speedKmPerS);
+        const Terms t = termsAt(*in, d, in->properMotion.value, in->rotation.distanceKpc, planarFactor);
         return observed.value - t.shklovskii - t.galactic - predicted.value;
     };
     // The excess's sigma at d: from the observed and predicted decays and the
@@ -246,16 +308,33 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
     // Sun's distance from the centre), so it turns back at most once
     // between two points. False position then closes in on each.
     std::vector<long double> grid;
+    grid.reserve(32); // 11 doublings and 15 steps, allocated once
     for (long double d = 1e-3L; d < 2; d *= 2)
         grid.push_back(d);
     for (long double d = 2; d <= FarthestKpc; d += 2)
         grid.push_back(d);
-    std::vector<long double> values;
-    for (const long double d : grid)
-        values.push_back(excess(d));
+    // The grid's signs are taken in double where its rounding cannot turn
+    // them, and the excess in extended precision only where a root search or
+    // a comparison with its sigma reads it: most of the grid is far from any
+    // root, and the extended terms cost several times more.
+    std::vector<long double> values(grid.size(), NAN);
+    std::vector<bool> known(grid.size(), false);
+    const auto valueAt = [&](std::size_t k) {
+        if (!known[k])
+            values[k] = excess(grid[k]), known[k] = true;
+        return values[k];
+    };
+    const double planarFactorInDouble = PlanarGalacticFactorIn(in->direction, static_cast<double>(in->rotation.distanceKpc),
+                                                               static_cast<double>(in->rotation.speedKmPerS));
+    std::vector<bool> atMostZero(grid.size());
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        const std::optional<bool> sign =
+            excessAtMostZeroInDouble(*in, observed.value, predicted.value, grid[k], planarFactorInDouble);
+        atMostZero[k] = sign ? *sign : valueAt(k) <= 0;
+    }
     std::vector<std::size_t> brackets; // index of each bracket's lower end
     for (std::size_t k = 1; k < grid.size(); ++k)
-        if ((values[k - 1] <= 0) != (values[k] <= 0))
+        if (atMostZero[k - 1] != atMostZero[k])
             brackets.push_back(k - 1);
     if (brackets.empty()) {
         why = "No distance up to " + number(FarthestKpc)
@@ -264,7 +343,7 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
     }
     std::vector<long double> rootSigmas; // of the excess, at each root
     for (const std::size_t k : brackets) {
-        long double low = grid[k], high = grid[k + 1], fLow = values[k], fHigh = values[k + 1];
+        long double low = grid[k], high = grid[k + 1], fLow = valueAt(k), fHigh = valueAt(k + 1);
         // False position with the Illinois step: the excess is smooth in d (a
         // straight line plus the slowly bending Galactic terms), so it closes
         // in on the root in a handful of evaluations where halving would take
@@ -305,7 +384,7 @@ KinematicDistances KinematicDistanceRoots(const BinarySystem& system, const Gala
         const long double sigma = std::max(rootSigmas[r - 1], rootSigmas[r]);
         bool within = true;
         for (std::size_t k = brackets[r - 1] + 1; k <= brackets[r] && within; ++k)
-            within = std::fabs(values[k]) <= sigma;
+            within = std::fabs(valueAt(k)) <= sigma;
         if (within)
             result.spannedBySigma.push_back(r - 1);
     }

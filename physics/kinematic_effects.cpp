@@ -38,38 +38,3 @@ GalacticDirection GalacticOf(const SkyPosition& position, long double obliquityA
         EclipticToEquatorial(position.longitude, position.latitude, obliquityArcsec, alpha, delta);
     return GalacticOf(alpha, delta);
 }
-
-long double ShklovskiiFraction(long double properMotionRadPerS, long double distanceKpc)
-{
-    return properMotionRadPerS * properMotionRadPerS * distanceKpc * MetresPerKiloparsec / SpeedOfLight;
-}
-
-long double PlanarGalacticFraction(GalacticDirection direction, long double distanceKpc, long double r0Kpc,
-                                   long double theta0KmPerS)
-{
-    const long double cosL = direction.cosL, sinL = direction.sinL, cosB = direction.cosB;
-    const long double beta = distanceKpc / r0Kpc * cosB - cosL;
-    const long double theta = theta0KmPerS * 1000;
-    return -theta * theta / (SpeedOfLight * r0Kpc * MetresPerKiloparsec) * cosB * (cosL + beta / (sinL * sinL + beta * beta));
-}
-
-long double VerticalGalacticFraction(GalacticDirection direction, long double distanceKpc, VerticalLaw law)
-{
-    const long double sinB = direction.sinB;
-    const long double z = std::fabs(distanceKpc * sinB); // kpc
-    long double kzOverC = 0;                               // s^-1
-    if (law == VerticalLaw::Lazaridis2009) {
-        // K_z = [2.27 z + 3.68 (1 - exp(-4.31 z))] 1e-9 cm s^-2, z in kpc.
-        // The fit's coefficients have three digits: 1 - exp(-4.31 z) in double
-        // is ample, and several times cheaper than in extended precision (it
-        // is worked out at every step of the kinematic distance's search);
-        // expm1 keeps it exact to the last digits close to the plane.
-        const long double rise = -std::expm1(-4.31 * static_cast<double>(z));
-        const long double kz = (2.27L * z + 3.68L * rise) * 1e-11L; // m s^-2
-        kzOverC = kz / SpeedOfLight;
-    } else {
-        // K_z / c = 1.08e-19 s^-1 [1.25 z / sqrt(z^2 + 0.0324) + 0.58 z], z in kpc.
-        kzOverC = 1.08e-19L * (1.25L * z / std::sqrt(z * z + 0.0324L) + 0.58L * z);
-    }
-    return -kzOverC * std::fabs(sinB);
-}

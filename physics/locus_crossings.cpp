@@ -45,8 +45,15 @@ std::array<long double, 2> PredictionGradient(const Constraint& constraint, cons
 }
 
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
-                                       long double valueB, const PredictionContext& context, MassPoint guess)
+                                       long double valueB, const PredictionContext& context, MassPoint guess,
+                                       PredictionGradients* gradients)
 {
+    const auto gradientOf = [&](const Constraint& c, MassPoint at) -> std::array<long double, 2> {
+        if (!gradients)
+            return PredictionGradient(c, context, at);
+        const auto g = gradients->at(c, static_cast<double>(at.m1), static_cast<double>(at.m2));
+        return {g[0], g[1]};
+    };
     const long double sa = valueA != 0 ? 1 / valueA : 1, sb = valueB != 0 ? 1 / valueB : 1;
     MassPoint m = guess;
     long double ra = relativeResidual(a, valueA, context, m), rb = relativeResidual(b, valueB, context, m);
@@ -60,7 +67,7 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
         // to be shortened.
         const bool fresh = renew || step % 3 == 0;
         if (fresh) {
-            const auto ga = PredictionGradient(a, context, m), gb = PredictionGradient(b, context, m);
+            const auto ga = gradientOf(a, m), gb = gradientOf(b, m);
             j00 = ga[0] * sa, j01 = ga[1] * sa, j10 = gb[0] * sb, j11 = gb[1] * sb;
             det = j00 * j11 - j01 * j10;
             if (!std::isfinite(det) || det == 0)
@@ -107,8 +114,13 @@ std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, 
 bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                               MassPoint m)
 {
-    const auto ga = PredictionGradient(*a.constraint, context, m);
-    const auto gb = PredictionGradient(*b.constraint, context, m);
+    return CrossingHoldsWithinSigma(a, b, context, m, PredictionGradient(*a.constraint, context, m),
+                                    PredictionGradient(*b.constraint, context, m));
+}
+
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
+                              MassPoint m, const std::array<long double, 2>& ga, const std::array<long double, 2>& gb)
+{
     const long double det = ga[0] * gb[1] - ga[1] * gb[0];
     for (int signs = 0; signs < 4; ++signs) {
         const long double da = (signs & 1 ? 1 : -1) * a.measurement.sigma;
@@ -243,14 +255,14 @@ std::vector<MassPoint> PairGuesses(const MeasuredConstraint& a, const std::vecto
 }
 
 std::vector<MassPoint> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
-                                      const std::vector<MassPoint>& guesses)
+                                      const std::vector<MassPoint>& guesses, PredictionGradients* gradients)
 {
     if (!inTableOrder(a, b))
-        return SolveCrossings(b, a, context, guesses);
+        return SolveCrossings(b, a, context, guesses, gradients);
     std::vector<MassPoint> crossings;
     for (const MassPoint& guess : guesses) {
         const auto found = SolveCrossing(*a.constraint, a.measurement.value, *b.constraint, b.measurement.value,
-                                         context, guess);
+                                         context, guess, gradients);
         if (!found || !(found->m1 > 0 && found->m2 > 0))
             continue;
         const bool known = std::any_of(crossings.begin(), crossings.end(), [&](const MassPoint& c) {

@@ -3,6 +3,7 @@
 #include "physics/constraints.h"
 #include "physics/locus_tracer.h"
 #include "physics/mass_range.h"
+#include "physics/prediction_gradients.h"
 
 #include <array>
 #include <optional>
@@ -18,6 +19,10 @@
 // lies within a few times the first-order move of it.
 bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
                               MassPoint crossing);
+// The same with PredictionGradient of each at the crossing already worked out.
+bool CrossingHoldsWithinSigma(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
+                              MassPoint crossing, const std::array<long double, 2>& gradientA,
+                              const std::array<long double, 2>& gradientB);
 
 // d prediction / d m_P and d prediction / d m_C at the point, by central
 // differences of the prediction in double precision (about 1e-8 relative):
@@ -30,9 +35,11 @@ std::array<long double, 2> PredictionGradient(const Constraint& constraint, cons
 // shortened until both residuals are defined and the larger one falls: a
 // crossing close to where a prediction stops being defined (sin i = 1) is
 // reached without stepping past it. Empty when it does not converge to 1e-12
-// of both values.
+// of both values. With gradients, the Jacobians are taken from there (they
+// hold the same context).
 std::optional<MassPoint> SolveCrossing(const Constraint& a, long double valueA, const Constraint& b,
-                                       long double valueB, const PredictionContext& context, MassPoint guess);
+                                       long double valueB, const PredictionContext& context, MassPoint guess,
+                                       PredictionGradients* gradients = nullptr);
 
 // Where Newton's method starts looking for crossings of the two loci, from
 // their branches traced inside the searched range: at each change of sign of
@@ -53,4 +60,4 @@ std::vector<MassPoint> PairGuesses(const MeasuredConstraint& a, const std::vecto
 // crossings, in the same order and to the last bit, whichever of the two is
 // given first.
 std::vector<MassPoint> SolveCrossings(const MeasuredConstraint& a, const MeasuredConstraint& b, const PredictionContext& context,
-                                      const std::vector<MassPoint>& guesses);
+                                      const std::vector<MassPoint>& guesses, PredictionGradients* gradients = nullptr);

@@ -198,23 +198,40 @@ std::vector<LogPoint> followedAmplitude(const PredictionContext& context, double
 
 // Logarithms of 1 + rho are taken by log, several times faster than log1p:
 // its rounding for rho close to 0 is far below what a guess needs.
-LocusForms::LocusForms(const PredictionContext& context, const MassRange& range) : context_(context), range_(range)
+std::shared_ptr<const LocusForms::Rays> LocusForms::raysOf(const MassRange& range)
 {
+    // The rays depend on the range alone, and a thread's solves nearly all
+    // search the same one: its last rays are kept, and cost a solve a
+    // twentieth of its time when worked out again.
+    thread_local MassRange lastRange{};
+    thread_local std::shared_ptr<const Rays> lastRays;
+    if (lastRays && lastRange.pulsarMin == range.pulsarMin && lastRange.pulsarMax == range.pulsarMax &&
+        lastRange.companionMin == range.companionMin && lastRange.companionMax == range.companionMax)
+        return lastRays;
+    auto rays = std::make_shared<Rays>();
     // A range from 0 is sampled from a ten-thousandth of its top: the rays
     // need a ratio to end at.
     const auto floor = [](long double min, long double max) { return min > 0 ? min : max * 1e-4L; };
     const double low = static_cast<double>(floor(range.companionMin, range.companionMax) / range.pulsarMax);
     const double high = static_cast<double>(range.companionMax / floor(range.pulsarMin, range.pulsarMax));
-    if (!(low > 0) || !(high > low) || !std::isfinite(high))
-        return;
-    const double step = std::log(10.0) / kRaysPerDecade;
-    const int rays = static_cast<int>(std::ceil(std::log(high / low) / step)) + 1;
-    for (int k = 0; k < rays; ++k) {
-        const double lnRho = std::log(low) + k * step, rho = std::exp(lnRho);
-        lnRho_.push_back(lnRho);
-        lnOnePlusRho_.push_back(std::log(1 + rho));
-        lnOnePlusTwoRho_.push_back(std::log(1 + 2 * rho));
+    if (low > 0 && high > low && std::isfinite(high)) {
+        const double step = std::log(10.0) / kRaysPerDecade;
+        const int count = static_cast<int>(std::ceil(std::log(high / low) / step)) + 1;
+        for (int k = 0; k < count; ++k) {
+            const double lnRho = std::log(low) + k * step, rho = std::exp(lnRho);
+            rays->lnRho.push_back(lnRho);
+            rays->lnOnePlusRho.push_back(std::log(1 + rho));
+            rays->lnOnePlusTwoRho.push_back(std::log(1 + 2 * rho));
+        }
     }
+    lastRange = range;
+    lastRays = std::move(rays);
+    return lastRays;
+}
+
+LocusForms::LocusForms(const PredictionContext& context, const MassRange& range)
+    : context_(context), range_(range), rays_(raysOf(range))
+{
 }
 
 double LocusForms::lnMassOnRay(const Form& f, double lnRho) const
@@ -260,9 +277,12 @@ const Form* LocusForms::formOf(const MeasuredConstraint& c)
             f.stig = value / (1 + std::sqrt((1 - value) * (1 + value)));
         else if (stig)
             f.stig = value;
-        if (!f.empty)
-            for (std::size_t k = 0; k < lnRho_.size(); ++k)
-                f.lnMassAtRays.push_back(lnMassOnRay(f, lnRho_[k], lnOnePlusRho_[k], lnOnePlusTwoRho_[k]));
+        if (!f.empty) {
+            f.lnMassAtRays.reserve(rays_->lnRho.size());
+            for (std::size_t k = 0; k < rays_->lnRho.size(); ++k)
+                f.lnMassAtRays.push_back(
+                    lnMassOnRay(f, rays_->lnRho[k], rays_->lnOnePlusRho[k], rays_->lnOnePlusTwoRho[k]));
+        }
     } else {
         return nullptr;
     }
@@ -284,10 +304,13 @@ std::optional<std::vector<MassPoint>> LocusForms::guesses(const MeasuredConstrai
         std::swap(fa, fb);
     using Kind = Form::Kind;
     if (fa->kind == Kind::Ray && fb->kind == Kind::Ray) {
-        std::vector<LogPoint> along(lnRho_.size());
-        std::vector<double> d(lnRho_.size());
-        for (std::size_t k = 0; k < lnRho_.size(); ++k) {
-            along[k] = {lnRho_[k], fa->lnMassAtRays[k]};
+        const std::vector<double>& lnRho = rays_->lnRho;
+        std::vector<LogPoint>& along = alongRays_;
+        std::vector<double>& d = differenceAlongRays_;
+        along.resize(lnRho.size());
+        d.resize(lnRho.size());
+        for (std::size_t k = 0; k < lnRho.size(); ++k) {
+            along[k] = {lnRho[k], fa->lnMassAtRays[k]};
             d[k] = fb->lnMassAtRays[k] - fa->lnMassAtRays[k];
         }
         // Between two rays the crossing is solved along the rays (regula
@@ -347,6 +370,28 @@ std::optional<std::vector<MassPoint>> LocusForms::guesses(const MeasuredConstrai
     return found;
 }
 
+std::optional<std::array<double, 2>> LocusForms::gradientOnLocus(const MeasuredConstraint& c, MassPoint at)
+{
+    const Form* f = formOf(c);
+    const double mP = static_cast<double>(at.m1), mC = static_cast<double>(at.m2);
+    if (!f || f->empty || !(mP > 0 && mC > 0))
+        return std::nullopt;
+    if (f->kind == Form::Kind::FixedRatio) // m_P / m_C
+        return std::array<double, 2>{1 / mC, -mP / (mC * mC)};
+    if (f->kind != Form::Kind::Ray || c.constraint->id == ConstraintId::OrthometricRatio)
+        return std::nullopt;
+    // value = A g(rho) M^alpha: d ln value / d m = alpha / M + d ln g / d rho * d rho / d m, with
+    // d ln g / d rho = p / rho + q / (1 + rho) + 2 r / (1 + 2 rho), d rho / d m_P = -rho / m_P
+    // and d rho / d m_C = 1 / m_P; on the locus the value is the measured one.
+    const double mass = mP + mC, rho = mC / mP;
+    const double dLnG = f->p / rho + f->q / (1 + rho) + 2 * f->r / (1 + 2 * rho);
+    const std::array<double, 2> g{f->value * (f->alpha / mass - dLnG * rho / mP),
+                                  f->value * (f->alpha / mass + dLnG / mP)};
+    if (!std::isfinite(g[0]) || !std::isfinite(g[1]))
+        return std::nullopt;
+    return g;
+}
+
 std::optional<std::vector<MassPoint>> LocusForms::points(const MeasuredConstraint& c)
 {
     const Form* f = formOf(c);
@@ -355,8 +400,8 @@ std::optional<std::vector<MassPoint>> LocusForms::points(const MeasuredConstrain
     std::vector<LogPoint> along;
     if (f->empty) {
     } else if (f->kind == Form::Kind::Ray) {
-        for (std::size_t k = 0; k < lnRho_.size(); ++k)
-            along.push_back({lnRho_[k], f->lnMassAtRays[k]});
+        for (std::size_t k = 0; k < rays_->lnRho.size(); ++k)
+            along.push_back({rays_->lnRho[k], f->lnMassAtRays[k]});
     } else if (f->kind == Form::Kind::FixedRatio) {
         const double top = std::log(static_cast<double>(range_.pulsarMax + range_.companionMax));
         for (double lnMass = std::log(static_cast<double>(range_.pulsarMin + range_.companionMin)); lnMass <= top;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,17 @@ public:
     // table without one): the caller then traces the loci.
     std::optional<std::vector<MassPoint>> guesses(const MeasuredConstraint& a, const MeasuredConstraint& b);
 
+    // The gradient in the masses of the prediction as the locus's form has
+    // it, at a point of the locus (where the prediction is the measured
+    // value) with positive masses: exact for the mass ratio and the
+    // first-order relations, off by a part in beta^2 beyond first order
+    // (where the form is a power law only at the ray of equal masses); for
+    // ranking pairs by the sigma they give at their guesses, which lie on
+    // both loci as closely as Newton's method needs, not for the sigmas
+    // reported. Nothing for a locus followed point by point or without a
+    // known form, nor for the orthometric ratio, whose form is its sin i's.
+    std::optional<std::array<double, 2>> gradientOnLocus(const MeasuredConstraint& c, MassPoint at);
+
     // Points of the locus inside the range, in order along it; nothing
     // without a known form.
     std::optional<std::vector<MassPoint>> points(const MeasuredConstraint& c);
@@ -66,11 +78,19 @@ private:
     PredictionContext context_;
     MassRange range_;
     // ln rho, ln(1 + rho) and ln(1 + 2 rho) at each ray, rho = m_C / m_P.
-    std::vector<double> lnRho_, lnOnePlusRho_, lnOnePlusTwoRho_;
+    struct Rays {
+        std::vector<double> lnRho, lnOnePlusRho, lnOnePlusTwoRho;
+    };
+    static std::shared_ptr<const Rays> raysOf(const MassRange& range);
+    std::shared_ptr<const Rays> rays_;
     // By constraint: a solve holds each at one value.
     struct Slot {
         bool known = false;
         std::optional<Form> form;
     };
     std::array<Slot, Constraints.size()> forms_;
+    // A pair of ray forms compared ray by ray: the points of one and the
+    // other's difference from them, allocated once for every pair.
+    std::vector<LogPoint> alongRays_;
+    std::vector<double> differenceAlongRays_;
 };

@@ -30,14 +30,54 @@ Orbit plus(const Orbit& a, const Orbit& b)
 
 bool isZero(const Orbit& o) { return o.periodSeconds == 0 && o.eccentricity == 0 && o.projectedAxisSeconds == 0; }
 
+// Whether the input moves only elements of the orbit that the prediction
+// does not read (those outside its row's needs).
+bool movesNothingRead(const Constraint& c, const MassInput& input)
+{
+    const Orbit& d = input.orbitPerUnit;
+    const auto reads = [&](ParameterId id) { return std::find(c.needs.begin(), c.needs.end(), id) != c.needs.end(); };
+    return !(d.periodSeconds != 0 && reads(ParameterId::OrbitalPeriod)) &&
+           !(d.eccentricity != 0 && reads(ParameterId::Eccentricity)) &&
+           !(d.projectedAxisSeconds != 0 && reads(ParameterId::ProjectedSemiMajorAxis));
+}
+
+// The prediction in double at the masses themselves, worked out the first
+// time it is asked for.
+class PredictionHere {
+public:
+    PredictionHere(const Constraint& c, const PredictionContext& context, double mP, double mC)
+        : c_(c), context_(context), mP_(mP), mC_(mC)
+    {
+    }
+    double operator()()
+    {
+        if (!value_)
+            value_ = c_.predictInDouble(context_, mP_, mC_);
+        return *value_;
+    }
+
+private:
+    const Constraint& c_;
+    const PredictionContext& context_;
+    double mP_, mC_;
+    std::optional<double> value_;
+};
+
 // d prediction / d input through the orbit alone, the masses held: a central
 // difference over a millionth of the orbital element the input moves (a
-// shorter one beside the edge of a prediction's domain).
-template <class Real, class Prediction>
-Real orbitDerivative(Prediction predict, const PredictionContext& context, const MassInput& input, Real mP, Real mC)
+// shorter one beside the edge of a prediction's domain). Across an element
+// the prediction does not read, both sides of the difference are the
+// prediction at the masses: the quotient is 0 where that is finite and NaN
+// where it is not, which is given so without the two evaluations.
+double orbitDerivative(const Constraint& c, const PredictionContext& context, const MassInput& input, double mP,
+                       double mC, PredictionHere& here)
 {
     if (isZero(input.orbitPerUnit))
         return 0;
+    if (movesNothingRead(c, input)) {
+        const double v = here();
+        return std::isfinite(v) ? 0 : v - v;
+    }
     const Orbit& d = input.orbitPerUnit;
     const Orbit& orbit = context.orbit;
     const long double element = d.periodSeconds != 0 ? orbit.periodSeconds
@@ -48,33 +88,26 @@ Real orbitDerivative(Prediction predict, const PredictionContext& context, const
     // Only the orbit moves; whatever else the predictions read stays. Close
     // to edge-on a whole step of the axis can reach beyond sin i = 1.
     PredictionContext moved = context;
+    const PredictionInDouble predict = c.predictInDouble;
     return DifferenceQuotient(
-        [&](Real t) {
+        [&](double t) {
             moved.orbit = plus(orbit, scaled(d, static_cast<long double>(t)));
-            return Real(predict(moved, mP, mC));
+            return predict(moved, mP, mC);
         },
-        Real(0), Real(h));
+        0.0, static_cast<double>(h));
 }
 
-// d(m_P, m_C) / d input for every input, at the crossing of the loci of a
-// and b: J^-1 (dv - dp/dorbit).
-template <class Real, class Prediction>
-std::vector<std::array<Real, 2>> massPerUnit(Prediction pa, Prediction pb, std::size_t a, std::size_t b,
-                                             const std::vector<MassInput>& inputs, const PredictionContext& context, Real mP,
-                                             Real mC)
+// The slopes of effects[k]'s prediction at the masses.
+EffectSlopes slopesOf(const std::vector<MeasuredConstraint>& effects, std::size_t k, const std::vector<MassInput>& inputs,
+                      const PredictionContext& context, double mP, double mC)
 {
-    const auto ga = GradientOf(pa, context, mP, mC), gb = GradientOf(pb, context, mP, mC);
-    const Real det = ga[0] * gb[1] - ga[1] * gb[0];
-    std::vector<std::array<Real, 2>> perUnit;
-    perUnit.reserve(inputs.size());
-    for (const MassInput& input : inputs) {
-        // The move of each measured value that the predictions must follow.
-        const Real da = Real(input.effectPerUnit[a]) - orbitDerivative(pa, context, input, mP, mC);
-        const Real db = Real(input.effectPerUnit[b]) - orbitDerivative(pb, context, input, mP, mC);
-        // J^-1 = (gb[1], -ga[1]; -gb[0], ga[0]) / det.
-        perUnit.push_back({(gb[1] * da - ga[1] * db) / det, (ga[0] * db - gb[0] * da) / det});
-    }
-    return perUnit;
+    const Constraint& c = *effects[k].constraint;
+    EffectSlopes slopes{k, GradientOf(c.predictInDouble, context, mP, mC), {}};
+    PredictionHere here(c, context, mP, mC);
+    slopes.orbit.reserve(inputs.size());
+    for (const MassInput& input : inputs)
+        slopes.orbit.push_back(orbitDerivative(c, context, input, mP, mC, here));
+    return slopes;
 }
 
 // The eccentricity's measurement: ECC, or that of the ELL1 pair.
@@ -136,19 +169,25 @@ std::vector<MassInput> MassInputsOf(const BinarySystem& system, const std::vecto
 MassSpread CrossingSpread(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
                           const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint m)
 {
-    MassSpread spread{m, {}};
-    for (const auto& d : massPerUnit(effects[a].constraint->predictInDouble, effects[b].constraint->predictInDouble, a,
-                                     b, inputs, context, static_cast<double>(m.m1), static_cast<double>(m.m2)))
-        spread.massPerUnit.push_back({d[0], d[1]});
+    const double mP = static_cast<double>(m.m1), mC = static_cast<double>(m.m2);
+    MassSpread spread{m, {}, {slopesOf(effects, a, inputs, context, mP, mC), slopesOf(effects, b, inputs, context, mP, mC)}};
+    const auto& ga = spread.slopes[0].masses;
+    const auto& gb = spread.slopes[1].masses;
+    const double det = ga[0] * gb[1] - ga[1] * gb[0];
+    spread.massPerUnit.reserve(inputs.size());
+    for (std::size_t j = 0; j < inputs.size(); ++j) {
+        // dm = J^-1 (dv - dp/dorbit), J^-1 = (gb[1], -ga[1]; -gb[0], ga[0]) / det,
+        // with the move of each measured value that the predictions must follow.
+        const double da = static_cast<double>(inputs[j].effectPerUnit[a]) - spread.slopes[0].orbit[j];
+        const double db = static_cast<double>(inputs[j].effectPerUnit[b]) - spread.slopes[1].orbit[j];
+        spread.massPerUnit.push_back({(gb[1] * da - ga[1] * db) / det, (ga[0] * db - gb[0] * da) / det});
+    }
     return spread;
 }
 
-double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint guess)
+double GuessedPulsarSigma(const std::vector<MassInput>& inputs, std::size_t a, std::size_t b,
+                          const std::array<double, 2>& ga, const std::array<double, 2>& gb)
 {
-    const double mP = static_cast<double>(guess.m1), mC = static_cast<double>(guess.m2);
-    const auto ga = GradientOf(effects[a].constraint->predictInDouble, context, mP, mC);
-    const auto gb = GradientOf(effects[b].constraint->predictInDouble, context, mP, mC);
     const double det = ga[0] * gb[1] - ga[1] * gb[0];
     double variance = 0;
     for (const MassInput& input : inputs) {
@@ -182,14 +221,19 @@ PredictedEffect PredictEffect(const Constraint& c, const std::vector<MeasuredCon
         if (effects[i].constraint == &c)
             k = i;
     const long double measured = k ? effects[*k].measurement.value : 0;
-    // d prediction / d input: through the masses and, directly, the orbit.
+    // d prediction / d input: through the masses and, directly, the orbit;
+    // an effect that gives the masses has its slopes in the spread already.
     const double mP = static_cast<double>(m.m1), mC = static_cast<double>(m.m2);
-    const auto g = GradientOf(c.predictInDouble, context, mP, mC);
+    const auto given = std::find_if(spread.slopes.begin(), spread.slopes.end(),
+                                    [&](const EffectSlopes& s) { return k && s.effect == *k; });
+    const bool hasSlopes = given != spread.slopes.end();
+    const std::array<double, 2> g = hasSlopes ? given->masses : GradientOf(c.predictInDouble, context, mP, mC);
+    PredictionHere here(c, context, mP, mC);
     long double predictedVariance = 0, ratioVariance = 0;
     for (std::size_t j = 0; j < inputs.size(); ++j) {
         const long double v = inputs[j].sigma * inputs[j].sigma;
-        const long double dp = g[0] * spread.massPerUnit[j][0] + g[1] * spread.massPerUnit[j][1] +
-                               orbitDerivative(c.predictInDouble, context, inputs[j], mP, mC);
+        const double orbit = hasSlopes ? given->orbit[j] : orbitDerivative(c, context, inputs[j], mP, mC, here);
+        const long double dp = g[0] * spread.massPerUnit[j][0] + g[1] * spread.massPerUnit[j][1] + orbit;
         predictedVariance += v * dp * dp;
         if (k) { // d(v / p) = (dv p - v dp) / p^2
             const long double dr = (inputs[j].effectPerUnit[*k] * predicted - measured * dp) / (predicted * predicted);

@@ -31,10 +31,22 @@ struct MassInput {
 // loci are in play, in the order the derivatives are indexed by.
 std::vector<MassInput> MassInputsOf(const BinarySystem& system, const std::vector<MeasuredConstraint>& effects);
 
+// How one effect's prediction in double moves at a point: with the masses,
+// and with each input through the orbit alone (the masses held).
+struct EffectSlopes {
+    std::size_t effect = 0;         // its index among the effects
+    std::array<double, 2> masses{}; // d prediction / d(m_P, m_C)
+    std::vector<double> orbit;      // d prediction / d input, one per input
+};
+
 // The masses at a point and how they move per unit of each input.
 struct MassSpread {
     MassPoint masses;
     std::vector<std::array<long double, 2>> massPerUnit; // d(m_P, m_C) / d input, one per input
+    // At a crossing, the slopes of the two effects that cross there, which
+    // the spread is worked out from: the tests of those two and the check of
+    // the crossing read them here rather than take the same differences again.
+    std::vector<EffectSlopes> slopes;
 };
 
 // At the crossing of the loci of effects[a] and effects[b]: the implicit
@@ -53,13 +65,14 @@ struct MassCovariance {
 MassCovariance CovarianceOf(const MassSpread& spread, const std::vector<MassInput>& inputs);
 
 // The sigma of the pulsar mass at a guess of a crossing, in double precision
-// from the predictions in double, from the measured effects' sigmas alone:
-// enough to rank the pairs of loci. It leaves out the orbit's elements,
-// which move the masses far less and would cost two predictions each; so it
-// is never larger than the full sigma CrossingSpread gives at the same
-// point, and a pair passed over for it would be passed over for that too.
-double GuessedPulsarSigma(const std::vector<MeasuredConstraint>& effects, std::size_t a, std::size_t b,
-                          const std::vector<MassInput>& inputs, const PredictionContext& context, MassPoint guess);
+// from the gradients of the two predictions there (in the masses), from the
+// measured effects' sigmas alone: enough to rank the pairs of loci. It
+// leaves out the orbit's elements, which move the masses far less and would
+// cost two predictions each; so it is never larger than the full sigma
+// CrossingSpread gives at the same point, and a pair passed over for it
+// would be passed over for that too.
+double GuessedPulsarSigma(const std::vector<MassInput>& inputs, std::size_t a, std::size_t b,
+                          const std::array<double, 2>& gradientA, const std::array<double, 2>& gradientB);
 
 // A prediction at the masses with its sigma (it moves with the masses and,
 // directly, with the orbit); where c is one of the measured effects, also

@@ -35,6 +35,7 @@ std::vector<EffectTest> testsAt(const MassSpread& spread, const std::vector<Meas
                                 std::initializer_list<const Constraint*> givingMasses)
 {
     std::vector<EffectTest> tests;
+    tests.reserve(loci.size());
     for (std::size_t k = 0; k < loci.size(); ++k) {
         const Constraint& c = *loci[k].constraint;
         const bool used = std::find(givingMasses.begin(), givingMasses.end(), &c) != givingMasses.end();
@@ -62,6 +63,9 @@ long double chiSquareOf(const std::vector<EffectTest>& tests)
 struct Solved {
     SolvedMasses masses;
     std::vector<EffectTest> tests;
+    // The gradients (in double) of the two predictions that cross there, in
+    // the order the pair was given: those the spread was worked out from.
+    std::array<std::array<long double, 2>, 2> crossingGradients{};
 };
 
 Solved solvedAt(const MassSpread& spread, const std::vector<MassInput>& inputs,
@@ -70,6 +74,8 @@ Solved solvedAt(const MassSpread& spread, const std::vector<MassInput>& inputs,
 {
     Solved s;
     s.tests = testsAt(spread, loci, inputs, context, givingMasses);
+    for (std::size_t k = 0; k < spread.slopes.size() && k < 2; ++k)
+        s.crossingGradients[k] = {spread.slopes[k].masses[0], spread.slopes[k].masses[1]};
     const MassCovariance cov = CovarianceOf(spread, inputs);
     const MassPoint m = spread.masses;
     const long double totalVariance = cov.pulsarVariance + cov.companionVariance + 2 * cov.covariance;
@@ -131,7 +137,7 @@ MassSolution solveStated(const BinarySystem& system, const PredictionContext& co
     const Constraint* statedCompanion = &ConstraintOf(ConstraintId::ShapiroRange);
     // The masses move with MTOT and M2 alone: m_P = MTOT - M2, m_C = M2.
     std::vector<MassInput> inputs = MassInputsOf(system, loci);
-    MassSpread spread{m, std::vector<std::array<long double, 2>>(inputs.size(), {0, 0})};
+    MassSpread spread{m, std::vector<std::array<long double, 2>>(inputs.size(), {0, 0}), {}};
     for (std::size_t k = 0; k < loci.size(); ++k)
         if (loci[k].constraint == statedCompanion)
             for (std::size_t j = 0; j < inputs.size(); ++j)
@@ -200,6 +206,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         }
         pairs.push_back({a, b});
     } else {
+        pairs.reserve(loci.size() * (loci.size() - 1) / 2);
         for (std::size_t i = 0; i < loci.size(); ++i)
             for (std::size_t j = i + 1; j < loci.size(); ++j)
                 if (!loci[i].constraint->pairsOnlyOnRequest && !loci[j].constraint->pairsOnlyOnRequest)
@@ -236,6 +243,7 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         long double guessedSigma; // the smallest at the guesses; NaN where none is finite
     };
     std::vector<Candidate> candidates;
+    candidates.reserve(pairs.size());
     const std::vector<MassInput> inputs = MassInputsOf(system, loci);
     auto indexOf = [&](const MeasuredConstraint* mc) { return static_cast<std::size_t>(mc - loci.data()); };
     std::vector<std::optional<std::vector<LocusBranch>>> traced(loci.size());
@@ -249,6 +257,16 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
     // The loci's forms give the guesses without a grid; a locus without a
     // known form is traced.
     LocusForms forms(*context, options.searchRange);
+    // The sigmas at the guesses, which only rank the pairs, take the loci's
+    // forms' gradients where the forms are power laws, and differences of
+    // the predictions elsewhere, kept for Newton's first step from there.
+    PredictionGradients gradients(*context);
+    const auto gradientAt = [&](const MeasuredConstraint& c, MassPoint guess) {
+        if (const auto g = forms.gradientOnLocus(c, guess))
+            return *g;
+        return gradients.at(*c.constraint, static_cast<double>(guess.m1), static_cast<double>(guess.m2));
+    };
+    std::vector<MassPoint> ranked;
     for (const auto& [a, b] : pairs) {
         std::optional<std::vector<MassPoint>> guesses = forms.guesses(*a, *b);
         if (!guesses)
@@ -258,14 +276,15 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
             continue;
         // Guesses of one crossing from both loci lie close together: the
         // sigma is worked out once for them.
-        std::vector<MassPoint> ranked;
+        ranked.clear();
         for (const MassPoint& guess : c.guesses) {
             if (std::any_of(ranked.begin(), ranked.end(), [&](const MassPoint& r) {
                     return std::fabs(r.m1 - guess.m1) < kSameGuess && std::fabs(r.m2 - guess.m2) < kSameGuess;
                 }))
                 continue;
             ranked.push_back(guess);
-            const long double sigma = GuessedPulsarSigma(loci, indexOf(a), indexOf(b), inputs, *context, guess);
+            const long double sigma =
+                GuessedPulsarSigma(inputs, indexOf(a), indexOf(b), gradientAt(*a, guess), gradientAt(*b, guess));
             if (std::isfinite(sigma) && !(sigma >= c.guessedSigma))
                 c.guessedSigma = sigma;
         }
@@ -283,10 +302,11 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (best && candidate.guessedSigma > kGuessedSigmaMargin * best->masses.pulsarMass.sigma)
             continue;
         const MeasuredConstraint *a = candidate.a, *b = candidate.b;
-        const std::vector<MassPoint> crossings = SolveCrossings(*a, *b, *context, candidate.guesses);
+        const std::vector<MassPoint> crossings = SolveCrossings(*a, *b, *context, candidate.guesses, &gradients);
         if (crossings.empty())
             continue;
         std::vector<MassSpread> spreads;
+        spreads.reserve(crossings.size());
         for (const MassPoint& m : crossings)
             spreads.push_back(CrossingSpread(loci, indexOf(a), indexOf(b), inputs, *context, m));
         // The tests are worked out only where they choose between crossings,
@@ -295,12 +315,13 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         if (crossings.size() == 1 && best && !(pulsarSigma < best->masses.pulsarMass.sigma))
             continue;
         std::vector<Solved> found;
+        found.reserve(spreads.size());
         for (const MassSpread& spread : spreads)
             found.push_back(solvedAt(spread, inputs, loci, *context, {a->constraint, b->constraint}));
         std::stable_sort(found.begin(), found.end(),
                          [](const Solved& x, const Solved& y) { return x.masses.chiSquare < y.masses.chiSquare; });
         if (!best || found.front().masses.pulsarMass.sigma < best->masses.pulsarMass.sigma) {
-            best = found.front();
+            best = std::move(found.front());
             bestAlternatives.assign(found.begin() + 1, found.end());
             bestPair[0] = a, bestPair[1] = b;
         }
@@ -315,7 +336,8 @@ MassSolution solve(const BinarySystem& system, const MassSolutionOptions& option
         return s;
     }
     best->masses.holdsWithinSigma = CrossingHoldsWithinSigma(
-        *bestPair[0], *bestPair[1], *context, {best->masses.pulsarMass.value, best->masses.companionMass.value});
+        *bestPair[0], *bestPair[1], *context, {best->masses.pulsarMass.value, best->masses.companionMass.value},
+        best->crossingGradients[0], best->crossingGradients[1]);
     const std::string keyA = bestPair[0]->constraint->key, keyB = bestPair[1]->constraint->key;
     s.pair = {keyA, keyB};
     s.masses = best->masses;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -81,6 +83,46 @@ TEST(LocusForms, ARangeFromZeroIsSearched)
     const auto guesses = forms.guesses(effects[0], effects[1]);
     ASSERT_TRUE(guesses && !guesses->empty());
     EXPECT_NEAR(double(guesses->front().m1), double(systems[0].pulsarMass), 1e-6);
+}
+
+// The form's gradient on a locus, which ranks the pairs, against central
+// differences of the prediction itself at the true masses, where every
+// locus passes: exact to the differences' rounding at first order, and
+// beyond it off by what the relations add to the power laws (a few beta^2,
+// 3e-5 for the double neutron star, whose values are first order's). The
+// orthometric ratio and h3 have none.
+TEST(LocusForms, GradientOnTheLocusIsThePredictionsWhereTheFormScalesAlongRays)
+{
+    for (const RelationOrder order : {RelationOrder::First, RelationOrder::Second}) {
+        for (const Truth& t : systems) {
+            const generated::GeneratedBinary g = generated::FromMasses(t);
+            const PredictionContext context = *PredictionContextOf(g.system, {order});
+            LocusForms forms(context, searched);
+            for (const MeasuredConstraint& c : MeasuredEffects(g.system, {g.massRatio, std::nullopt, {order}})) {
+                if (c.constraint->kind != ConstraintKind::Locus)
+                    continue;
+                const MassPoint at{t.pulsarMass, t.companionMass};
+                const auto gradient = forms.gradientOnLocus(c, at);
+                const ConstraintId id = c.constraint->id;
+                if (id == ConstraintId::OrthometricRatio || id == ConstraintId::OrthometricAmplitude) {
+                    EXPECT_FALSE(gradient) << c.constraint->key;
+                    continue;
+                }
+                ASSERT_TRUE(gradient) << c.constraint->key;
+                const long double hP = 1e-7L * at.m1, hC = 1e-7L * at.m2;
+                const auto f = [&](long double mP, long double mC) { return c.constraint->predict(context, mP, mC); };
+                const long double dP = (f(at.m1 + hP, at.m2) - f(at.m1 - hP, at.m2)) / (2 * hP);
+                const long double dC = (f(at.m1, at.m2 + hC) - f(at.m1, at.m2 - hC)) / (2 * hC);
+                // Relative to the larger part, either of which may vanish (r has no m_P).
+                const double scale = double(std::max(std::fabs(dP), std::fabs(dC)));
+                const double tolerance = order == RelationOrder::First ? 1e-8 : 1e-4;
+                const std::string where = std::string(c.constraint->key) + " at (" + std::to_string(double(at.m1)) +
+                                          ", " + std::to_string(double(at.m2)) + ")";
+                EXPECT_NEAR((*gradient)[0] / scale, double(dP) / scale, tolerance) << where;
+                EXPECT_NEAR((*gradient)[1] / scale, double(dC) / scale, tolerance) << where;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -215,6 +216,45 @@ TEST(ConstraintTable, KeysAndColoursTellTheConstraintsApart)
         }
         if (*Constraints[i].key != '\0') {
             EXPECT_EQ(ConstraintWithKey(Constraints[i].key), &Constraints[i]);
+        }
+    }
+}
+
+// The sigmas take no difference across an element of the orbit that a row
+// does not list among its needs: a prediction that read one unlisted would
+// lose that part of its sigma without a sign. Each element is moved alone;
+// each move changes some row's prediction, else it would show nothing.
+TEST(ConstraintTable, NoPredictionReadsAnElementOfTheOrbitItDoesNotNeed)
+{
+    const Orbit orbit{2.45e4L, 0.0878L, 1.415L};
+    struct Element {
+        ParameterId id;
+        Orbit moved;
+    };
+    const Element elements[] = {{ParameterId::OrbitalPeriod, {2.7e4L, 0.0878L, 1.415L}},
+                                {ParameterId::Eccentricity, {2.45e4L, 0.3L, 1.415L}},
+                                {ParameterId::ProjectedSemiMajorAxis, {2.45e4L, 0.0878L, 1.6L}}};
+    for (const RelationOrder order : {RelationOrder::First, RelationOrder::Second}) {
+        PredictionContext context(orbit);
+        context.order = order;
+        context.spin = PulsarSpin{44.05L, -3.4e-15L, 1.36e38L};
+        for (const Element& e : elements) {
+            PredictionContext moved = context;
+            moved.orbit = e.moved;
+            int changed = 0;
+            for (const Constraint& c : Constraints) {
+                const long double before = c.predict(context, 1.34L, 1.25L), after = c.predict(moved, 1.34L, 1.25L);
+                const double beforeInDouble = c.predictInDouble(context, 1.34, 1.25);
+                const double afterInDouble = c.predictInDouble(moved, 1.34, 1.25);
+                changed += before != after;
+                if (std::find(c.needs.begin(), c.needs.end(), e.id) == c.needs.end()) {
+                    const std::string what = std::string(c.effect) + ", " + FactsOf(e.id).key +
+                                             (order == RelationOrder::First ? ", first order" : ", second order");
+                    EXPECT_EQ(before, after) << what;
+                    EXPECT_EQ(beforeInDouble, afterInDouble) << what;
+                }
+            }
+            EXPECT_GT(changed, 0) << FactsOf(e.id).key;
         }
     }
 }
