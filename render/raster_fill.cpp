@@ -1,12 +1,15 @@
 #include "render/raster_fill.h"
 
 #include <QPainterPath>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -272,20 +275,67 @@ struct FillCells {
     int first = INT_MAX, last = -1;
 };
 
+// Below this many edges in all, the cells are built on this thread alone:
+// handing work to another costs tens of microseconds before it starts.
+constexpr std::size_t EdgesWorthSharing = 2000;
+
+// The fills' cells built at once on the pool's threads and this one, each
+// fill by one thread taking the next not yet taken: a window's chart has a
+// dozen fills, each its own cells (the same, wherever they are built), and
+// building them was a third of a zoom step. What the helpers share lives as
+// long as the last of them, so one that starts after the work is all taken
+// finds nothing to do and leaves nothing behind.
+void addOutlinesOfEach(std::vector<CoverageCells>& cells, const std::vector<const RasterFill*>& painted)
+{
+    std::size_t edges = 0;
+    for (const RasterFill* fill : painted)
+        for (const QPolygonF& outline : fill->outlines)
+            edges += std::size_t(outline.size());
+    const int helpers = std::min({int(painted.size()) - 1, QThreadPool::globalInstance()->maxThreadCount() - 1, 3});
+    if (edges < EdgesWorthSharing || helpers < 1) {
+        for (std::size_t k = 0; k < painted.size(); ++k)
+            addOutlines(cells[k], painted[k]->outlines);
+        return;
+    }
+    struct Shared {
+        std::vector<CoverageCells>* cells;
+        const std::vector<const RasterFill*>* painted;
+        std::size_t count; // painted's, read here: a late helper must not touch painted
+        std::atomic<std::size_t> next{0}, done{0};
+        // Takes fills until none is left.
+        void work()
+        {
+            for (std::size_t k; (k = next.fetch_add(1)) < count;) {
+                addOutlines((*cells)[k], (*painted)[k]->outlines);
+                done.fetch_add(1);
+                done.notify_all();
+            }
+        }
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->cells = &cells;
+    shared->painted = &painted;
+    shared->count = painted.size();
+    for (int h = 0; h < helpers; ++h)
+        QThreadPool::globalInstance()->start([shared] { shared->work(); });
+    shared->work();
+    for (std::size_t d = shared->done.load(); d < painted.size(); d = shared->done.load())
+        shared->done.wait(d);
+}
+
 FillCells cellsOf(const QImage& image, const std::vector<RasterFill>& fills)
 {
     FillCells result;
-    for (const RasterFill& fill : fills) {
-        if (qAlpha(fill.premultiplied) == 0)
-            continue;
-        CoverageCells& c = result.cells.emplace_back(image.width(), image.height());
-        addOutlines(c, fill.outlines);
-        result.painted.push_back(&fill);
+    for (const RasterFill& fill : fills)
+        if (qAlpha(fill.premultiplied) != 0)
+            result.painted.push_back(&fill);
+    result.cells.assign(result.painted.size(), CoverageCells(image.width(), image.height()));
+    addOutlinesOfEach(result.cells, result.painted);
+    for (const CoverageCells& c : result.cells)
         if (!c.empty()) {
             result.first = std::min(result.first, c.firstRow());
             result.last = std::max(result.last, c.lastRow());
         }
-    }
     return result;
 }
 
@@ -446,14 +496,27 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
     }
     // The rows between: the same few pixels in each, weighted the same, so
     // each pixel's share of the colour is worked out once.
+    // Beneath a grid's line lies mostly the same ground row after row, so
+    // the last pixel blended and what it became are kept, and a pixel like
+    // it takes the same result without the arithmetic.
     struct Weighted {
         QRgb source = 0; // the colour at the pixel's coverage
         uint keep = 255; // what stays of the pixel beneath
-        void blend(QRgb* pixel) const { *pixel = source + byteMul(*pixel, keep); }
+        QRgb before = 0, after = 0;
+        void blend(QRgb* pixel)
+        {
+            if (*pixel != before) {
+                before = *pixel;
+                after = source + byteMul(before, keep);
+            }
+            *pixel = after;
+        }
     };
     const auto weighted = [premultiplied](uint coverage) {
         const QRgb source = coverage >= 255 ? premultiplied : byteMul(premultiplied, coverage);
-        return Weighted{source, 255 - uint(qAlpha(source))};
+        Weighted w{source, 255 - uint(qAlpha(source))};
+        w.after = source + byteMul(w.before, w.keep);
+        return w;
     };
     struct Column {
         int first, last, from, to; // pixels [first, last) of rows [from, to)
@@ -466,7 +529,7 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
                            weighted(columns.last - columns.first > 1 ? level(columns.lastShare) : 0)});
     for (int row = top; row < bottom; ++row) {
         auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-        for (const Column& c : middles) {
+        for (Column& c : middles) {
             if (row < c.from || row >= c.to)
                 continue;
             c.left.blend(line + c.first);
