@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -23,7 +24,12 @@ struct Cell {
 
 class CoverageCells {
 public:
-    CoverageCells(int width, int height) : width_(width), height_(height) {}
+    // Only the rows [rowFrom, rowTo) are kept: the same cells there as the
+    // whole image's would have, in the same order.
+    CoverageCells(int width, int height, int rowFrom, int rowTo)
+        : width_(width), height_(height), rowFrom_(rowFrom), rowTo_(rowTo)
+    {
+    }
 
     void addEdge(QPointF from, QPointF to);
     void reserve(std::size_t cells) { cells_.reserve(cells); }
@@ -49,6 +55,7 @@ private:
     }
 
     int width_, height_;
+    int rowFrom_, rowTo_;
     int firstRow_ = INT_MAX, lastRow_ = -1; // the rows any cell lies in
     std::vector<Cell> cells_;
     std::vector<int> rowStart_;
@@ -64,11 +71,11 @@ void CoverageCells::addEdge(QPointF from, QPointF to)
     const qreal sign = to.y() > from.y() ? 1 : -1;
     const QPointF top = sign > 0 ? from : to, bottom = sign > 0 ? to : from;
     const qreal dxdy = (bottom.x() - top.x()) / (bottom.y() - top.y());
-    const qreal y0 = std::max<qreal>(top.y(), 0), y1 = std::min<qreal>(bottom.y(), height_);
+    const qreal y0 = std::max<qreal>(top.y(), rowFrom_), y1 = std::min<qreal>(bottom.y(), rowTo_);
     if (!(y0 < y1))
         return;
     // y0 is not negative: truncation is its floor, and cheaper.
-    for (int row = int(y0); row < height_ && row < y1; ++row) {
+    for (int row = int(y0); row < rowTo_ && row < y1; ++row) {
         const qreal a = std::max<qreal>(y0, row), b = std::min<qreal>(y1, row + 1);
         if (!(a < b))
             continue;
@@ -268,70 +275,147 @@ void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines)
     cells.sort();
 }
 
-// The cells of each fill that shows, and the rows they span together.
-struct FillCells {
-    std::vector<CoverageCells> cells;
-    std::vector<const RasterFill*> painted;
-    int first = INT_MAX, last = -1;
-};
-
-// Below this many edges in all, the cells are built on this thread alone:
-// handing work to another costs tens of microseconds before it starts.
-constexpr std::size_t EdgesWorthSharing = 2000;
-
-// The fills' cells built at once on the pool's threads and this one, each
-// fill by one thread taking the next not yet taken: a window's chart has a
-// dozen fills, each its own cells (the same, wherever they are built), and
-// building them was a third of a zoom step. What the helpers share lives as
-// long as the last of them, so one that starts after the work is all taken
-// finds nothing to do and leaves nothing behind.
-void addOutlinesOfEach(std::vector<CoverageCells>& cells, const std::vector<const RasterFill*>& painted)
+// Calls task(k) for each k below count, on this thread and at most threads
+// - 1 of the pool's, each taking the next k not yet taken, and returns once
+// all are done. What the helpers share lives as long as the last of them,
+// so one that starts after the work is all taken finds nothing to do and
+// touches nothing of the caller's.
+void SideBySide(std::size_t count, int threads, const std::function<void(std::size_t)>& task)
 {
-    std::size_t edges = 0;
-    for (const RasterFill* fill : painted)
-        for (const QPolygonF& outline : fill->outlines)
-            edges += std::size_t(outline.size());
-    const int helpers = std::min({int(painted.size()) - 1, QThreadPool::globalInstance()->maxThreadCount() - 1, 3});
-    if (edges < EdgesWorthSharing || helpers < 1) {
-        for (std::size_t k = 0; k < painted.size(); ++k)
-            addOutlines(cells[k], painted[k]->outlines);
+    const int helpers = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), count)) - 1;
+    if (helpers < 1) {
+        for (std::size_t k = 0; k < count; ++k)
+            task(k);
         return;
     }
     struct Shared {
-        std::vector<CoverageCells>* cells;
-        const std::vector<const RasterFill*>* painted;
-        std::size_t count; // painted's, read here: a late helper must not touch painted
+        const std::function<void(std::size_t)>* task;
+        std::size_t count;
         std::atomic<std::size_t> next{0}, done{0};
-        // Takes fills until none is left.
+        std::atomic<int> unstarted; // helpers
+        // Each helper wakes the next as it starts, so that this thread
+        // waits for one wake-up, not for all of them.
+        static void startHelper(const std::shared_ptr<Shared>& shared)
+        {
+            if (shared->unstarted.fetch_sub(1) > 0 && shared->next.load() < shared->count)
+                QThreadPool::globalInstance()->start([shared] {
+                    startHelper(shared);
+                    shared->work();
+                });
+        }
+        // Takes tasks until none is left.
         void work()
         {
             for (std::size_t k; (k = next.fetch_add(1)) < count;) {
-                addOutlines((*cells)[k], (*painted)[k]->outlines);
+                (*task)(k);
                 done.fetch_add(1);
                 done.notify_all();
             }
         }
     };
     const auto shared = std::make_shared<Shared>();
-    shared->cells = &cells;
-    shared->painted = &painted;
-    shared->count = painted.size();
-    for (int h = 0; h < helpers; ++h)
-        QThreadPool::globalInstance()->start([shared] { shared->work(); });
+    shared->task = &task;
+    shared->count = count;
+    shared->unstarted = helpers;
+    Shared::startHelper(shared);
     shared->work();
-    for (std::size_t d = shared->done.load(); d < painted.size(); d = shared->done.load())
+    for (std::size_t d = shared->done.load(); d < count; d = shared->done.load())
         shared->done.wait(d);
 }
 
+// A fill's cells, in bands of rows that may be built side by side.
+class FillCoverage {
+public:
+    FillCoverage(int width, int height, int bands)
+    {
+        for (int b = 0; b < bands; ++b)
+            bands_.emplace_back(width, height, height * b / bands, height * (b + 1) / bands);
+    }
+    std::vector<CoverageCells>& bands() { return bands_; }
+    bool empty() const
+    {
+        return std::all_of(bands_.begin(), bands_.end(), [](const CoverageCells& c) { return c.empty(); });
+    }
+    int firstRow() const
+    {
+        for (const CoverageCells& c : bands_)
+            if (!c.empty())
+                return c.firstRow();
+        return INT_MAX;
+    }
+    int lastRow() const
+    {
+        for (auto c = bands_.rbegin(); c != bands_.rend(); ++c)
+            if (!c->empty())
+                return c->lastRow();
+        return -1;
+    }
+    template <class Run>
+    void sweep(Qt::FillRule rule, Run run) const
+    {
+        for (const CoverageCells& c : bands_)
+            c.sweep(rule, run);
+    }
+    template <class Run>
+    void sweepRow(int row, Qt::FillRule rule, Run run) const
+    {
+        for (const CoverageCells& c : bands_)
+            if (row >= c.firstRow() && row <= c.lastRow()) {
+                c.sweepRow(row, rule, run);
+                return;
+            }
+    }
+
+private:
+    std::vector<CoverageCells> bands_;
+};
+
+// The cells of each fill that shows, and the rows they span together.
+struct FillCells {
+    std::vector<FillCoverage> cells;
+    std::vector<const RasterFill*> painted;
+    int first = INT_MAX, last = -1;
+};
+
+// Below this many edges in all, the cells are built on this thread alone:
+// handing work to another costs some microseconds before it starts.
+constexpr std::size_t EdgesWorthSharing = 400;
+// Threads at most, this one included: more wake too slowly to pay.
+constexpr int MostThreads = 4;
+
+// The fills' cells built at once on the pool's threads and this one: a
+// window's chart has a dozen fills, and building their cells was a third of
+// a zoom step. Each fill, or each band of rows of a fill when there are
+// fewer fills than threads, is built by one thread taking the next not yet
+// taken; each band's cells are the same, wherever it is built.
 FillCells cellsOf(const QImage& image, const std::vector<RasterFill>& fills)
 {
     FillCells result;
+    std::size_t edges = 0;
     for (const RasterFill& fill : fills)
-        if (qAlpha(fill.premultiplied) != 0)
+        if (qAlpha(fill.premultiplied) != 0) {
             result.painted.push_back(&fill);
-    result.cells.assign(result.painted.size(), CoverageCells(image.width(), image.height()));
-    addOutlinesOfEach(result.cells, result.painted);
-    for (const CoverageCells& c : result.cells)
+            for (const QPolygonF& outline : fill.outlines)
+                edges += std::size_t(outline.size());
+        }
+    const int threads = edges < EdgesWorthSharing || result.painted.empty()
+                            ? 1
+                            : std::min(MostThreads, QThreadPool::globalInstance()->maxThreadCount());
+    const int bands = std::max(1, std::min(threads / int(std::max<std::size_t>(1, result.painted.size())),
+                                           image.height()));
+    struct Task {
+        CoverageCells* cells;
+        const std::vector<QPolygonF>* outlines;
+    };
+    std::vector<Task> tasks;
+    result.cells.reserve(result.painted.size());
+    for (const RasterFill* fill : result.painted) {
+        FillCoverage& c = result.cells.emplace_back(image.width(), image.height(), bands);
+        for (CoverageCells& band : c.bands())
+            tasks.push_back({&band, &fill->outlines});
+    }
+    SideBySide(tasks.size(), threads, [&tasks](std::size_t k) { addOutlines(*tasks[k].cells, *tasks[k].outlines); });
+    for (const FillCoverage& c : result.cells)
         if (!c.empty()) {
             result.first = std::min(result.first, c.firstRow());
             result.last = std::max(result.last, c.lastRow());

@@ -210,8 +210,9 @@ TEST(RasterFillsInTurn, LeaveExactlyWhatEachFillInTurnLeaves)
 }
 
 // Fills with thousands of edges among them, as a chart's loci have, have
-// their cells built on several threads at once: still exactly what each
-// alone leaves, in their order, however the threads share them out.
+// their cells built on several threads at once, a fill to a thread, or
+// alone a band of its rows to each: still exactly what each alone leaves,
+// in their order, however the threads share them out.
 TEST(RasterFillsInTurn, ManyEdgedFillsLeaveExactlyWhatEachLeaves)
 {
     const QImage striped = stripedGround();
