@@ -1,12 +1,16 @@
 #include "render/raster_fill.h"
 
 #include <QPainterPath>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -20,7 +24,12 @@ struct Cell {
 
 class CoverageCells {
 public:
-    CoverageCells(int width, int height) : width_(width), height_(height) {}
+    // Only the rows [rowFrom, rowTo) are kept: the same cells there as the
+    // whole image's would have, in the same order.
+    CoverageCells(int width, int height, int rowFrom, int rowTo)
+        : width_(width), height_(height), rowFrom_(rowFrom), rowTo_(rowTo)
+    {
+    }
 
     void addEdge(QPointF from, QPointF to);
     void reserve(std::size_t cells) { cells_.reserve(cells); }
@@ -46,6 +55,7 @@ private:
     }
 
     int width_, height_;
+    int rowFrom_, rowTo_;
     int firstRow_ = INT_MAX, lastRow_ = -1; // the rows any cell lies in
     std::vector<Cell> cells_;
     std::vector<int> rowStart_;
@@ -61,11 +71,11 @@ void CoverageCells::addEdge(QPointF from, QPointF to)
     const qreal sign = to.y() > from.y() ? 1 : -1;
     const QPointF top = sign > 0 ? from : to, bottom = sign > 0 ? to : from;
     const qreal dxdy = (bottom.x() - top.x()) / (bottom.y() - top.y());
-    const qreal y0 = std::max<qreal>(top.y(), 0), y1 = std::min<qreal>(bottom.y(), height_);
+    const qreal y0 = std::max<qreal>(top.y(), rowFrom_), y1 = std::min<qreal>(bottom.y(), rowTo_);
     if (!(y0 < y1))
         return;
     // y0 is not negative: truncation is its floor, and cheaper.
-    for (int row = int(y0); row < height_ && row < y1; ++row) {
+    for (int row = int(y0); row < rowTo_ && row < y1; ++row) {
         const qreal a = std::max<qreal>(y0, row), b = std::min<qreal>(y1, row + 1);
         if (!(a < b))
             continue;
@@ -265,27 +275,151 @@ void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines)
     cells.sort();
 }
 
+// Calls task(k) for each k below count, on this thread and at most threads
+// - 1 of the pool's, each taking the next k not yet taken, and returns once
+// all are done. What the helpers share lives as long as the last of them,
+// so one that starts after the work is all taken finds nothing to do and
+// touches nothing of the caller's.
+void SideBySide(std::size_t count, int threads, const std::function<void(std::size_t)>& task)
+{
+    const int helpers = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), count)) - 1;
+    if (helpers < 1) {
+        for (std::size_t k = 0; k < count; ++k)
+            task(k);
+        return;
+    }
+    struct Shared {
+        const std::function<void(std::size_t)>* task;
+        std::size_t count;
+        std::atomic<std::size_t> next{0}, done{0};
+        std::atomic<int> unstarted; // helpers
+        // Each helper wakes the next as it starts, so that this thread
+        // waits for one wake-up, not for all of them.
+        static void startHelper(const std::shared_ptr<Shared>& shared)
+        {
+            if (shared->unstarted.fetch_sub(1) > 0 && shared->next.load() < shared->count)
+                QThreadPool::globalInstance()->start([shared] {
+                    startHelper(shared);
+                    shared->work();
+                });
+        }
+        // Takes tasks until none is left.
+        void work()
+        {
+            for (std::size_t k; (k = next.fetch_add(1)) < count;) {
+                (*task)(k);
+                done.fetch_add(1);
+                done.notify_all();
+            }
+        }
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->task = &task;
+    shared->count = count;
+    shared->unstarted = helpers;
+    Shared::startHelper(shared);
+    shared->work();
+    for (std::size_t d = shared->done.load(); d < count; d = shared->done.load())
+        shared->done.wait(d);
+}
+
+// A fill's cells, in bands of rows that may be built side by side.
+class FillCoverage {
+public:
+    FillCoverage(int width, int height, int bands)
+    {
+        for (int b = 0; b < bands; ++b)
+            bands_.emplace_back(width, height, height * b / bands, height * (b + 1) / bands);
+    }
+    std::vector<CoverageCells>& bands() { return bands_; }
+    bool empty() const
+    {
+        return std::all_of(bands_.begin(), bands_.end(), [](const CoverageCells& c) { return c.empty(); });
+    }
+    int firstRow() const
+    {
+        for (const CoverageCells& c : bands_)
+            if (!c.empty())
+                return c.firstRow();
+        return INT_MAX;
+    }
+    int lastRow() const
+    {
+        for (auto c = bands_.rbegin(); c != bands_.rend(); ++c)
+            if (!c->empty())
+                return c->lastRow();
+        return -1;
+    }
+    template <class Run>
+    void sweep(Qt::FillRule rule, Run run) const
+    {
+        for (const CoverageCells& c : bands_)
+            c.sweep(rule, run);
+    }
+    template <class Run>
+    void sweepRow(int row, Qt::FillRule rule, Run run) const
+    {
+        for (const CoverageCells& c : bands_)
+            if (row >= c.firstRow() && row <= c.lastRow()) {
+                c.sweepRow(row, rule, run);
+                return;
+            }
+    }
+
+private:
+    std::vector<CoverageCells> bands_;
+};
+
 // The cells of each fill that shows, and the rows they span together.
 struct FillCells {
-    std::vector<CoverageCells> cells;
+    std::vector<FillCoverage> cells;
     std::vector<const RasterFill*> painted;
     int first = INT_MAX, last = -1;
 };
 
+// Below this many edges in all, the cells are built on this thread alone:
+// handing work to another costs some microseconds before it starts.
+constexpr std::size_t EdgesWorthSharing = 400;
+// Threads at most, this one included: more wake too slowly to pay.
+constexpr int MostThreads = 4;
+
+// The fills' cells built at once on the pool's threads and this one: a
+// window's chart has a dozen fills, and building their cells was a third of
+// a zoom step. Each fill, or each band of rows of a fill when there are
+// fewer fills than threads, is built by one thread taking the next not yet
+// taken; each band's cells are the same, wherever it is built.
 FillCells cellsOf(const QImage& image, const std::vector<RasterFill>& fills)
 {
     FillCells result;
-    for (const RasterFill& fill : fills) {
-        if (qAlpha(fill.premultiplied) == 0)
-            continue;
-        CoverageCells& c = result.cells.emplace_back(image.width(), image.height());
-        addOutlines(c, fill.outlines);
-        result.painted.push_back(&fill);
+    std::size_t edges = 0;
+    for (const RasterFill& fill : fills)
+        if (qAlpha(fill.premultiplied) != 0) {
+            result.painted.push_back(&fill);
+            for (const QPolygonF& outline : fill.outlines)
+                edges += std::size_t(outline.size());
+        }
+    const int threads = edges < EdgesWorthSharing || result.painted.empty()
+                            ? 1
+                            : std::min(MostThreads, QThreadPool::globalInstance()->maxThreadCount());
+    const int bands = std::max(1, std::min(threads / int(std::max<std::size_t>(1, result.painted.size())),
+                                           image.height()));
+    struct Task {
+        CoverageCells* cells;
+        const std::vector<QPolygonF>* outlines;
+    };
+    std::vector<Task> tasks;
+    result.cells.reserve(result.painted.size());
+    for (const RasterFill* fill : result.painted) {
+        FillCoverage& c = result.cells.emplace_back(image.width(), image.height(), bands);
+        for (CoverageCells& band : c.bands())
+            tasks.push_back({&band, &fill->outlines});
+    }
+    SideBySide(tasks.size(), threads, [&tasks](std::size_t k) { addOutlines(*tasks[k].cells, *tasks[k].outlines); });
+    for (const FillCoverage& c : result.cells)
         if (!c.empty()) {
             result.first = std::min(result.first, c.firstRow());
             result.last = std::max(result.last, c.lastRow());
         }
-    }
     return result;
 }
 
@@ -446,14 +580,27 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
     }
     // The rows between: the same few pixels in each, weighted the same, so
     // each pixel's share of the colour is worked out once.
+    // Beneath a grid's line lies mostly the same ground row after row, so
+    // the last pixel blended and what it became are kept, and a pixel like
+    // it takes the same result without the arithmetic.
     struct Weighted {
         QRgb source = 0; // the colour at the pixel's coverage
         uint keep = 255; // what stays of the pixel beneath
-        void blend(QRgb* pixel) const { *pixel = source + byteMul(*pixel, keep); }
+        QRgb before = 0, after = 0;
+        void blend(QRgb* pixel)
+        {
+            if (*pixel != before) {
+                before = *pixel;
+                after = source + byteMul(before, keep);
+            }
+            *pixel = after;
+        }
     };
     const auto weighted = [premultiplied](uint coverage) {
         const QRgb source = coverage >= 255 ? premultiplied : byteMul(premultiplied, coverage);
-        return Weighted{source, 255 - uint(qAlpha(source))};
+        Weighted w{source, 255 - uint(qAlpha(source))};
+        w.after = source + byteMul(w.before, w.keep);
+        return w;
     };
     struct Column {
         int first, last, from, to; // pixels [first, last) of rows [from, to)
@@ -466,7 +613,7 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
                            weighted(columns.last - columns.first > 1 ? level(columns.lastShare) : 0)});
     for (int row = top; row < bottom; ++row) {
         auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-        for (const Column& c : middles) {
+        for (Column& c : middles) {
             if (row < c.from || row >= c.to)
                 continue;
             c.left.blend(line + c.first);

@@ -209,6 +209,37 @@ TEST(RasterFillsInTurn, LeaveExactlyWhatEachFillInTurnLeaves)
     EXPECT_EQ(inTurn, oneByOne);
 }
 
+// Fills with thousands of edges among them, as a chart's loci have, have
+// their cells built on several threads at once, a fill to a thread, or
+// alone a band of its rows to each: still exactly what each alone leaves,
+// in their order, however the threads share them out.
+TEST(RasterFillsInTurn, ManyEdgedFillsLeaveExactlyWhatEachLeaves)
+{
+    const QImage striped = stripedGround();
+    const auto wavyRing = [](qreal cx, qreal cy, qreal radius) {
+        QPolygonF ring;
+        for (int i = 0; i < 900; ++i) {
+            const qreal a = i * 2 * M_PI / 900, r = radius + 2 * std::sin(17 * a);
+            ring << QPointF(cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+        return ring;
+    };
+    std::vector<RasterFill> fills;
+    for (int k = 0; k < 7; ++k)
+        fills.push_back({{wavyRing(8 + 8 * k, 20 + 2 * k, 9 + k)},
+                         qPremultiply(qRgba(40 * k, 255 - 30 * k, 120, 60 + 25 * k)),
+                         k % 2 ? Qt::OddEvenFill : Qt::WindingFill});
+    QImage oneByOne = striped;
+    for (const RasterFill& fill : fills)
+        FillPolygons(oneByOne, fill.outlines, fill.premultiplied, fill.rule);
+    for (int run = 0; run < 5; ++run) {
+        QImage inTurn = striped;
+        FillPolygonsInTurn(inTurn, fills);
+        ASSERT_EQ(inTurn, oneByOne) << "run " << run;
+    }
+    EXPECT_GT(LargestChannelDifference(oneByOne, striped), 100);
+}
+
 // Lines gathered for a raster are drawn as each alone draws them, through
 // a painter that scales to device pixels: plain and dashed, crossing.
 TEST(RasterFillsInTurn, PolylinesInTurnDrawAsEachDrawsAlone)
