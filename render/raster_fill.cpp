@@ -1,16 +1,15 @@
 #include "render/raster_fill.h"
 
+#include "render/side_by_side.h"
+
 #include <QPainterPath>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -26,8 +25,7 @@ class CoverageCells {
 public:
     // Only the rows [rowFrom, rowTo) are kept: the same cells there as the
     // whole image's would have, in the same order.
-    CoverageCells(int width, int height, int rowFrom, int rowTo)
-        : width_(width), height_(height), rowFrom_(rowFrom), rowTo_(rowTo)
+    CoverageCells(int width, int rowFrom, int rowTo) : width_(width), rowFrom_(rowFrom), rowTo_(rowTo)
     {
     }
 
@@ -54,7 +52,7 @@ private:
         cells_.push_back({row, x, float(dy), float(dy * std::clamp<qreal>(rightOfPiece, 0, 1))});
     }
 
-    int width_, height_;
+    int width_;
     int rowFrom_, rowTo_;
     int firstRow_ = INT_MAX, lastRow_ = -1; // the rows any cell lies in
     std::vector<Cell> cells_;
@@ -63,6 +61,9 @@ private:
 
 void CoverageCells::addEdge(QPointF from, QPointF to)
 {
+    // Most edges of a band of rows' fill lie above or below it.
+    if ((from.y() < rowFrom_ && to.y() < rowFrom_) || (from.y() >= rowTo_ && to.y() >= rowTo_))
+        return;
     if (!(std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(to.x()) && std::isfinite(to.y())))
         return;
     if (from.y() == to.y())
@@ -260,194 +261,60 @@ inline void blendCovered(QRgb* pixels, int count, QRgb colour, float coverage)
         blendRun(pixels, count, colour, level);
 }
 
-// The cells of a fill's outlines, sorted for the sweep.
-void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines)
+// The cells of a fill's outlines, sorted for the sweep; share is the part
+// of the image's rows the cells keep.
+void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines, double share)
 {
     // A few cells an edge, as a line's outline of short edges leaves:
     // room made once rather than the cells moved as they grow.
     std::size_t edges = 0;
     for (const QPolygonF& outline : outlines)
         edges += std::size_t(outline.size());
-    cells.reserve(4 * edges);
+    cells.reserve(std::size_t(4 * double(edges) * share) + 16);
     for (const QPolygonF& outline : outlines)
         for (qsizetype i = 0; i < outline.size(); ++i)
             cells.addEdge(outline[i], outline[(i + 1) % outline.size()]);
     cells.sort();
 }
 
-// Calls task(k) for each k below count, on this thread and at most threads
-// - 1 of the pool's, each taking the next k not yet taken, and returns once
-// all are done. What the helpers share lives as long as the last of them,
-// so one that starts after the work is all taken finds nothing to do and
-// touches nothing of the caller's.
-void SideBySide(std::size_t count, int threads, const std::function<void(std::size_t)>& task)
-{
-    const int helpers = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), count)) - 1;
-    if (helpers < 1) {
-        for (std::size_t k = 0; k < count; ++k)
-            task(k);
-        return;
-    }
-    struct Shared {
-        const std::function<void(std::size_t)>* task;
-        std::size_t count;
-        std::atomic<std::size_t> next{0}, done{0};
-        std::atomic<int> unstarted; // helpers
-        // Each helper wakes the next as it starts, so that this thread
-        // waits for one wake-up, not for all of them.
-        static void startHelper(const std::shared_ptr<Shared>& shared)
-        {
-            if (shared->unstarted.fetch_sub(1) > 0 && shared->next.load() < shared->count)
-                QThreadPool::globalInstance()->start([shared] {
-                    startHelper(shared);
-                    shared->work();
-                });
-        }
-        // Takes tasks until none is left.
-        void work()
-        {
-            for (std::size_t k; (k = next.fetch_add(1)) < count;) {
-                (*task)(k);
-                done.fetch_add(1);
-                done.notify_all();
-            }
-        }
-    };
-    const auto shared = std::make_shared<Shared>();
-    shared->task = &task;
-    shared->count = count;
-    shared->unstarted = helpers;
-    Shared::startHelper(shared);
-    shared->work();
-    for (std::size_t d = shared->done.load(); d < count; d = shared->done.load())
-        shared->done.wait(d);
-}
-
-// A fill's cells, in bands of rows that may be built side by side.
-class FillCoverage {
-public:
-    FillCoverage(int width, int height, int bands)
-    {
-        for (int b = 0; b < bands; ++b)
-            bands_.emplace_back(width, height, height * b / bands, height * (b + 1) / bands);
-    }
-    std::vector<CoverageCells>& bands() { return bands_; }
-    bool empty() const
-    {
-        return std::all_of(bands_.begin(), bands_.end(), [](const CoverageCells& c) { return c.empty(); });
-    }
-    int firstRow() const
-    {
-        for (const CoverageCells& c : bands_)
-            if (!c.empty())
-                return c.firstRow();
-        return INT_MAX;
-    }
-    int lastRow() const
-    {
-        for (auto c = bands_.rbegin(); c != bands_.rend(); ++c)
-            if (!c->empty())
-                return c->lastRow();
-        return -1;
-    }
-    template <class Run>
-    void sweep(Qt::FillRule rule, Run run) const
-    {
-        for (const CoverageCells& c : bands_)
-            c.sweep(rule, run);
-    }
-    template <class Run>
-    void sweepRow(int row, Qt::FillRule rule, Run run) const
-    {
-        for (const CoverageCells& c : bands_)
-            if (row >= c.firstRow() && row <= c.lastRow()) {
-                c.sweepRow(row, rule, run);
-                return;
-            }
-    }
-
-private:
-    std::vector<CoverageCells> bands_;
-};
-
-// The cells of each fill that shows, and the rows they span together.
+// The cells of each fill that shows in the rows [rowFrom, rowTo), and the
+// rows they span together.
 struct FillCells {
-    std::vector<FillCoverage> cells;
+    std::vector<CoverageCells> cells;
     std::vector<const RasterFill*> painted;
     int first = INT_MAX, last = -1;
 };
 
-// Below this many edges in all, the cells are built on this thread alone:
-// handing work to another costs some microseconds before it starts.
-constexpr std::size_t EdgesWorthSharing = 400;
-// Threads at most, this one included: more wake too slowly to pay.
-constexpr int MostThreads = 4;
+// An image's pixels, taken once on the painting thread: QImage::bits()
+// counts its calls, which threads may not do at once.
+struct Pixels {
+    uchar* bits;
+    qsizetype stride;
+    int width, height;
+    QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+};
 
-// The fills' cells built at once on the pool's threads and this one: a
-// window's chart has a dozen fills, and building their cells was a third of
-// a zoom step. Each fill, or each band of rows of a fill when there are
-// fewer fills than threads, is built by one thread taking the next not yet
-// taken; each band's cells are the same, wherever it is built.
-FillCells cellsOf(const QImage& image, const std::vector<RasterFill>& fills)
+FillCells cellsOf(const Pixels& image, const std::vector<RasterFill>& fills, int rowFrom, int rowTo)
 {
     FillCells result;
-    std::size_t edges = 0;
-    for (const RasterFill& fill : fills)
-        if (qAlpha(fill.premultiplied) != 0) {
-            result.painted.push_back(&fill);
-            for (const QPolygonF& outline : fill.outlines)
-                edges += std::size_t(outline.size());
-        }
-    const int threads = edges < EdgesWorthSharing || result.painted.empty()
-                            ? 1
-                            : std::min(MostThreads, QThreadPool::globalInstance()->maxThreadCount());
-    const int bands = std::max(1, std::min(threads / int(std::max<std::size_t>(1, result.painted.size())),
-                                           image.height()));
-    struct Task {
-        CoverageCells* cells;
-        const std::vector<QPolygonF>* outlines;
-    };
-    std::vector<Task> tasks;
-    result.cells.reserve(result.painted.size());
-    for (const RasterFill* fill : result.painted) {
-        FillCoverage& c = result.cells.emplace_back(image.width(), image.height(), bands);
-        for (CoverageCells& band : c.bands())
-            tasks.push_back({&band, &fill->outlines});
-    }
-    SideBySide(tasks.size(), threads, [&tasks](std::size_t k) { addOutlines(*tasks[k].cells, *tasks[k].outlines); });
-    for (const FillCoverage& c : result.cells)
+    for (const RasterFill& fill : fills) {
+        if (qAlpha(fill.premultiplied) == 0)
+            continue;
+        CoverageCells& c = result.cells.emplace_back(image.width, rowFrom, rowTo);
+        addOutlines(c, fill.outlines, double(rowTo - rowFrom) / std::max(1, image.height));
+        result.painted.push_back(&fill);
         if (!c.empty()) {
             result.first = std::min(result.first, c.firstRow());
             result.last = std::max(result.last, c.lastRow());
         }
+    }
     return result;
 }
 
-bool paintsOntoPixels(const QPainter& painter, QImage*& image)
+// FillPolygonSets in the rows [rowFrom, rowTo).
+void laySets(const Pixels& image, const std::vector<RasterFill>& fills, int rowFrom, int rowTo)
 {
-    QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    image = static_cast<QImage*>(device);
-    // A shared image would be copied by bits(), and the painter left on the old one.
-    return (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
-           && image->isDetached() && !painter.hasClipping()
-           && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1
-           && painter.testRenderHint(QPainter::Antialiasing) && painter.deviceTransform().type() <= QTransform::TxScale;
-}
-
-} // namespace
-
-void FillPolygons(QImage& image, const std::vector<QPolygonF>& outlines, QRgb premultiplied, Qt::FillRule rule)
-{
-    FillPolygonSets(image, {{outlines, premultiplied, rule}});
-}
-
-void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
-{
-    if (image.isNull())
-        return;
-    const auto [cells, painted, first, last] = cellsOf(image, fills);
+    const auto [cells, painted, first, last] = cellsOf(image, fills, rowFrom, rowTo);
     // Row by row, each fill's runs of equal coverage; then, between every
     // place where one of them begins or ends, the fills' colours laid one
     // over the other in their order into one source, and that blended once:
@@ -458,13 +325,11 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
         int from, to;
         QRgb source; // the colour at the span's coverage
     };
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     if (cells.size() == 1) {
         // Nothing to lay over anything: each run blended as it comes.
         const QRgb colour = painted[0]->premultiplied;
         cells[0].sweep(painted[0]->rule, [&](int row, int x0, int x1, float coverage) {
-            blendCovered(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, colour, coverage);
+            blendCovered(image.row(row) + x0, x1 - x0, colour, coverage);
         });
         return;
     }
@@ -487,7 +352,7 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
         }
         if (bounds.empty())
             continue;
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        auto* line = image.row(row);
         std::sort(bounds.begin(), bounds.end());
         bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
         std::fill(next.begin(), next.end(), 0);
@@ -509,23 +374,21 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
     }
 }
 
-void FillPolygonsInTurn(QImage& image, const std::vector<RasterFill>& fills)
+// FillPolygonsInTurn in the rows [rowFrom, rowTo).
+void layInTurn(const Pixels& image, const std::vector<RasterFill>& fills, int rowFrom, int rowTo)
 {
-    if (image.isNull())
-        return;
-    const auto [cells, painted, first, last] = cellsOf(image, fills);
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    const auto [cells, painted, first, last] = cellsOf(image, fills, rowFrom, rowTo);
     for (int row = first; row <= last; ++row)
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const QRgb colour = painted[k]->premultiplied;
             cells[k].sweepRow(row, painted[k]->rule, [&](int, int x0, int x1, float coverage) {
-                blendCovered(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, colour, coverage);
+                blendCovered(image.row(row) + x0, x1 - x0, colour, coverage);
             });
         }
 }
 
-void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied)
+// FillRects in the rows [rowFrom, rowTo).
+void layRects(const Pixels& image, const std::vector<QRectF>& rects, QRgb premultiplied, int rowFrom, int rowTo)
 {
     if (qAlpha(premultiplied) == 0)
         return;
@@ -542,10 +405,10 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
         return c;
     };
     const auto level = [](qreal share) { return uint(std::clamp<qreal>(share, 0, 1) * 255 + 0.5); };
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     const auto paintRow = [&](int row, const Cover& columns, qreal height) {
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        if (row < rowFrom || row >= rowTo)
+            return;
+        auto* line = image.row(row);
         if (const uint edge = level(columns.firstShare * height))
             blendRun(line + columns.first, 1, premultiplied, edge);
         if (columns.last - columns.first > 2)
@@ -558,7 +421,7 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
     // share each row's trip through the cache; the rest one by one.
     std::vector<std::pair<Cover, Cover>> upright;
     for (const QRectF& rect : rects) {
-        const QRectF r = rect.normalized().intersected(QRectF(image.rect()));
+        const QRectF r = rect.normalized().intersected(QRectF(0, 0, image.width, image.height));
         if (r.isEmpty())
             continue;
         const Cover rows = across(r.top(), r.bottom()), columns = across(r.left(), r.right());
@@ -566,10 +429,10 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
             upright.push_back({rows, columns});
             continue;
         }
-        for (int row = rows.first; row < rows.last; ++row)
+        for (int row = std::max(rows.first, rowFrom); row < std::min(rows.last, rowTo); ++row)
             paintRow(row, columns, row == rows.first ? rows.firstShare : row == rows.last - 1 ? rows.lastShare : 1);
     }
-    int top = image.height(), bottom = 0;
+    int top = image.height, bottom = 0;
     for (const auto& [rows, columns] : upright) {
         top = std::min(top, rows.first + 1);
         bottom = std::max(bottom, rows.last - 1);
@@ -611,8 +474,8 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
         middles.push_back({columns.first, columns.last, rows.first + 1, rows.last - 1,
                            weighted(level(columns.firstShare)), weighted(level(1)),
                            weighted(columns.last - columns.first > 1 ? level(columns.lastShare) : 0)});
-    for (int row = top; row < bottom; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+    for (int row = std::max(top, rowFrom); row < std::min(bottom, rowTo); ++row) {
+        auto* line = image.row(row);
         for (Column& c : middles) {
             if (row < c.from || row >= c.to)
                 continue;
@@ -625,55 +488,109 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
     }
 }
 
-void DrawLevelLines(QPainter& painter, const QList<QLineF>& lines, const QColor& colour, qreal width)
+// Below this many edges and rectangles in all, the layers are laid on this
+// thread alone: handing work to another costs some microseconds before it
+// starts.
+constexpr std::size_t WorthSharing = 400;
+// Threads at most, this one included: more wake too slowly to pay.
+constexpr int MostThreads = 4;
+// Bands of rows for each thread: the rows' work is uneven (the loci cross
+// some, the excluded region fills others), and a thread that finishes its
+// band early takes another.
+constexpr int BandsPerThread = 2;
+
+bool paintsOntoPixels(const QPainter& painter, QImage*& image)
 {
-    QImage* image = nullptr;
-    if (paintsOntoPixels(painter, image)) {
-        const QTransform toPixels = painter.deviceTransform();
-        const qreal half = width / 2;
-        std::vector<QRectF> rects;
-        rects.reserve(std::size_t(lines.size()));
-        for (const QLineF& line : lines) {
-            const QRectF along = line.p1().x() == line.p2().x()
-                                     ? QRectF(QPointF(line.p1().x() - half, std::min(line.p1().y(), line.p2().y())),
-                                              QPointF(line.p1().x() + half, std::max(line.p1().y(), line.p2().y())))
-                                     : QRectF(QPointF(std::min(line.p1().x(), line.p2().x()), line.p1().y() - half),
-                                              QPointF(std::max(line.p1().x(), line.p2().x()), line.p1().y() + half));
-            rects.push_back(toPixels.mapRect(along));
-        }
-        FillRects(*image, rects, qPremultiply(colour.rgba()));
-        return;
-    }
-    painter.save();
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLines(lines);
-    painter.restore();
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    image = static_cast<QImage*>(device);
+    // A shared image would be copied by bits(), and the painter left on the old one.
+    return (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
+           && image->isDetached() && !painter.hasClipping()
+           && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1
+           && painter.testRenderHint(QPainter::Antialiasing) && painter.deviceTransform().type() <= QTransform::TxScale;
 }
 
-void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)
+} // namespace
+
+void RasterLayers::Fills(std::vector<RasterFill> fills)
 {
-    // Nothing to fill leaves nothing, not even an empty shape in a file.
-    if (std::all_of(outlines.begin(), outlines.end(), [](const QPolygonF& o) { return o.size() < 3; }))
+    layers_.push_back({Layer::Sets, std::move(fills), {}, 0});
+}
+
+void RasterLayers::FillsInTurn(std::vector<RasterFill> fills)
+{
+    layers_.push_back({Layer::InTurn, std::move(fills), {}, 0});
+}
+
+void RasterLayers::Rects(std::vector<QRectF> rects, QRgb premultiplied)
+{
+    layers_.push_back({Layer::Rects, {}, std::move(rects), premultiplied});
+}
+
+void RasterLayers::Lay(QImage& image)
+{
+    const std::vector<Layer> layers = std::move(layers_);
+    layers_.clear();
+    if (image.isNull() || layers.empty())
         return;
-    QImage* image = nullptr;
-    if (paintsOntoPixels(painter, image)) {
-        const QTransform toPixels = painter.deviceTransform();
-        std::vector<QPolygonF> mapped;
-        mapped.reserve(outlines.size());
-        for (const QPolygonF& outline : outlines)
-            mapped.push_back(toPixels.map(outline));
-        FillPolygons(*image, mapped, qPremultiply(colour.rgba()), rule);
-        return;
+    // Each pixel takes the layers in their order, and what it becomes
+    // depends on nothing outside its row: the rows are shared out in bands,
+    // the same pixels whichever thread lays which band.
+    std::size_t work = 0;
+    for (const Layer& layer : layers) {
+        work += layer.rects.size();
+        for (const RasterFill& fill : layer.fills)
+            for (const QPolygonF& outline : fill.outlines)
+                work += std::size_t(outline.size());
     }
-    QPainterPath path;
-    path.setFillRule(rule);
-    for (const QPolygonF& outline : outlines)
-        path.addPolygon(outline);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPath(path);
-    painter.restore();
+    const int threads =
+        work < WorthSharing ? 1 : std::min(MostThreads, QThreadPool::globalInstance()->maxThreadCount());
+    const int bands = std::max(1, std::min(threads * (threads > 1 ? BandsPerThread : 1), image.height()));
+    const Pixels pixels{image.bits(), image.bytesPerLine(), image.width(), image.height()};
+    SideBySide(std::size_t(bands), threads, [&](std::size_t band) {
+        const int from = int(std::int64_t(pixels.height) * std::int64_t(band) / bands);
+        const int to = int(std::int64_t(pixels.height) * std::int64_t(band + 1) / bands);
+        for (const Layer& layer : layers)
+            switch (layer.kind) {
+            case Layer::Sets:
+                laySets(pixels, layer.fills, from, to);
+                break;
+            case Layer::InTurn:
+                layInTurn(pixels, layer.fills, from, to);
+                break;
+            case Layer::Rects:
+                layRects(pixels, layer.rects, layer.premultiplied, from, to);
+                break;
+            }
+    });
+}
+
+void FillPolygons(QImage& image, const std::vector<QPolygonF>& outlines, QRgb premultiplied, Qt::FillRule rule)
+{
+    FillPolygonSets(image, {{outlines, premultiplied, rule}});
+}
+
+void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
+{
+    RasterLayers layers;
+    layers.Fills(fills);
+    layers.Lay(image);
+}
+
+void FillPolygonsInTurn(QImage& image, const std::vector<RasterFill>& fills)
+{
+    RasterLayers layers;
+    layers.FillsInTurn(fills);
+    layers.Lay(image);
+}
+
+void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied)
+{
+    RasterLayers layers;
+    layers.Rects(rects, premultiplied);
+    layers.Lay(image);
 }
 
 namespace {
@@ -693,31 +610,125 @@ std::vector<RasterFill> mappedFills(const QPainter& painter, const std::vector<P
     return mapped;
 }
 
+bool nothingToFill(const std::vector<QPolygonF>& outlines)
+{
+    return std::all_of(outlines.begin(), outlines.end(), [](const QPolygonF& o) { return o.size() < 3; });
+}
+
 } // namespace
 
-void FillPolygonsInTurn(QPainter& painter, const std::vector<PolygonFill>& fills)
+PixelLayers::~PixelLayers()
+{
+    Lay();
+}
+
+QImage* PixelLayers::gathering()
 {
     QImage* image = nullptr;
-    if (paintsOntoPixels(painter, image)) {
-        // Each fill as FillPolygons would take it: one with nothing to fill leaves nothing.
-        std::vector<PolygonFill> filled;
-        for (const PolygonFill& fill : fills)
-            if (!std::all_of(fill.outlines.begin(), fill.outlines.end(), [](const QPolygonF& o) { return o.size() < 3; }))
-                filled.push_back(fill);
-        FillPolygonsInTurn(*image, mappedFills(painter, filled));
+    if (!paintsOntoPixels(painter_, image))
+        image = nullptr;
+    if (image != image_)
+        Lay();
+    image_ = image;
+    return image;
+}
+
+void PixelLayers::Lay()
+{
+    if (image_)
+        layers_.Lay(*image_);
+    image_ = nullptr;
+}
+
+void PixelLayers::FillPolygons(const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)
+{
+    // Nothing to fill leaves nothing, not even an empty shape in a file.
+    if (nothingToFill(outlines))
+        return;
+    if (gathering()) {
+        layers_.Fills(mappedFills(painter_, {{outlines, colour, rule}}));
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(rule);
+    for (const QPolygonF& outline : outlines)
+        path.addPolygon(outline);
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawPath(path);
+    painter_.restore();
+}
+
+void PixelLayers::FillPolygonSets(const std::vector<PolygonFill>& fills)
+{
+    if (gathering()) {
+        layers_.Fills(mappedFills(painter_, fills));
         return;
     }
     for (const PolygonFill& fill : fills)
-        FillPolygons(painter, fill.outlines, fill.colour, fill.rule);
+        FillPolygons(fill.outlines, fill.colour, fill.rule);
+}
+
+void PixelLayers::FillPolygonsInTurn(const std::vector<PolygonFill>& fills)
+{
+    if (gathering()) {
+        // Each fill as FillPolygons would take it: one with nothing to fill leaves nothing.
+        std::vector<PolygonFill> filled;
+        for (const PolygonFill& fill : fills)
+            if (!nothingToFill(fill.outlines))
+                filled.push_back(fill);
+        layers_.FillsInTurn(mappedFills(painter_, filled));
+        return;
+    }
+    for (const PolygonFill& fill : fills)
+        FillPolygons(fill.outlines, fill.colour, fill.rule);
+}
+
+void PixelLayers::DrawLevelLines(const QList<QLineF>& lines, const QColor& colour, qreal width)
+{
+    if (gathering()) {
+        const QTransform toPixels = painter_.deviceTransform();
+        const qreal half = width / 2;
+        std::vector<QRectF> rects;
+        rects.reserve(std::size_t(lines.size()));
+        for (const QLineF& line : lines) {
+            const QRectF along = line.p1().x() == line.p2().x()
+                                     ? QRectF(QPointF(line.p1().x() - half, std::min(line.p1().y(), line.p2().y())),
+                                              QPointF(line.p1().x() + half, std::max(line.p1().y(), line.p2().y())))
+                                     : QRectF(QPointF(std::min(line.p1().x(), line.p2().x()), line.p1().y() - half),
+                                              QPointF(std::max(line.p1().x(), line.p2().x()), line.p1().y() + half));
+            rects.push_back(toPixels.mapRect(along));
+        }
+        layers_.Rects(std::move(rects), qPremultiply(colour.rgba()));
+        return;
+    }
+    painter_.save();
+    painter_.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter_.drawLines(lines);
+    painter_.restore();
+}
+
+void DrawLevelLines(QPainter& painter, const QList<QLineF>& lines, const QColor& colour, qreal width)
+{
+    PixelLayers layers(painter);
+    layers.DrawLevelLines(lines, colour, width);
+}
+
+void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)
+{
+    PixelLayers layers(painter);
+    layers.FillPolygons(outlines, colour, rule);
+}
+
+void FillPolygonsInTurn(QPainter& painter, const std::vector<PolygonFill>& fills)
+{
+    PixelLayers layers(painter);
+    layers.FillPolygonsInTurn(fills);
 }
 
 void FillPolygonSets(QPainter& painter, const std::vector<PolygonFill>& fills)
 {
-    QImage* image = nullptr;
-    if (paintsOntoPixels(painter, image)) {
-        FillPolygonSets(*image, mappedFills(painter, fills));
-        return;
-    }
-    for (const PolygonFill& fill : fills)
-        FillPolygons(painter, fill.outlines, fill.colour, fill.rule);
+    PixelLayers layers(painter);
+    layers.FillPolygonSets(fills);
 }

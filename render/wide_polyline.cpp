@@ -81,6 +81,12 @@ void PolylinesInTurn::Draw()
     fills_.clear();
 }
 
+void PolylinesInTurn::Draw(PixelLayers& layers)
+{
+    layers.FillPolygonsInTurn(fills_);
+    fills_.clear();
+}
+
 std::vector<QPolygonF> DashesOf(const QPolygonF& line, qreal dash, qreal gap)
 {
     std::vector<QPolygonF> dashes;

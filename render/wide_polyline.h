@@ -45,6 +45,9 @@ public:
     void Add(const QPolygonF& line, const QColor& colour, qreal width);
     void AddDashed(const QPolygonF& line, const QColor& colour, qreal width, qreal dash, qreal gap);
     void Draw();
+    // The same into layers, which lay the outlines with whatever else they
+    // gather, after it.
+    void Draw(PixelLayers& layers);
 
 private:
     QPainter& painter_;
