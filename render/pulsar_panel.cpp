@@ -109,8 +109,9 @@ void paintBandEdges(PolylinesInTurn& lines, const PulsarChartLayout& layout, con
 {
     for (const std::vector<LocusBranch>* edge : {&locus.band.lower, &locus.band.upper})
         for (const LocusBranch& branch : *edge)
-            lines.Add(SimplifiedPolyline(devicePolygon(layout, branch.points), EdgeTolerance * layout.unit),
-                             colour, BandEdgePen * layout.unit);
+            lines.Add([&layout, &branch] {
+                return SimplifiedPolyline(devicePolygon(layout, branch.points), EdgeTolerance * layout.unit);
+            }, colour, BandEdgePen * layout.unit);
 }
 
 void paintLocus(PolylinesInTurn& lines, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,
@@ -118,11 +119,14 @@ void paintLocus(PolylinesInTurn& lines, const PulsarChartLayout& layout, const P
 {
     const bool edge = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion;
     const qreal u = layout.unit;
-    for (const LocusBranch& branch : locus.branches)
+    // Mapped when the lines are drawn, side by side.
+    for (const LocusBranch& branch : locus.branches) {
+        const auto points = [&layout, &branch] { return devicePolygon(layout, branch.points); };
         if (locus.verdict == Verdict::NotATestYet)
-            lines.AddDashed(devicePolygon(layout, branch.points), colour, pen * u, NotATestDash * u, NotATestGap * u);
+            lines.AddDashed(points, colour, pen * u, NotATestDash * u, NotATestGap * u);
         else
-            lines.Add(devicePolygon(layout, branch.points), colour, (edge ? pen / 2 : pen) * u);
+            lines.Add(points, colour, (edge ? pen / 2 : pen) * u);
+    }
 }
 
 void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const SolvedMasses& masses, bool errorBars)

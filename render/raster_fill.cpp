@@ -3,7 +3,6 @@
 #include "render/side_by_side.h"
 
 #include <QPainterPath>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <climits>
@@ -492,8 +491,6 @@ void layRects(const Pixels& image, const std::vector<QRectF>& rects, QRgb premul
 // thread alone: handing work to another costs some microseconds before it
 // starts.
 constexpr std::size_t WorthSharing = 400;
-// Threads at most, this one included: more wake too slowly to pay.
-constexpr int MostThreads = 4;
 // Bands of rows for each thread: the rows' work is uneven (the loci cross
 // some, the excluded region fills others), and a thread that finishes its
 // band early takes another.
@@ -545,8 +542,7 @@ void RasterLayers::Lay(QImage& image)
             for (const QPolygonF& outline : fill.outlines)
                 work += std::size_t(outline.size());
     }
-    const int threads =
-        work < WorthSharing ? 1 : std::min(MostThreads, QThreadPool::globalInstance()->maxThreadCount());
+    const int threads = work < WorthSharing ? 1 : SideBySideThreads();
     const int bands = std::max(1, std::min(threads * (threads > 1 ? BandsPerThread : 1), image.height()));
     const Pixels pixels{image.bits(), image.bytesPerLine(), image.width(), image.height()};
     SideBySide(std::size_t(bands), threads, [&](std::size_t band) {

@@ -55,3 +55,9 @@ void SideBySide(std::size_t count, int threads, const std::function<void(std::si
     for (std::size_t d = shared->done.load(); d < count; d = shared->done.load())
         shared->done.wait(d);
 }
+
+int SideBySideThreads()
+{
+    return std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, 4);
+}
+

@@ -10,3 +10,8 @@
 // data: one that starts after the work is all taken finds nothing to do.
 // With threads of 1 (or a count of 1) everything runs here, in order.
 void SideBySide(std::size_t count, int threads, const std::function<void(std::size_t)>& task);
+
+// The threads worth sharing a chart's work among, this one included: the
+// pool's, but no more than four, for more wake too slowly to pay.
+int SideBySideThreads();
+
