@@ -36,6 +36,12 @@ struct Shared {
     }
 };
 
+// What AtOnce's helper shares with its caller, as long as the later of them needs it.
+struct Beside {
+    const std::function<void()>* there;
+    std::atomic<bool> taken{false}, done{false};
+};
+
 } // namespace
 
 void SideBySide(std::size_t count, int threads, const std::function<void(std::size_t)>& task)
@@ -61,3 +67,21 @@ int SideBySideThreads()
     return std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, 4);
 }
 
+void AtOnce(const std::function<void()>& here, const std::function<void()>& there)
+{
+    const auto beside = std::make_shared<Beside>();
+    beside->there = &there;
+    QThreadPool::globalInstance()->start([beside] {
+        if (beside->taken.exchange(true))
+            return;
+        (*beside->there)();
+        beside->done = true;
+        beside->done.notify_all();
+    });
+    here();
+    if (!beside->taken.exchange(true)) {
+        there();
+        return;
+    }
+    beside->done.wait(false);
+}

@@ -15,3 +15,8 @@ void SideBySide(std::size_t count, int threads, const std::function<void(std::si
 // pool's, but no more than four, for more wake too slowly to pay.
 int SideBySideThreads();
 
+// Runs here() on this thread and, at the same time, there() on one of the
+// pool's; returns once both have returned. If no thread of the pool has
+// taken there() up by the time here() returns, it runs here after it. Only
+// here() may use what belongs to this thread alone (a painter, its fonts).
+void AtOnce(const std::function<void()>& here, const std::function<void()>& there);
