@@ -122,7 +122,9 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(QRectF(QPointF(0, 0), area), Qt::white);
+    // The white ground laid with the panel's fills, band by band.
+    PixelLayers layers(painter);
+    layers.FillRect(QRectF(QPointF(0, 0), area), Qt::white);
 
     // Where the labels and the legend go is worked out beside the panel's
     // painting: on a window's chart it took a sixth as long again.
@@ -140,7 +142,7 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
         taken.push_back(InsetBox(chart, view, layout));
     AtOnce(
         [&] {
-            PaintPulsarPanel(painter, layout, chart.loci, chart, view,
+            PaintPulsarPanel(layers, painter, layout, chart.loci, chart, view,
                              {LocusPen, FramePen, TickPixels, false, 6, TickLabelRoom, nullptr, false, true});
         },
         [&] {

@@ -227,15 +227,22 @@ bool BandTinted(const PulsarLocus& locus, const MassRange& r)
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style)
 {
+    PixelLayers layers(painter);
+    PaintPulsarPanel(layers, painter, layout, loci, chart, view, style);
+}
+
+void PaintPulsarPanel(PixelLayers& layers, QPainter& painter, const PulsarChartLayout& layout,
+                      const std::vector<PulsarLocus>& loci, const PulsarChart& chart, const PulsarChartView& view,
+                      const PanelStyle& style)
+{
     const MassRange& r = layout.range;
     const long double stepX = TickStep((r.pulsarMax - r.pulsarMin) * 6 / style.ticks);
     const long double stepY = TickStep((r.companionMax - r.companionMin) * 6 / style.ticks);
     painter.save();
-    if (!style.onWhite)
-        painter.fillRect(layout.plot, Qt::white);
     // The fills, the grid and the lines below the crossing's mark, laid
     // together.
-    PixelLayers layers(painter);
+    if (!style.onWhite)
+        layers.FillRect(layout.plot, Qt::white);
     for (const PulsarLocus& locus : loci)
         if (!IsHiddenBy(view.hiddenKeys, *locus.effect.constraint)
             && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)

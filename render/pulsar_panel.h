@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/pulsar_chart.h"
+#include "render/raster_fill.h"
 
 #include <QColor>
 #include <QPainter>
@@ -29,6 +30,11 @@ struct PanelStyle {
 };
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);
+// The same with the fills, grid and lines laid together with what the
+// layers (onto the same painter) hold already: a chart's ground.
+void PaintPulsarPanel(PixelLayers& layers, QPainter& painter, const PulsarChartLayout& layout,
+                      const std::vector<PulsarLocus>& loci, const PulsarChart& chart, const PulsarChartView& view,
+                      const PanelStyle& style);
 
 QColor ColourOf(const Constraint& constraint);
 

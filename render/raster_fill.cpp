@@ -511,6 +511,12 @@ bool paintsOntoPixels(const QPainter& painter, QImage*& image)
 
 } // namespace
 
+void RasterLayers::Ground(QRgb colour)
+{
+    layers_.clear();
+    ground_ = colour;
+}
+
 void RasterLayers::Fills(std::vector<RasterFill> fills)
 {
     layers_.push_back({Layer::Sets, std::move(fills), {}, 0});
@@ -529,13 +535,16 @@ void RasterLayers::Rects(std::vector<QRectF> rects, QRgb premultiplied)
 void RasterLayers::Lay(QImage& image)
 {
     const std::vector<Layer> layers = std::move(layers_);
+    const std::optional<QRgb> ground = ground_;
     layers_.clear();
-    if (image.isNull() || layers.empty())
+    ground_.reset();
+    if (image.isNull() || (layers.empty() && !ground))
         return;
     // Each pixel takes the layers in their order, and what it becomes
     // depends on nothing outside its row: the rows are shared out in bands,
     // the same pixels whichever thread lays which band.
-    std::size_t work = 0;
+    // A row of ground weighs about as much as an edge.
+    std::size_t work = ground ? std::size_t(image.height()) : 0;
     for (const Layer& layer : layers) {
         work += layer.rects.size();
         for (const RasterFill& fill : layer.fills)
@@ -548,6 +557,9 @@ void RasterLayers::Lay(QImage& image)
     SideBySide(std::size_t(bands), threads, [&](std::size_t band) {
         const int from = int(std::int64_t(pixels.height) * std::int64_t(band) / bands);
         const int to = int(std::int64_t(pixels.height) * std::int64_t(band + 1) / bands);
+        if (ground)
+            for (int row = from; row < to; ++row)
+                std::fill(pixels.row(row), pixels.row(row) + pixels.width, *ground);
         for (const Layer& layer : layers)
             switch (layer.kind) {
             case Layer::Sets:
@@ -634,6 +646,20 @@ void PixelLayers::Lay()
     if (image_)
         layers_.Lay(*image_);
     image_ = nullptr;
+}
+
+void PixelLayers::FillRect(const QRectF& rect, const QColor& colour)
+{
+    // Only the whole image, exactly: there QPainter sets every pixel to the
+    // colour, and so does a ground.
+    const QRectF device = painter_.deviceTransform().mapRect(rect);
+    if (QImage* image = gathering(); image && colour.alpha() == 255 && device.left() == 0 && device.top() == 0
+                                     && device.right() == image->width() && device.bottom() == image->height()) {
+        layers_.Ground(qPremultiply(colour.rgba()));
+        return;
+    }
+    Lay();
+    painter_.fillRect(rect, colour);
 }
 
 void PixelLayers::FillPolygons(const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QRgb>
 
+#include <optional>
 #include <vector>
 
 // Anti-aliased fills written straight into an image's pixels. On a raster
@@ -75,6 +76,8 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
 // cells built by helpers woken three times a step.
 class RasterLayers {
 public:
+    // Every pixel set to the colour, before any other layer.
+    void Ground(QRgb colour);
     void Fills(std::vector<RasterFill> fills);
     void FillsInTurn(std::vector<RasterFill> fills);
     void Rects(std::vector<QRectF> rects, QRgb premultiplied);
@@ -88,6 +91,7 @@ private:
         std::vector<QRectF> rects;
         QRgb premultiplied;
     };
+    std::optional<QRgb> ground_;
     std::vector<Layer> layers_;
 };
 
@@ -104,6 +108,9 @@ public:
     PixelLayers(const PixelLayers&) = delete;
     PixelLayers& operator=(const PixelLayers&) = delete;
 
+    // QPainter::fillRect; gathered when it covers the whole image in an
+    // opaque colour, and painted through the painter otherwise.
+    void FillRect(const QRectF& rect, const QColor& colour);
     void FillPolygons(const std::vector<QPolygonF>& outlines, const QColor& colour,
                       Qt::FillRule rule = Qt::WindingFill);
     void FillPolygonSets(const std::vector<PolygonFill>& fills);
