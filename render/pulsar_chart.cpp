@@ -115,7 +115,7 @@ PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptio
 }
 
 void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
-                      LegendPicture* legendPicture)
+                      LegendPicture* legendPicture, OutlinePicture* framePicture)
 {
     const PulsarChartLayout layout = LayoutPulsarChart(area, view);
     const qreal u = layout.unit;
@@ -143,7 +143,8 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
     AtOnce(
         [&] {
             PaintPulsarPanel(layers, painter, layout, chart.loci, chart, view,
-                             {LocusPen, FramePen, TickPixels, false, 6, TickLabelRoom, nullptr, false, true});
+                             {LocusPen, FramePen, TickPixels, false, 6, TickLabelRoom, nullptr, false, true,
+                              framePicture});
         },
         [&] {
             placeExcludedLabels(labels, chart, view, layout);

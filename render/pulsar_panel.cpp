@@ -278,7 +278,10 @@ void PaintPulsarPanel(PixelLayers& layers, QPainter& painter, const PulsarChartL
         paintCrossing(painter, layout, *chart.solution.masses, style.errorBars);
     painter.setPen(QPen(Qt::black, style.framePen * layout.unit));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(layout.plot);
+    if (style.frame)
+        style.frame->Draw(painter, layout.plot);
+    else
+        painter.drawRect(layout.plot);
     paintTicks(painter, layout, TicksIn(r.pulsarMin, r.pulsarMax, stepX), TicksIn(r.companionMin, r.companionMax, stepY),
                view, style.tickPixels, style.labelRoom);
     painter.restore();

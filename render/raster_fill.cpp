@@ -1,5 +1,6 @@
 #include "render/raster_fill.h"
 
+#include "render/byte_mul.h"
 #include "render/side_by_side.h"
 
 #include <QPainterPath>
@@ -191,18 +192,6 @@ void CoverageCells::sweepRow(int row, Qt::FillRule rule, Run run) const
         run(row, x, width_, coverageOf(winding, rule));
 }
 
-// x * a / 255 for each of the four bytes, rounded as QPainter rounds.
-inline QRgb byteMul(QRgb x, uint a)
-{
-    QRgb t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 // (x * a + 127) / 255 for a byte, exactly, in sixteen bits (255 * 255 +
 // 128 + 254 still fits), which the compiler vectorises with plain SSE2.
 inline uchar mulDiv255(std::uint16_t x, std::uint16_t a)
@@ -214,10 +203,10 @@ inline uchar mulDiv255(std::uint16_t x, std::uint16_t a)
 // Source over destination for count pixels, the colour weighted by the coverage (0 to 255).
 inline void blendRun(QRgb* pixels, int count, QRgb colour, uint coverage)
 {
-    const QRgb source = coverage >= 255 ? colour : byteMul(colour, coverage);
+    const QRgb source = coverage >= 255 ? colour : ByteMul(colour, coverage);
     const uint keep = 255 - qAlpha(source);
     if (count == 1) {
-        *pixels = source + byteMul(*pixels, keep);
+        *pixels = source + ByteMul(*pixels, keep);
         return;
     }
     if (keep == 0) {
@@ -344,7 +333,7 @@ void laySets(const Pixels& image, const std::vector<RasterFill>& fills, int rowF
                 const uint level = uint(coverage * 255 + 0.5f);
                 if (level == 0)
                     return;
-                spans[k].push_back({x0, x1, level >= 255 ? colour : byteMul(colour, level)});
+                spans[k].push_back({x0, x1, level >= 255 ? colour : ByteMul(colour, level)});
                 bounds.push_back(x0);
                 bounds.push_back(x1);
             });
@@ -364,7 +353,7 @@ void laySets(const Pixels& image, const std::vector<RasterFill>& fills, int rowF
                     ++next[k];
                 if (next[k] < own.size() && own[next[k]].from <= from) {
                     const QRgb over = own[next[k]].source;
-                    source = over + byteMul(source, 255 - qAlpha(over));
+                    source = over + ByteMul(source, 255 - qAlpha(over));
                 }
             }
             if (qAlpha(source) > 0)
@@ -453,15 +442,15 @@ void layRects(const Pixels& image, const std::vector<QRectF>& rects, QRgb premul
         {
             if (*pixel != before) {
                 before = *pixel;
-                after = source + byteMul(before, keep);
+                after = source + ByteMul(before, keep);
             }
             *pixel = after;
         }
     };
     const auto weighted = [premultiplied](uint coverage) {
-        const QRgb source = coverage >= 255 ? premultiplied : byteMul(premultiplied, coverage);
+        const QRgb source = coverage >= 255 ? premultiplied : ByteMul(premultiplied, coverage);
         Weighted w{source, 255 - uint(qAlpha(source))};
-        w.after = source + byteMul(w.before, w.keep);
+        w.after = source + ByteMul(w.before, w.keep);
         return w;
     };
     struct Column {
@@ -624,6 +613,12 @@ bool nothingToFill(const std::vector<QPolygonF>& outlines)
 }
 
 } // namespace
+
+QImage* WritablePixels(QPainter& painter)
+{
+    QImage* image = nullptr;
+    return paintsOntoPixels(painter, image) ? image : nullptr;
+}
 
 PixelLayers::~PixelLayers()
 {

@@ -128,6 +128,12 @@ private:
     RasterLayers layers_;
 };
 
+// The image the painter paints onto, when it paints as the fills above need
+// (an image of either format, anti-aliased, source-over, no clip, a
+// transform that only scales and moves) so that its pixels may be written
+// straight; null otherwise.
+QImage* WritablePixels(QPainter& painter);
+
 // Horizontal and vertical lines with flat ends, in a pen of the given width
 // (painter coordinates): filled as rectangles onto such an image as above,
 // drawn by the painter elsewhere.
