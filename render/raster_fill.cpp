@@ -259,9 +259,16 @@ void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines, d
     for (const QPolygonF& outline : outlines)
         edges += std::size_t(outline.size());
     cells.reserve(std::size_t(4 * double(edges) * share) + 16);
-    for (const QPolygonF& outline : outlines)
-        for (qsizetype i = 0; i < outline.size(); ++i)
-            cells.addEdge(outline[i], outline[(i + 1) % outline.size()]);
+    // Each point to the next and the last back to the first, without a
+    // division an edge: a band of rows passes over most of them.
+    for (const QPolygonF& outline : outlines) {
+        const QPointF* const points = outline.constData();
+        const qsizetype n = outline.size();
+        for (qsizetype i = 0; i + 1 < n; ++i)
+            cells.addEdge(points[i], points[i + 1]);
+        if (n > 0)
+            cells.addEdge(points[n - 1], points[0]);
+    }
     cells.sort();
 }
 
