@@ -5,6 +5,9 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+
 void OutlinePicture::capture(const Key& key)
 {
     // Stroked in white onto nothing, at the same size, ratio and transform,
@@ -24,18 +27,38 @@ void OutlinePicture::capture(const Key& key)
         painter.drawRect(key.rect);
     }
     runs_.clear();
-    for (int y = 0; y < mask.height(); ++y) {
+    const auto scan = [&](int y, int from, int to) {
         const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width();) {
+        for (int x = from; x < to;) {
             const int coverage = qAlpha(line[x]);
             int end = x + 1;
-            while (end < mask.width() && qAlpha(line[end]) == coverage)
+            while (end < to && qAlpha(line[end]) == coverage)
                 ++end;
             if (coverage > 0)
                 runs_.push_back({y, x, end - x, uint(coverage)});
             x = end;
         }
-    }
+    };
+    // Only round the outline, where the stroke can reach: more than half
+    // the pen and a pixel either side of it lies nothing.
+    const QTransform toPixels = key.transform * QTransform::fromScale(key.ratio, key.ratio);
+    const QRectF outline = toPixels.mapRect(key.rect);
+    const qreal reach = key.pen.widthF() * toPixels.m11() + 2;
+    const auto clampX = [&](qreal x) { return int(std::clamp<qreal>(x, 0, mask.width())); };
+    const auto clampY = [&](qreal y) { return int(std::clamp<qreal>(y, 0, mask.height())); };
+    const int left = clampX(std::floor(outline.left() - reach)), right = clampX(std::ceil(outline.right() + reach));
+    const int top = clampY(std::floor(outline.top() - reach)), bottom = clampY(std::ceil(outline.bottom() + reach));
+    const int innerLeft = std::max(left, clampX(std::ceil(outline.left() + reach)));
+    const int innerRight = std::min(right, std::max(innerLeft, clampX(std::floor(outline.right() - reach))));
+    const int innerTop = clampY(std::ceil(outline.top() + reach));
+    const int innerBottom = std::max(innerTop, clampY(std::floor(outline.bottom() - reach)));
+    for (int y = top; y < bottom; ++y)
+        if (y >= innerTop && y < innerBottom) {
+            scan(y, left, innerLeft);
+            scan(y, innerRight, right);
+        } else {
+            scan(y, left, right);
+        }
     key_ = key;
     captured_ = true;
 }

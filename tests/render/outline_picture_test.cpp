@@ -42,6 +42,8 @@ TEST(OutlinePicture, LeavesWhatQPainterLeavesOverAnyGround)
         {"just over a pixel", {10.4, 10.6, 120.3, 100.2}, 1.06, 1, Qt::black},
         {"thinner than a pixel", {10.4, 10.6, 120.3, 100.2}, 0.86, 1, Qt::black},
         {"translucent", {10.4, 10.6, 120.3, 100.2}, 2.5, 1, QColor(0, 0, 0, 120)},
+        {"past the image's edges", {-5.3, 100.2, 190, 60}, 2.2, 1, Qt::black},
+        {"a box of a few pixels", {40.5, 40.25, 3.1, 2.2}, 1.4, 1, Qt::black},
     };
     for (const OutlineCase& c : cases) {
         SCOPED_TRACE(c.name);
