@@ -7,6 +7,7 @@
 #include "render/pulsar_metrics.h"
 #include "render/pulsar_panel.h"
 #include "render/pulsar_texts.h"
+#include "render/side_by_side.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -33,26 +34,49 @@ void paintAxisTitles(QPainter& painter, const PulsarChartLayout& layout, Languag
     painter.restore();
 }
 
-// "sin i > 1" in the excluded region, towards its lower right corner where
-// it is widest, wherever no line runs through the words.
-void labelExcluded(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view,
-                   const PulsarChartLayout& layout)
+// "sin i > 1" in an excluded region, towards its lower right corner where
+// it is widest, wherever no line runs through the words: measured here,
+// placed on any thread (see placeExcludedLabels), painted here.
+struct ExcludedLabel {
+    const PulsarLocus* locus;
+    QFont font;
+    QSizeF size;
+    std::optional<QRectF> box;
+};
+const QString ExcludedText = QStringLiteral("sin i > 1");
+
+std::vector<ExcludedLabel> excludedLabels(const PulsarChart& chart, const PulsarChartView& view,
+                                          const PulsarChartLayout& layout)
 {
+    std::vector<ExcludedLabel> labels;
     for (const PulsarLocus& locus : chart.loci) {
         const Constraint& c = *locus.effect.constraint;
         if (c.kind != ConstraintKind::ExcludedRegion || IsHiddenBy(view.hiddenKeys, c))
             continue;
-        const qreal u = layout.unit;
-        const QFont font = ChartSans(LegendPixels * u, QFont::Bold);
-        const QString text = QStringLiteral("sin i > 1");
+        const QFont font = ChartSans(LegendPixels * layout.unit, QFont::Bold);
         const QFontMetricsF metrics(font);
-        const QSizeF size(metrics.horizontalAdvance(text), metrics.capHeight());
-        const std::optional<QRectF> box = FreeLabelBox(size, 4 * u, 10 * u, layout, chart.loci, view, locus.fill);
-        if (!box)
+        labels.push_back({&locus, font, QSizeF(metrics.horizontalAdvance(ExcludedText), metrics.capHeight()), {}});
+    }
+    return labels;
+}
+
+// Geometry alone, no fonts: safe beside the painting.
+void placeExcludedLabels(std::vector<ExcludedLabel>& labels, const PulsarChart& chart, const PulsarChartView& view,
+                         const PulsarChartLayout& layout)
+{
+    const qreal u = layout.unit;
+    for (ExcludedLabel& label : labels)
+        label.box = FreeLabelBox(label.size, 4 * u, 10 * u, layout, chart.loci, view, label.locus->fill);
+}
+
+void paintExcludedLabels(QPainter& painter, const std::vector<ExcludedLabel>& labels)
+{
+    for (const ExcludedLabel& label : labels) {
+        if (!label.box)
             continue;
-        painter.setFont(font);
+        painter.setFont(label.font);
         painter.setPen(QColor(80, 80, 80));
-        painter.drawText(box->bottomLeft(), text);
+        painter.drawText(label.box->bottomLeft(), ExcludedText);
     }
 }
 
@@ -93,18 +117,43 @@ PulsarChart TracePulsarChart(const BinarySystem& system, const MassSolutionOptio
 }
 
 void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
-                      LegendPicture* legendPicture)
+                      LegendPicture* legendPicture, OutlinePicture* framePicture)
 {
     const PulsarChartLayout layout = LayoutPulsarChart(area, view);
     const qreal u = layout.unit;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(QRectF(QPointF(0, 0), area), Qt::white);
+    // The white ground laid with the panel's fills, band by band.
+    PixelLayers layers(painter);
+    layers.FillRect(QRectF(QPointF(0, 0), area), Qt::white);
 
-    PaintPulsarPanel(painter, layout, chart.loci, chart, view,
-                     {LocusPen, FramePen, TickPixels, false, 6, TickLabelRoom, nullptr, false, true});
-    labelExcluded(painter, chart, view, layout);
+    // Where the labels and the legend go is worked out beside the panel's
+    // painting: on a window's chart it took a sixth as long again.
+    std::vector<ExcludedLabel> labels = excludedLabels(chart, view, layout);
+    std::vector<LegendEntry> entries;
+    QSizeF legendSize;
+    std::vector<QRectF> taken;
+    std::optional<QRectF> legendCorner;
+    if (view.legend) {
+        entries = LegendEntries(chart, view);
+        legendSize = legendPicture ? legendPicture->Size(entries, u) : LegendSize(entries, u);
+    }
+    const auto inset = LayoutPulsarInset(chart, view, area);
+    if (inset)
+        taken.push_back(InsetBox(chart, view, layout));
+    AtOnce(
+        [&] {
+            PaintPulsarPanel(layers, painter, layout, chart.loci, chart, view,
+                             {LocusPen, FramePen, TickPixels, false, 6, TickLabelRoom, nullptr, false, true,
+                              framePicture});
+        },
+        [&] {
+            placeExcludedLabels(labels, chart, view, layout);
+            if (view.legend && layout.legendColumn.isEmpty())
+                legendCorner = EmptiestCorner(legendSize, 8 * u, layout, chart, view, taken);
+        });
+    paintExcludedLabels(painter, labels);
     paintAxisTitles(painter, layout, view.language);
     if (!view.title.isEmpty()) {
         const QFont font = ChartSans(TitlePixels * u, QFont::Bold);
@@ -114,17 +163,13 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
         painter.drawText(QPointF(layout.plot.center().x() - width / 2, layout.plot.top() - 12 * u), view.title);
     }
 
-    std::vector<QRectF> taken;
-    if (const auto inset = LayoutPulsarInset(chart, view, area)) {
+    if (inset)
         PaintInset(painter, chart, view, layout, *inset);
-        taken.push_back(InsetBox(chart, view, layout));
-    }
     if (view.legend) {
-        const std::vector<LegendEntry> entries = LegendEntries(chart, view);
         const auto sizeAt = [&](qreal unit) {
             return legendPicture ? legendPicture->Size(entries, unit) : LegendSize(entries, unit);
         };
-        const QSizeF size = sizeAt(u);
+        const QSizeF size = legendSize;
         const auto paint = [&](const QRectF& box, qreal unit, bool framed) {
             if (legendPicture)
                 legendPicture->Paint(painter, entries, box, unit, framed);
@@ -149,7 +194,7 @@ void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarC
             QRectF box;
             for (const qreal s : {1.0, 0.85, 0.72, 0.6, 0.5}) {
                 scale = s;
-                box = EmptiestCorner(s == 1.0 ? size : sizeAt(u * s), 8 * u, layout, chart, view, taken);
+                box = s == 1.0 ? *legendCorner : EmptiestCorner(sizeAt(u * s), 8 * u, layout, chart, view, taken);
                 if (!coversCrossing(box, layout, chart) && std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) {
                         return r.intersects(box);
                     }))

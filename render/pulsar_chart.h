@@ -98,6 +98,8 @@ inline constexpr QSizeF PulsarPageSize{900, 600};
 // Paints the chart into the area (0, 0) to `area` of the painter's
 // coordinates, anti-aliased; fonts scale with the area.
 class LegendPicture;
-// With a legend picture, a legend the same as last time is shown from it.
+class OutlinePicture;
+// With a legend picture, a legend the same as last time is shown from it;
+// with a frame picture, the plot's frame.
 void PaintPulsarChart(QPainter& painter, const PulsarChart& chart, const PulsarChartView& view, const QSizeF& area,
-                      LegendPicture* legendPicture = nullptr);
+                      LegendPicture* legendPicture = nullptr, OutlinePicture* framePicture = nullptr);

@@ -12,5 +12,5 @@ void PaintPulsarFrame(PulsarFrame& frame, const PulsarChart& chart, const Pulsar
         return;
     frame.image.setDevicePixelRatio(pixelRatio);
     QPainter painter(&frame.image);
-    PaintPulsarChart(painter, chart, view, area, &frame.legend);
+    PaintPulsarChart(painter, chart, view, area, &frame.legend, &frame.plotFrame);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/outline_picture.h"
 #include "render/pulsar_chart.h"
 #include "render/pulsar_legend.h"
 
@@ -11,6 +12,7 @@
 struct PulsarFrame {
     QImage image;
     LegendPicture legend;
+    OutlinePicture plotFrame;
 };
 
 // Paints the chart into the frame's opaque image of area x pixelRatio

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -329,23 +330,29 @@ void LegendPicture::Paint(QPainter& painter, const std::vector<LegendEntry>& ent
     const QRect pixels = toPixels.mapRect(box).toRect();
     const QRectF onPixels = toPixels.inverted().mapRect(QRectF(pixels));
     const qreal ratio = painter.device()->devicePixelRatioF();
-    if (picture_.isNull() || entries != entries_ || pixels.size() != picture_.size() || unit != unit_
-        || ratio != ratio_) {
-        entries_ = entries;
-        unit_ = unit;
-        ratio_ = ratio;
-        picture_ = QImage(pixels.size(), QImage::Format_RGB32);
-        picture_.fill(Qt::white);
-        QPainter picture(&picture_);
+    const auto kept = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) {
+        return p.entries == entries && p.image.size() == pixels.size() && p.unit == unit && p.ratio == ratio;
+    });
+    if (kept != pictures_.end()) {
+        std::rotate(pictures_.begin(), kept, kept + 1);
+    } else {
+        constexpr std::size_t MostPictures = 2;
+        if (pictures_.size() == MostPictures)
+            pictures_.pop_back();
+        pictures_.insert(pictures_.begin(), {entries, unit, ratio, QImage(pixels.size(), QImage::Format_RGB32)});
+        QImage& image = pictures_.front().image;
+        image.fill(Qt::white);
+        QPainter picture(&image);
         picture.setRenderHints(painter.renderHints());
         picture.setTransform(toPixels * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         paintEntries(picture, entries, onPixels, unit);
     }
+    QImage& picture = pictures_.front().image;
     // Told its ratio only now: it was painted in device pixels.
-    picture_.setDevicePixelRatio(ratio);
+    picture.setDevicePixelRatio(ratio);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(pixels.topLeft()) / ratio, picture_);
+    painter.drawImage(QPointF(pixels.topLeft()) / ratio, picture);
     painter.restore();
     if (framed) {
         painter.save();

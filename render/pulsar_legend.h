@@ -83,7 +83,13 @@ private:
     std::vector<LegendEntry> measuredEntries_;
     std::vector<std::pair<qreal, QSizeF>> measuredSizes_; // by unit
 
-    std::vector<LegendEntry> entries_;
-    qreal unit_ = 0, ratio_ = 0;
-    QImage picture_; // the box's inside, in device pixels
+    // The last two legends painted, the latest first: zoomed in and out
+    // about the crossing, a chart sets its legend smaller at one step and
+    // not at the next, and painted the words anew at every step.
+    struct Picture {
+        std::vector<LegendEntry> entries;
+        qreal unit = 0, ratio = 0;
+        QImage image; // the box's inside, in device pixels
+    };
+    std::vector<Picture> pictures_;
 };

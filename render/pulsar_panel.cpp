@@ -36,7 +36,7 @@ QPolygonF devicePolygon(const PulsarChartLayout& layout, const std::vector<MassP
     return polygon;
 }
 
-void paintGrid(QPainter& painter, const PulsarChartLayout& layout, long double stepX, long double stepY)
+void paintGrid(PixelLayers& painter, const PulsarChartLayout& layout, long double stepX, long double stepY)
 {
     const MassRange& r = layout.range;
     const MassesToDevice toDevice(layout);
@@ -52,7 +52,7 @@ void paintGrid(QPainter& painter, const PulsarChartLayout& layout, long double s
             const qreal y = toDevice({r.pulsarMin, m}).y();
             lines.append(QLineF(layout.plot.left(), y, layout.plot.right(), y));
         }
-        DrawLevelLines(painter, lines, fine ? FineGrid : MajorGrid, GridPen * layout.unit);
+        painter.DrawLevelLines(lines, fine ? FineGrid : MajorGrid, GridPen * layout.unit);
     }
 }
 
@@ -64,14 +64,14 @@ QColor colourIn(const PanelStyle& style, const Constraint& c)
     return ColourOf(c);
 }
 
-void paintExcluded(QPainter& painter, const PulsarChartLayout& layout, const PulsarLocus& locus)
+void paintExcluded(PixelLayers& painter, const PulsarChartLayout& layout, const PulsarLocus& locus)
 {
     if (locus.fill.empty())
         return;
     const QColor grey = ColourOf(*locus.effect.constraint);
     const auto overWhite = [](int c) { return 255 - (255 - c) * ExcludedAlpha / 255; };
     const QColor tint(overWhite(grey.red()), overWhite(grey.green()), overWhite(grey.blue()));
-    FillPolygons(painter, {devicePolygon(layout, locus.fill.front())}, tint, Qt::OddEvenFill);
+    painter.FillPolygons({devicePolygon(layout, locus.fill.front())}, tint, Qt::OddEvenFill);
 }
 
 bool shows(const PulsarChartView& view, const PulsarLocus& locus, ConstraintKind kind)
@@ -81,7 +81,7 @@ bool shows(const PulsarChartView& view, const PulsarLocus& locus, ConstraintKind
 
 // The tints in one pass, each band so light that all of them over one
 // another darken a pixel no more than MostBandTint does.
-void paintBands(QPainter& painter, const PulsarChartLayout& layout, const std::vector<const PulsarLocus*>& bands,
+void paintBands(PixelLayers& painter, const PulsarChartLayout& layout, const std::vector<const PulsarLocus*>& bands,
                 const PanelStyle& style)
 {
     if (bands.empty())
@@ -96,7 +96,7 @@ void paintBands(QPainter& painter, const PulsarChartLayout& layout, const std::v
         for (const std::vector<MassPoint>& outline : locus->fill)
             fill.outlines.push_back(devicePolygon(layout, outline));
     }
-    FillPolygonSets(painter, fills);
+    painter.FillPolygonSets(fills);
 }
 
 // A tenth of a unit: no eye tells a thin edge that far off its trace, and a
@@ -109,8 +109,9 @@ void paintBandEdges(PolylinesInTurn& lines, const PulsarChartLayout& layout, con
 {
     for (const std::vector<LocusBranch>* edge : {&locus.band.lower, &locus.band.upper})
         for (const LocusBranch& branch : *edge)
-            lines.Add(SimplifiedPolyline(devicePolygon(layout, branch.points), EdgeTolerance * layout.unit),
-                             colour, BandEdgePen * layout.unit);
+            lines.Add([&layout, &branch] {
+                return SimplifiedPolyline(devicePolygon(layout, branch.points), EdgeTolerance * layout.unit);
+            }, colour, BandEdgePen * layout.unit);
 }
 
 void paintLocus(PolylinesInTurn& lines, const PulsarChartLayout& layout, const PulsarLocus& locus, double pen,
@@ -118,11 +119,14 @@ void paintLocus(PolylinesInTurn& lines, const PulsarChartLayout& layout, const P
 {
     const bool edge = locus.effect.constraint->kind == ConstraintKind::ExcludedRegion;
     const qreal u = layout.unit;
-    for (const LocusBranch& branch : locus.branches)
+    // Mapped when the lines are drawn, side by side.
+    for (const LocusBranch& branch : locus.branches) {
+        const auto points = [&layout, &branch] { return devicePolygon(layout, branch.points); };
         if (locus.verdict == Verdict::NotATestYet)
-            lines.AddDashed(devicePolygon(layout, branch.points), colour, pen * u, NotATestDash * u, NotATestGap * u);
+            lines.AddDashed(points, colour, pen * u, NotATestDash * u, NotATestGap * u);
         else
-            lines.Add(devicePolygon(layout, branch.points), colour, (edge ? pen / 2 : pen) * u);
+            lines.Add(points, colour, (edge ? pen / 2 : pen) * u);
+    }
 }
 
 void paintCrossing(QPainter& painter, const PulsarChartLayout& layout, const SolvedMasses& masses, bool errorBars)
@@ -223,31 +227,41 @@ bool BandTinted(const PulsarLocus& locus, const MassRange& r)
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style)
 {
+    PixelLayers layers(painter);
+    PaintPulsarPanel(layers, painter, layout, loci, chart, view, style);
+}
+
+void PaintPulsarPanel(PixelLayers& layers, QPainter& painter, const PulsarChartLayout& layout,
+                      const std::vector<PulsarLocus>& loci, const PulsarChart& chart, const PulsarChartView& view,
+                      const PanelStyle& style)
+{
     const MassRange& r = layout.range;
     const long double stepX = TickStep((r.pulsarMax - r.pulsarMin) * 6 / style.ticks);
     const long double stepY = TickStep((r.companionMax - r.companionMin) * 6 / style.ticks);
     painter.save();
+    // The fills, the grid and the lines below the crossing's mark, laid
+    // together.
     if (!style.onWhite)
-        painter.fillRect(layout.plot, Qt::white);
+        layers.FillRect(layout.plot, Qt::white);
     for (const PulsarLocus& locus : loci)
         if (!IsHiddenBy(view.hiddenKeys, *locus.effect.constraint)
             && locus.effect.constraint->kind == ConstraintKind::ExcludedRegion)
-            paintExcluded(painter, layout, locus);
-    paintGrid(painter, layout, stepX, stepY);
+            paintExcluded(layers, layout, locus);
+    paintGrid(layers, layout, stepX, stepY);
     // The excluded region's edge first, the bands and loci above it: where a
     // locus runs along the edge (s near 1), the locus shows.
     PolylinesInTurn edges(painter);
     for (const PulsarLocus& locus : loci)
         if (shows(view, locus, ConstraintKind::ExcludedRegion))
             paintLocus(edges, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
-    edges.Draw();
+    edges.Draw(layers);
     const bool bands = view.bands || style.alwaysBands;
     if (bands) {
         std::vector<const PulsarLocus*> tinted;
         for (const PulsarLocus& locus : loci)
             if (shows(view, locus, ConstraintKind::Locus) && BandTinted(locus, r))
                 tinted.push_back(&locus);
-        paintBands(painter, layout, tinted, style);
+        paintBands(layers, layout, tinted, style);
     }
     // The bands' edges, then the loci over them, as lines in turn.
     PolylinesInTurn lines(painter);
@@ -258,12 +272,16 @@ void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const 
     for (const PulsarLocus& locus : loci)
         if (shows(view, locus, ConstraintKind::Locus))
             paintLocus(lines, layout, locus, style.locusPen, colourIn(style, *locus.effect.constraint));
-    lines.Draw();
+    lines.Draw(layers);
+    layers.Lay();
     if (view.markCrossing && chart.solution.masses)
         paintCrossing(painter, layout, *chart.solution.masses, style.errorBars);
     painter.setPen(QPen(Qt::black, style.framePen * layout.unit));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(layout.plot);
+    if (style.frame)
+        style.frame->Draw(painter, layout.plot);
+    else
+        painter.drawRect(layout.plot);
     paintTicks(painter, layout, TicksIn(r.pulsarMin, r.pulsarMax, stepX), TicksIn(r.companionMin, r.companionMax, stepY),
                view, style.tickPixels, style.labelRoom);
     painter.restore();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "render/outline_picture.h"
 #include "render/pulsar_chart.h"
+#include "render/raster_fill.h"
 
 #include <QColor>
 #include <QPainter>
@@ -26,9 +28,15 @@ struct PanelStyle {
     const ColourMap* colours = nullptr;
     bool alwaysBands = false; // the crossing view shows the bands whatever the view says
     bool onWhite = false;     // the ground beneath is white already, the plot not filled again
+    OutlinePicture* frame = nullptr; // the plot's frame kept from one redraw to the next
 };
 void PaintPulsarPanel(QPainter& painter, const PulsarChartLayout& layout, const std::vector<PulsarLocus>& loci,
                       const PulsarChart& chart, const PulsarChartView& view, const PanelStyle& style);
+// The same with the fills, grid and lines laid together with what the
+// layers (onto the same painter) hold already: a chart's ground.
+void PaintPulsarPanel(PixelLayers& layers, QPainter& painter, const PulsarChartLayout& layout,
+                      const std::vector<PulsarLocus>& loci, const PulsarChart& chart, const PulsarChartView& view,
+                      const PanelStyle& style);
 
 QColor ColourOf(const Constraint& constraint);
 

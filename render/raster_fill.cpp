@@ -1,5 +1,8 @@
 #include "render/raster_fill.h"
 
+#include "render/byte_mul.h"
+#include "render/side_by_side.h"
+
 #include <QPainterPath>
 
 #include <algorithm>
@@ -20,7 +23,11 @@ struct Cell {
 
 class CoverageCells {
 public:
-    CoverageCells(int width, int height) : width_(width), height_(height) {}
+    // Only the rows [rowFrom, rowTo) are kept: the same cells there as the
+    // whole image's would have, in the same order.
+    CoverageCells(int width, int rowFrom, int rowTo) : width_(width), rowFrom_(rowFrom), rowTo_(rowTo)
+    {
+    }
 
     void addEdge(QPointF from, QPointF to);
     void reserve(std::size_t cells) { cells_.reserve(cells); }
@@ -45,7 +52,8 @@ private:
         cells_.push_back({row, x, float(dy), float(dy * std::clamp<qreal>(rightOfPiece, 0, 1))});
     }
 
-    int width_, height_;
+    int width_;
+    int rowFrom_, rowTo_;
     int firstRow_ = INT_MAX, lastRow_ = -1; // the rows any cell lies in
     std::vector<Cell> cells_;
     std::vector<int> rowStart_;
@@ -53,6 +61,9 @@ private:
 
 void CoverageCells::addEdge(QPointF from, QPointF to)
 {
+    // Most edges of a band of rows' fill lie above or below it.
+    if ((from.y() < rowFrom_ && to.y() < rowFrom_) || (from.y() >= rowTo_ && to.y() >= rowTo_))
+        return;
     if (!(std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(to.x()) && std::isfinite(to.y())))
         return;
     if (from.y() == to.y())
@@ -61,11 +72,11 @@ void CoverageCells::addEdge(QPointF from, QPointF to)
     const qreal sign = to.y() > from.y() ? 1 : -1;
     const QPointF top = sign > 0 ? from : to, bottom = sign > 0 ? to : from;
     const qreal dxdy = (bottom.x() - top.x()) / (bottom.y() - top.y());
-    const qreal y0 = std::max<qreal>(top.y(), 0), y1 = std::min<qreal>(bottom.y(), height_);
+    const qreal y0 = std::max<qreal>(top.y(), rowFrom_), y1 = std::min<qreal>(bottom.y(), rowTo_);
     if (!(y0 < y1))
         return;
     // y0 is not negative: truncation is its floor, and cheaper.
-    for (int row = int(y0); row < height_ && row < y1; ++row) {
+    for (int row = int(y0); row < rowTo_ && row < y1; ++row) {
         const qreal a = std::max<qreal>(y0, row), b = std::min<qreal>(y1, row + 1);
         if (!(a < b))
             continue;
@@ -181,18 +192,6 @@ void CoverageCells::sweepRow(int row, Qt::FillRule rule, Run run) const
         run(row, x, width_, coverageOf(winding, rule));
 }
 
-// x * a / 255 for each of the four bytes, rounded as QPainter rounds.
-inline QRgb byteMul(QRgb x, uint a)
-{
-    QRgb t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 // (x * a + 127) / 255 for a byte, exactly, in sixteen bits (255 * 255 +
 // 128 + 254 still fits), which the compiler vectorises with plain SSE2.
 inline uchar mulDiv255(std::uint16_t x, std::uint16_t a)
@@ -204,10 +203,10 @@ inline uchar mulDiv255(std::uint16_t x, std::uint16_t a)
 // Source over destination for count pixels, the colour weighted by the coverage (0 to 255).
 inline void blendRun(QRgb* pixels, int count, QRgb colour, uint coverage)
 {
-    const QRgb source = coverage >= 255 ? colour : byteMul(colour, coverage);
+    const QRgb source = coverage >= 255 ? colour : ByteMul(colour, coverage);
     const uint keep = 255 - qAlpha(source);
     if (count == 1) {
-        *pixels = source + byteMul(*pixels, keep);
+        *pixels = source + ByteMul(*pixels, keep);
         return;
     }
     if (keep == 0) {
@@ -250,36 +249,54 @@ inline void blendCovered(QRgb* pixels, int count, QRgb colour, float coverage)
         blendRun(pixels, count, colour, level);
 }
 
-// The cells of a fill's outlines, sorted for the sweep.
-void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines)
+// The cells of a fill's outlines, sorted for the sweep; share is the part
+// of the image's rows the cells keep.
+void addOutlines(CoverageCells& cells, const std::vector<QPolygonF>& outlines, double share)
 {
     // A few cells an edge, as a line's outline of short edges leaves:
     // room made once rather than the cells moved as they grow.
     std::size_t edges = 0;
     for (const QPolygonF& outline : outlines)
         edges += std::size_t(outline.size());
-    cells.reserve(4 * edges);
-    for (const QPolygonF& outline : outlines)
-        for (qsizetype i = 0; i < outline.size(); ++i)
-            cells.addEdge(outline[i], outline[(i + 1) % outline.size()]);
+    cells.reserve(std::size_t(4 * double(edges) * share) + 16);
+    // Each point to the next and the last back to the first, without a
+    // division an edge: a band of rows passes over most of them.
+    for (const QPolygonF& outline : outlines) {
+        const QPointF* const points = outline.constData();
+        const qsizetype n = outline.size();
+        for (qsizetype i = 0; i + 1 < n; ++i)
+            cells.addEdge(points[i], points[i + 1]);
+        if (n > 0)
+            cells.addEdge(points[n - 1], points[0]);
+    }
     cells.sort();
 }
 
-// The cells of each fill that shows, and the rows they span together.
+// The cells of each fill that shows in the rows [rowFrom, rowTo), and the
+// rows they span together.
 struct FillCells {
     std::vector<CoverageCells> cells;
     std::vector<const RasterFill*> painted;
     int first = INT_MAX, last = -1;
 };
 
-FillCells cellsOf(const QImage& image, const std::vector<RasterFill>& fills)
+// An image's pixels, taken once on the painting thread: QImage::bits()
+// counts its calls, which threads may not do at once.
+struct Pixels {
+    uchar* bits;
+    qsizetype stride;
+    int width, height;
+    QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+};
+
+FillCells cellsOf(const Pixels& image, const std::vector<RasterFill>& fills, int rowFrom, int rowTo)
 {
     FillCells result;
     for (const RasterFill& fill : fills) {
         if (qAlpha(fill.premultiplied) == 0)
             continue;
-        CoverageCells& c = result.cells.emplace_back(image.width(), image.height());
-        addOutlines(c, fill.outlines);
+        CoverageCells& c = result.cells.emplace_back(image.width, rowFrom, rowTo);
+        addOutlines(c, fill.outlines, double(rowTo - rowFrom) / std::max(1, image.height));
         result.painted.push_back(&fill);
         if (!c.empty()) {
             result.first = std::min(result.first, c.firstRow());
@@ -289,31 +306,10 @@ FillCells cellsOf(const QImage& image, const std::vector<RasterFill>& fills)
     return result;
 }
 
-bool paintsOntoPixels(const QPainter& painter, QImage*& image)
+// FillPolygonSets in the rows [rowFrom, rowTo).
+void laySets(const Pixels& image, const std::vector<RasterFill>& fills, int rowFrom, int rowTo)
 {
-    QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    image = static_cast<QImage*>(device);
-    // A shared image would be copied by bits(), and the painter left on the old one.
-    return (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
-           && image->isDetached() && !painter.hasClipping()
-           && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1
-           && painter.testRenderHint(QPainter::Antialiasing) && painter.deviceTransform().type() <= QTransform::TxScale;
-}
-
-} // namespace
-
-void FillPolygons(QImage& image, const std::vector<QPolygonF>& outlines, QRgb premultiplied, Qt::FillRule rule)
-{
-    FillPolygonSets(image, {{outlines, premultiplied, rule}});
-}
-
-void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
-{
-    if (image.isNull())
-        return;
-    const auto [cells, painted, first, last] = cellsOf(image, fills);
+    const auto [cells, painted, first, last] = cellsOf(image, fills, rowFrom, rowTo);
     // Row by row, each fill's runs of equal coverage; then, between every
     // place where one of them begins or ends, the fills' colours laid one
     // over the other in their order into one source, and that blended once:
@@ -324,13 +320,11 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
         int from, to;
         QRgb source; // the colour at the span's coverage
     };
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     if (cells.size() == 1) {
         // Nothing to lay over anything: each run blended as it comes.
         const QRgb colour = painted[0]->premultiplied;
         cells[0].sweep(painted[0]->rule, [&](int row, int x0, int x1, float coverage) {
-            blendCovered(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, colour, coverage);
+            blendCovered(image.row(row) + x0, x1 - x0, colour, coverage);
         });
         return;
     }
@@ -346,14 +340,14 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
                 const uint level = uint(coverage * 255 + 0.5f);
                 if (level == 0)
                     return;
-                spans[k].push_back({x0, x1, level >= 255 ? colour : byteMul(colour, level)});
+                spans[k].push_back({x0, x1, level >= 255 ? colour : ByteMul(colour, level)});
                 bounds.push_back(x0);
                 bounds.push_back(x1);
             });
         }
         if (bounds.empty())
             continue;
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        auto* line = image.row(row);
         std::sort(bounds.begin(), bounds.end());
         bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
         std::fill(next.begin(), next.end(), 0);
@@ -366,7 +360,7 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
                     ++next[k];
                 if (next[k] < own.size() && own[next[k]].from <= from) {
                     const QRgb over = own[next[k]].source;
-                    source = over + byteMul(source, 255 - qAlpha(over));
+                    source = over + ByteMul(source, 255 - qAlpha(over));
                 }
             }
             if (qAlpha(source) > 0)
@@ -375,23 +369,21 @@ void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
     }
 }
 
-void FillPolygonsInTurn(QImage& image, const std::vector<RasterFill>& fills)
+// FillPolygonsInTurn in the rows [rowFrom, rowTo).
+void layInTurn(const Pixels& image, const std::vector<RasterFill>& fills, int rowFrom, int rowTo)
 {
-    if (image.isNull())
-        return;
-    const auto [cells, painted, first, last] = cellsOf(image, fills);
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    const auto [cells, painted, first, last] = cellsOf(image, fills, rowFrom, rowTo);
     for (int row = first; row <= last; ++row)
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const QRgb colour = painted[k]->premultiplied;
             cells[k].sweepRow(row, painted[k]->rule, [&](int, int x0, int x1, float coverage) {
-                blendCovered(reinterpret_cast<QRgb*>(bits + row * stride) + x0, x1 - x0, colour, coverage);
+                blendCovered(image.row(row) + x0, x1 - x0, colour, coverage);
             });
         }
 }
 
-void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied)
+// FillRects in the rows [rowFrom, rowTo).
+void layRects(const Pixels& image, const std::vector<QRectF>& rects, QRgb premultiplied, int rowFrom, int rowTo)
 {
     if (qAlpha(premultiplied) == 0)
         return;
@@ -408,10 +400,10 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
         return c;
     };
     const auto level = [](qreal share) { return uint(std::clamp<qreal>(share, 0, 1) * 255 + 0.5); };
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     const auto paintRow = [&](int row, const Cover& columns, qreal height) {
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        if (row < rowFrom || row >= rowTo)
+            return;
+        auto* line = image.row(row);
         if (const uint edge = level(columns.firstShare * height))
             blendRun(line + columns.first, 1, premultiplied, edge);
         if (columns.last - columns.first > 2)
@@ -424,7 +416,7 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
     // share each row's trip through the cache; the rest one by one.
     std::vector<std::pair<Cover, Cover>> upright;
     for (const QRectF& rect : rects) {
-        const QRectF r = rect.normalized().intersected(QRectF(image.rect()));
+        const QRectF r = rect.normalized().intersected(QRectF(0, 0, image.width, image.height));
         if (r.isEmpty())
             continue;
         const Cover rows = across(r.top(), r.bottom()), columns = across(r.left(), r.right());
@@ -432,10 +424,10 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
             upright.push_back({rows, columns});
             continue;
         }
-        for (int row = rows.first; row < rows.last; ++row)
+        for (int row = std::max(rows.first, rowFrom); row < std::min(rows.last, rowTo); ++row)
             paintRow(row, columns, row == rows.first ? rows.firstShare : row == rows.last - 1 ? rows.lastShare : 1);
     }
-    int top = image.height(), bottom = 0;
+    int top = image.height, bottom = 0;
     for (const auto& [rows, columns] : upright) {
         top = std::min(top, rows.first + 1);
         bottom = std::max(bottom, rows.last - 1);
@@ -446,14 +438,27 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
     }
     // The rows between: the same few pixels in each, weighted the same, so
     // each pixel's share of the colour is worked out once.
+    // Beneath a grid's line lies mostly the same ground row after row, so
+    // the last pixel blended and what it became are kept, and a pixel like
+    // it takes the same result without the arithmetic.
     struct Weighted {
         QRgb source = 0; // the colour at the pixel's coverage
         uint keep = 255; // what stays of the pixel beneath
-        void blend(QRgb* pixel) const { *pixel = source + byteMul(*pixel, keep); }
+        QRgb before = 0, after = 0;
+        void blend(QRgb* pixel)
+        {
+            if (*pixel != before) {
+                before = *pixel;
+                after = source + ByteMul(before, keep);
+            }
+            *pixel = after;
+        }
     };
     const auto weighted = [premultiplied](uint coverage) {
-        const QRgb source = coverage >= 255 ? premultiplied : byteMul(premultiplied, coverage);
-        return Weighted{source, 255 - uint(qAlpha(source))};
+        const QRgb source = coverage >= 255 ? premultiplied : ByteMul(premultiplied, coverage);
+        Weighted w{source, 255 - uint(qAlpha(source))};
+        w.after = source + ByteMul(w.before, w.keep);
+        return w;
     };
     struct Column {
         int first, last, from, to; // pixels [first, last) of rows [from, to)
@@ -464,9 +469,9 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
         middles.push_back({columns.first, columns.last, rows.first + 1, rows.last - 1,
                            weighted(level(columns.firstShare)), weighted(level(1)),
                            weighted(columns.last - columns.first > 1 ? level(columns.lastShare) : 0)});
-    for (int row = top; row < bottom; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-        for (const Column& c : middles) {
+    for (int row = std::max(top, rowFrom); row < std::min(bottom, rowTo); ++row) {
+        auto* line = image.row(row);
+        for (Column& c : middles) {
             if (row < c.from || row >= c.to)
                 continue;
             c.left.blend(line + c.first);
@@ -478,55 +483,118 @@ void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultipli
     }
 }
 
-void DrawLevelLines(QPainter& painter, const QList<QLineF>& lines, const QColor& colour, qreal width)
+// Below this many edges and rectangles in all, the layers are laid on this
+// thread alone: handing work to another costs some microseconds before it
+// starts.
+constexpr std::size_t WorthSharing = 400;
+// Bands of rows for each thread: the rows' work is uneven (the loci cross
+// some, the excluded region fills others), and a thread that finishes its
+// band early takes another.
+constexpr int BandsPerThread = 2;
+
+bool paintsOntoPixels(const QPainter& painter, QImage*& image)
 {
-    QImage* image = nullptr;
-    if (paintsOntoPixels(painter, image)) {
-        const QTransform toPixels = painter.deviceTransform();
-        const qreal half = width / 2;
-        std::vector<QRectF> rects;
-        rects.reserve(std::size_t(lines.size()));
-        for (const QLineF& line : lines) {
-            const QRectF along = line.p1().x() == line.p2().x()
-                                     ? QRectF(QPointF(line.p1().x() - half, std::min(line.p1().y(), line.p2().y())),
-                                              QPointF(line.p1().x() + half, std::max(line.p1().y(), line.p2().y())))
-                                     : QRectF(QPointF(std::min(line.p1().x(), line.p2().x()), line.p1().y() - half),
-                                              QPointF(std::max(line.p1().x(), line.p2().x()), line.p1().y() + half));
-            rects.push_back(toPixels.mapRect(along));
-        }
-        FillRects(*image, rects, qPremultiply(colour.rgba()));
-        return;
-    }
-    painter.save();
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLines(lines);
-    painter.restore();
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    image = static_cast<QImage*>(device);
+    // A shared image would be copied by bits(), and the painter left on the old one.
+    return (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
+           && image->isDetached() && !painter.hasClipping()
+           && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1
+           && painter.testRenderHint(QPainter::Antialiasing) && painter.deviceTransform().type() <= QTransform::TxScale;
 }
 
-void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)
+} // namespace
+
+void RasterLayers::Ground(QRgb colour)
 {
-    // Nothing to fill leaves nothing, not even an empty shape in a file.
-    if (std::all_of(outlines.begin(), outlines.end(), [](const QPolygonF& o) { return o.size() < 3; }))
+    layers_.clear();
+    ground_ = colour;
+}
+
+void RasterLayers::Fills(std::vector<RasterFill> fills)
+{
+    layers_.push_back({Layer::Sets, std::move(fills), {}, 0});
+}
+
+void RasterLayers::FillsInTurn(std::vector<RasterFill> fills)
+{
+    layers_.push_back({Layer::InTurn, std::move(fills), {}, 0});
+}
+
+void RasterLayers::Rects(std::vector<QRectF> rects, QRgb premultiplied)
+{
+    layers_.push_back({Layer::Rects, {}, std::move(rects), premultiplied});
+}
+
+void RasterLayers::Lay(QImage& image)
+{
+    const std::vector<Layer> layers = std::move(layers_);
+    const std::optional<QRgb> ground = ground_;
+    layers_.clear();
+    ground_.reset();
+    if (image.isNull() || (layers.empty() && !ground))
         return;
-    QImage* image = nullptr;
-    if (paintsOntoPixels(painter, image)) {
-        const QTransform toPixels = painter.deviceTransform();
-        std::vector<QPolygonF> mapped;
-        mapped.reserve(outlines.size());
-        for (const QPolygonF& outline : outlines)
-            mapped.push_back(toPixels.map(outline));
-        FillPolygons(*image, mapped, qPremultiply(colour.rgba()), rule);
-        return;
+    // Each pixel takes the layers in their order, and what it becomes
+    // depends on nothing outside its row: the rows are shared out in bands,
+    // the same pixels whichever thread lays which band.
+    // A row of ground weighs about as much as an edge.
+    std::size_t work = ground ? std::size_t(image.height()) : 0;
+    for (const Layer& layer : layers) {
+        work += layer.rects.size();
+        for (const RasterFill& fill : layer.fills)
+            for (const QPolygonF& outline : fill.outlines)
+                work += std::size_t(outline.size());
     }
-    QPainterPath path;
-    path.setFillRule(rule);
-    for (const QPolygonF& outline : outlines)
-        path.addPolygon(outline);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPath(path);
-    painter.restore();
+    const int threads = work < WorthSharing ? 1 : SideBySideThreads();
+    const int bands = std::max(1, std::min(threads * (threads > 1 ? BandsPerThread : 1), image.height()));
+    const Pixels pixels{image.bits(), image.bytesPerLine(), image.width(), image.height()};
+    SideBySide(std::size_t(bands), threads, [&](std::size_t band) {
+        const int from = int(std::int64_t(pixels.height) * std::int64_t(band) / bands);
+        const int to = int(std::int64_t(pixels.height) * std::int64_t(band + 1) / bands);
+        if (ground)
+            for (int row = from; row < to; ++row)
+                std::fill(pixels.row(row), pixels.row(row) + pixels.width, *ground);
+        for (const Layer& layer : layers)
+            switch (layer.kind) {
+            case Layer::Sets:
+                laySets(pixels, layer.fills, from, to);
+                break;
+            case Layer::InTurn:
+                layInTurn(pixels, layer.fills, from, to);
+                break;
+            case Layer::Rects:
+                layRects(pixels, layer.rects, layer.premultiplied, from, to);
+                break;
+            }
+    });
+}
+
+void FillPolygons(QImage& image, const std::vector<QPolygonF>& outlines, QRgb premultiplied, Qt::FillRule rule)
+{
+    FillPolygonSets(image, {{outlines, premultiplied, rule}});
+}
+
+void FillPolygonSets(QImage& image, const std::vector<RasterFill>& fills)
+{
+    RasterLayers layers;
+    layers.Fills(fills);
+    layers.Lay(image);
+}
+
+void FillPolygonsInTurn(QImage& image, const std::vector<RasterFill>& fills)
+{
+    RasterLayers layers;
+    layers.FillsInTurn(fills);
+    layers.Lay(image);
+}
+
+void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied)
+{
+    RasterLayers layers;
+    layers.Rects(rects, premultiplied);
+    layers.Lay(image);
 }
 
 namespace {
@@ -546,31 +614,145 @@ std::vector<RasterFill> mappedFills(const QPainter& painter, const std::vector<P
     return mapped;
 }
 
+bool nothingToFill(const std::vector<QPolygonF>& outlines)
+{
+    return std::all_of(outlines.begin(), outlines.end(), [](const QPolygonF& o) { return o.size() < 3; });
+}
+
 } // namespace
 
-void FillPolygonsInTurn(QPainter& painter, const std::vector<PolygonFill>& fills)
+QImage* WritablePixels(QPainter& painter)
 {
     QImage* image = nullptr;
-    if (paintsOntoPixels(painter, image)) {
-        // Each fill as FillPolygons would take it: one with nothing to fill leaves nothing.
-        std::vector<PolygonFill> filled;
-        for (const PolygonFill& fill : fills)
-            if (!std::all_of(fill.outlines.begin(), fill.outlines.end(), [](const QPolygonF& o) { return o.size() < 3; }))
-                filled.push_back(fill);
-        FillPolygonsInTurn(*image, mappedFills(painter, filled));
+    return paintsOntoPixels(painter, image) ? image : nullptr;
+}
+
+PixelLayers::~PixelLayers()
+{
+    Lay();
+}
+
+QImage* PixelLayers::gathering()
+{
+    QImage* image = nullptr;
+    if (!paintsOntoPixels(painter_, image))
+        image = nullptr;
+    if (image != image_)
+        Lay();
+    image_ = image;
+    return image;
+}
+
+void PixelLayers::Lay()
+{
+    if (image_)
+        layers_.Lay(*image_);
+    image_ = nullptr;
+}
+
+void PixelLayers::FillRect(const QRectF& rect, const QColor& colour)
+{
+    // Only the whole image, exactly: there QPainter sets every pixel to the
+    // colour, and so does a ground.
+    const QRectF device = painter_.deviceTransform().mapRect(rect);
+    if (QImage* image = gathering(); image && colour.alpha() == 255 && device.left() == 0 && device.top() == 0
+                                     && device.right() == image->width() && device.bottom() == image->height()) {
+        layers_.Ground(qPremultiply(colour.rgba()));
+        return;
+    }
+    Lay();
+    painter_.fillRect(rect, colour);
+}
+
+void PixelLayers::FillPolygons(const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)
+{
+    // Nothing to fill leaves nothing, not even an empty shape in a file.
+    if (nothingToFill(outlines))
+        return;
+    if (gathering()) {
+        layers_.Fills(mappedFills(painter_, {{outlines, colour, rule}}));
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(rule);
+    for (const QPolygonF& outline : outlines)
+        path.addPolygon(outline);
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawPath(path);
+    painter_.restore();
+}
+
+void PixelLayers::FillPolygonSets(const std::vector<PolygonFill>& fills)
+{
+    if (gathering()) {
+        layers_.Fills(mappedFills(painter_, fills));
         return;
     }
     for (const PolygonFill& fill : fills)
-        FillPolygons(painter, fill.outlines, fill.colour, fill.rule);
+        FillPolygons(fill.outlines, fill.colour, fill.rule);
+}
+
+void PixelLayers::FillPolygonsInTurn(const std::vector<PolygonFill>& fills)
+{
+    if (gathering()) {
+        // Each fill as FillPolygons would take it: one with nothing to fill leaves nothing.
+        std::vector<PolygonFill> filled;
+        for (const PolygonFill& fill : fills)
+            if (!nothingToFill(fill.outlines))
+                filled.push_back(fill);
+        layers_.FillsInTurn(mappedFills(painter_, filled));
+        return;
+    }
+    for (const PolygonFill& fill : fills)
+        FillPolygons(fill.outlines, fill.colour, fill.rule);
+}
+
+void PixelLayers::DrawLevelLines(const QList<QLineF>& lines, const QColor& colour, qreal width)
+{
+    if (gathering()) {
+        const QTransform toPixels = painter_.deviceTransform();
+        const qreal half = width / 2;
+        std::vector<QRectF> rects;
+        rects.reserve(std::size_t(lines.size()));
+        for (const QLineF& line : lines) {
+            const QRectF along = line.p1().x() == line.p2().x()
+                                     ? QRectF(QPointF(line.p1().x() - half, std::min(line.p1().y(), line.p2().y())),
+                                              QPointF(line.p1().x() + half, std::max(line.p1().y(), line.p2().y())))
+                                     : QRectF(QPointF(std::min(line.p1().x(), line.p2().x()), line.p1().y() - half),
+                                              QPointF(std::max(line.p1().x(), line.p2().x()), line.p1().y() + half));
+            rects.push_back(toPixels.mapRect(along));
+        }
+        layers_.Rects(std::move(rects), qPremultiply(colour.rgba()));
+        return;
+    }
+    painter_.save();
+    painter_.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter_.drawLines(lines);
+    painter_.restore();
+}
+
+void DrawLevelLines(QPainter& painter, const QList<QLineF>& lines, const QColor& colour, qreal width)
+{
+    PixelLayers layers(painter);
+    layers.DrawLevelLines(lines, colour, width);
+}
+
+void FillPolygons(QPainter& painter, const std::vector<QPolygonF>& outlines, const QColor& colour, Qt::FillRule rule)
+{
+    PixelLayers layers(painter);
+    layers.FillPolygons(outlines, colour, rule);
+}
+
+void FillPolygonsInTurn(QPainter& painter, const std::vector<PolygonFill>& fills)
+{
+    PixelLayers layers(painter);
+    layers.FillPolygonsInTurn(fills);
 }
 
 void FillPolygonSets(QPainter& painter, const std::vector<PolygonFill>& fills)
 {
-    QImage* image = nullptr;
-    if (paintsOntoPixels(painter, image)) {
-        FillPolygonSets(*image, mappedFills(painter, fills));
-        return;
-    }
-    for (const PolygonFill& fill : fills)
-        FillPolygons(painter, fill.outlines, fill.colour, fill.rule);
+    PixelLayers layers(painter);
+    layers.FillPolygonSets(fills);
 }

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QRgb>
 
+#include <optional>
 #include <vector>
 
 // Anti-aliased fills written straight into an image's pixels. On a raster
@@ -65,6 +66,73 @@ void FillPolygonsInTurn(QPainter& painter, const std::vector<PolygonFill>& fills
 // Fills rectangles (device pixels) the same way; pixels on their edges are
 // covered in proportion to their area inside.
 void FillRects(QImage& image, const std::vector<QRectF>& rects, QRgb premultiplied);
+
+// Fills and rectangles laid over an image one layer after another, each
+// layer as its call above lays it (Fills as FillPolygonSets, FillsInTurn
+// as FillPolygonsInTurn, Rects as FillRects), to the same pixels: but all
+// in one go, the image's rows shared out in bands among the thread pool's
+// threads, each band taking every layer in turn. A chart's fills, its
+// grid and its lines were laid one after another on one thread, their
+// cells built by helpers woken three times a step.
+class RasterLayers {
+public:
+    // Every pixel set to the colour, before any other layer.
+    void Ground(QRgb colour);
+    void Fills(std::vector<RasterFill> fills);
+    void FillsInTurn(std::vector<RasterFill> fills);
+    void Rects(std::vector<QRectF> rects, QRgb premultiplied);
+    // Lays the layers gathered and forgets them.
+    void Lay(QImage& image);
+
+private:
+    struct Layer {
+        enum Kind { Sets, InTurn, Rects } kind;
+        std::vector<RasterFill> fills;
+        std::vector<QRectF> rects;
+        QRgb premultiplied;
+    };
+    std::optional<QRgb> ground_;
+    std::vector<Layer> layers_;
+};
+
+// The same through a painter: while it paints onto such an image as
+// FillPolygons's, what is asked for is gathered (in device pixels) and
+// laid as RasterLayers lays it when Lay is called, or at the latest when
+// the gathering ends; otherwise each is painted through the painter as it
+// comes, after what was gathered before. Paint nothing else through the
+// painter before Lay.
+class PixelLayers {
+public:
+    explicit PixelLayers(QPainter& painter) : painter_(painter) {}
+    ~PixelLayers();
+    PixelLayers(const PixelLayers&) = delete;
+    PixelLayers& operator=(const PixelLayers&) = delete;
+
+    // QPainter::fillRect; gathered when it covers the whole image in an
+    // opaque colour, and painted through the painter otherwise.
+    void FillRect(const QRectF& rect, const QColor& colour);
+    void FillPolygons(const std::vector<QPolygonF>& outlines, const QColor& colour,
+                      Qt::FillRule rule = Qt::WindingFill);
+    void FillPolygonSets(const std::vector<PolygonFill>& fills);
+    void FillPolygonsInTurn(const std::vector<PolygonFill>& fills);
+    void DrawLevelLines(const QList<QLineF>& lines, const QColor& colour, qreal width);
+    void Lay();
+
+private:
+    // The image the painter paints onto now, if its pixels may be written;
+    // what was gathered for another is laid first.
+    QImage* gathering();
+
+    QPainter& painter_;
+    QImage* image_ = nullptr;
+    RasterLayers layers_;
+};
+
+// The image the painter paints onto, when it paints as the fills above need
+// (an image of either format, anti-aliased, source-over, no clip, a
+// transform that only scales and moves) so that its pixels may be written
+// straight; null otherwise.
+QImage* WritablePixels(QPainter& painter);
 
 // Horizontal and vertical lines with flat ends, in a pen of the given width
 // (painter coordinates): filled as rectangles onto such an image as above,

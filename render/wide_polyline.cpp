@@ -1,6 +1,7 @@
 #include "render/wide_polyline.h"
 
 #include "render/raster_fill.h"
+#include "render/side_by_side.h"
 
 #include <QPaintEngine>
 
@@ -55,30 +56,60 @@ PolylinesInTurn::PolylinesInTurn(QPainter& painter) : painter_(painter), raster_
 
 void PolylinesInTurn::Add(const QPolygonF& line, const QColor& colour, qreal width)
 {
-    if (!raster_)
-        DrawWidePolyline(painter_, line, colour, width);
-    else if (line.size() >= 2)
-        fills_.push_back({{WidePolylineOutline(line, width)}, colour, Qt::WindingFill});
+    Add([line] { return line; }, colour, width);
+}
+
+void PolylinesInTurn::Add(Points line, const QColor& colour, qreal width)
+{
+    if (raster_)
+        lines_.push_back({std::move(line), colour, width, false, 0, 0});
+    else
+        DrawWidePolyline(painter_, line(), colour, width);
 }
 
 void PolylinesInTurn::AddDashed(const QPolygonF& line, const QColor& colour, qreal width, qreal dash, qreal gap)
 {
-    if (!raster_) {
-        DrawDashedPolyline(painter_, line, colour, width, dash, gap);
-        return;
-    }
-    if (line.size() < 2 || !(width > 0))
-        return;
-    PolygonFill& fill = fills_.emplace_back();
-    fill.colour = colour;
-    for (const QPolygonF& piece : DashesOf(line, dash, gap))
-        fill.outlines.push_back(WidePolylineOutline(piece, width));
+    AddDashed([line] { return line; }, colour, width, dash, gap);
+}
+
+void PolylinesInTurn::AddDashed(Points line, const QColor& colour, qreal width, qreal dash, qreal gap)
+{
+    if (raster_)
+        lines_.push_back({std::move(line), colour, width, true, dash, gap});
+    else
+        DrawDashedPolyline(painter_, line(), colour, width, dash, gap);
+}
+
+std::vector<PolygonFill> PolylinesInTurn::outlines()
+{
+    // A line or two is not worth waking another thread for.
+    constexpr std::size_t LinesWorthSharing = 4;
+    std::vector<PolygonFill> fills(lines_.size());
+    SideBySide(lines_.size(), lines_.size() < LinesWorthSharing ? 1 : SideBySideThreads(), [this, &fills](std::size_t k) {
+        const Line& line = lines_[k];
+        PolygonFill& fill = fills[k];
+        fill.colour = line.colour;
+        const QPolygonF points = line.points();
+        if (points.size() < 2)
+            return;
+        if (!line.dashed)
+            fill.outlines.push_back(WidePolylineOutline(points, line.width));
+        else if (line.width > 0)
+            for (const QPolygonF& piece : DashesOf(points, line.dash, line.gap))
+                fill.outlines.push_back(WidePolylineOutline(piece, line.width));
+    });
+    lines_.clear();
+    return fills;
 }
 
 void PolylinesInTurn::Draw()
 {
-    FillPolygonsInTurn(painter_, fills_);
-    fills_.clear();
+    FillPolygonsInTurn(painter_, outlines());
+}
+
+void PolylinesInTurn::Draw(PixelLayers& layers)
+{
+    layers.FillPolygonsInTurn(outlines());
 }
 
 std::vector<QPolygonF> DashesOf(const QPolygonF& line, qreal dash, qreal gap)

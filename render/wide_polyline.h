@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <functional>
 #include <vector>
 
 // A polyline in a solid pen of the given width with flat ends, as
@@ -38,18 +39,38 @@ std::vector<QPolygonF> DashesOf(const QPolygonF& line, qreal dash, qreal gap);
 // Lines drawn one after another as DrawWidePolyline and DrawDashedPolyline
 // draw them, to the same pixels; on a raster their outlines are gathered
 // and filled together by FillPolygonsInTurn when Draw is called, elsewhere
-// each is drawn as it is added.
+// each is drawn as it is added. A line may be given as the work that makes
+// its points: on a raster that work and the outline's are done when Draw
+// is called, the lines side by side on the thread pool (a chart's dozen
+// loci took a fifth of its redraw to map and outline one after another),
+// so it must be safe to do on another thread and stay valid until then.
 class PolylinesInTurn {
 public:
+    using Points = std::function<QPolygonF()>;
     explicit PolylinesInTurn(QPainter& painter);
     void Add(const QPolygonF& line, const QColor& colour, qreal width);
+    void Add(Points line, const QColor& colour, qreal width);
     void AddDashed(const QPolygonF& line, const QColor& colour, qreal width, qreal dash, qreal gap);
+    void AddDashed(Points line, const QColor& colour, qreal width, qreal dash, qreal gap);
     void Draw();
+    // The same into layers, which lay the outlines with whatever else they
+    // gather, after it.
+    void Draw(PixelLayers& layers);
 
 private:
+    struct Line {
+        Points points;
+        QColor colour;
+        qreal width;
+        bool dashed;
+        qreal dash, gap;
+    };
+    // Each line's outlines, in order.
+    std::vector<PolygonFill> outlines();
+
     QPainter& painter_;
     bool raster_;
-    std::vector<PolygonFill> fills_;
+    std::vector<Line> lines_;
 };
 
 // The polyline with the points left out that lie within tolerance of the

@@ -588,6 +588,14 @@ TEST(LegendPicture, ShowsWhatThePainterWouldAndFollowsItsEntries)
         // Asked for between pixels: painted at the nearest whole ones.
         const QRectF between = moved.translated(0.3 / ratio, -0.4 / ratio);
         EXPECT_LE(LargestChannelDifference(pictured(changed, between), direct(changed, moved)), 1);
+        // Back and forth between two legends, as a zoom that sets it smaller
+        // at every other step does, and on to a third: each as painted.
+        EXPECT_LE(LargestChannelDifference(pictured(entries, moved), direct(entries, moved)), 1);
+        EXPECT_LE(LargestChannelDifference(pictured(changed, box), direct(changed, box)), 1);
+        std::vector<LegendEntry> third = changed;
+        third.front().text = {TextRun{TextRun::Plain, QStringLiteral("ω̇")}};
+        EXPECT_LE(LargestChannelDifference(pictured(third, box), direct(third, box)), 1);
+        EXPECT_LE(LargestChannelDifference(pictured(entries, box), direct(entries, box)), 1);
     }
 }
 

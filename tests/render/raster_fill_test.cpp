@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,113 @@ TEST(RasterFillsInTurn, LeaveExactlyWhatEachFillInTurnLeaves)
     FillPolygonsInTurn(inTurn, fills);
     EXPECT_GT(LargestChannelDifference(inTurn, striped), 100); // they drew
     EXPECT_EQ(inTurn, oneByOne);
+}
+
+// Layers of thousands of edges, as a chart's fills, grid and loci are, are
+// laid in bands of rows on several threads: exactly the pixels one thread
+// leaves laying each layer after another, however many threads share the
+// bands. The bands are a few rows high here, so that edges, a fill's odd-
+// even turns and the grid's lines all run across their borders.
+TEST(RasterLayers, OnSeveralThreadsLeaveExactlyWhatOneLeaves)
+{
+    const QImage striped = stripedGround();
+    const auto wavyRing = [](qreal cx, qreal cy, qreal radius) {
+        QPolygonF ring;
+        for (int i = 0; i < 900; ++i) {
+            const qreal a = i * 2 * M_PI / 900, r = radius + 2 * std::sin(17 * a);
+            ring << QPointF(cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+        return ring;
+    };
+    std::vector<RasterFill> rings;
+    for (int k = 0; k < 7; ++k)
+        rings.push_back({{wavyRing(8 + 8 * k, 20 + 2 * k, 9 + k)},
+                         qPremultiply(qRgba(40 * k, 255 - 30 * k, 120, 60 + 25 * k)),
+                         k % 2 ? Qt::OddEvenFill : Qt::WindingFill});
+    const std::vector<RasterFill> ground{{{wavyRing(30, 30, 25)}, qRgb(230, 230, 230), Qt::OddEvenFill}};
+    std::vector<QRectF> grid;
+    for (int k = 0; k < 12; ++k) {
+        grid.push_back(QRectF(2.3 + 5.1 * k, 0, 0.7, 48));
+        grid.push_back(QRectF(0, 1.6 + 3.9 * k, 64, 0.7));
+    }
+    const std::vector<RasterFill> bands(rings.begin(), rings.begin() + 3);
+    const auto layAll = [&](QImage image) {
+        RasterLayers layers;
+        layers.Fills(ground);
+        layers.Rects(grid, qPremultiply(qRgba(0, 0, 0, 50)));
+        layers.Fills(bands);
+        layers.FillsInTurn(rings);
+        layers.Lay(image);
+        return image;
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const struct Restore {
+        QThreadPool& pool;
+        int threads;
+        ~Restore() { pool.setMaxThreadCount(threads); }
+    } restore{pool, pool.maxThreadCount()};
+    pool.setMaxThreadCount(1);
+    QImage oneThread = striped;
+    FillPolygonSets(oneThread, ground);
+    FillRects(oneThread, grid, qPremultiply(qRgba(0, 0, 0, 50)));
+    FillPolygonSets(oneThread, bands);
+    FillPolygonsInTurn(oneThread, rings);
+    const QImage oneThreadLayered = layAll(striped);
+    for (const int many : {2, 3, 4, 16}) {
+        pool.setMaxThreadCount(many);
+        for (int run = 0; run < 3; ++run)
+            ASSERT_EQ(layAll(striped), oneThread) << many << " threads, run " << run;
+    }
+    EXPECT_EQ(oneThreadLayered, oneThread);
+    EXPECT_GT(LargestChannelDifference(oneThread, striped), 100);
+}
+
+// Gathered through a painter that scales to device pixels, fills, lines and
+// the grid leave what the same calls leave one by one; through a painter
+// that clips, each is painted as it comes, in the same order.
+TEST(RasterLayers, PixelLayersLeaveWhatTheCallsLeaveOneByOne)
+{
+    QImage white(128, 96, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    white.setDevicePixelRatio(2);
+    const QPolygonF square{{10.5, 10.5}, {40.25, 10.5}, {40.25, 44.75}, {10.5, 44.75}};
+    const QList<QLineF> grid{QLineF(20.2, 0, 20.2, 48), QLineF(0, 30.4, 64, 30.4)};
+    const std::vector<PolygonFill> lines{{{thinStrip(1.1)}, QColor(0, 114, 178), Qt::WindingFill},
+                                         {{}, QColor(0, 0, 0), Qt::WindingFill}};
+    const auto oneByOne = [&](QPainter& painter) {
+        FillPolygons(painter, {square}, QColor(213, 94, 0, 90), Qt::OddEvenFill);
+        DrawLevelLines(painter, grid, QColor(0, 0, 0, 50), 0.8);
+        FillPolygonSets(painter, {{{thinStrip(4)}, QColor(0, 158, 115, 60), Qt::WindingFill}});
+        FillPolygonsInTurn(painter, lines);
+    };
+    const auto gathered = [&](QPainter& painter) {
+        PixelLayers layers(painter);
+        layers.FillPolygons({square}, QColor(213, 94, 0, 90), Qt::OddEvenFill);
+        layers.DrawLevelLines(grid, QColor(0, 0, 0, 50), 0.8);
+        layers.FillPolygonSets({{{thinStrip(4)}, QColor(0, 158, 115, 60), Qt::WindingFill}});
+        layers.FillPolygonsInTurn(lines);
+        layers.Lay();
+    };
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped);
+        QImage alone = white.copy(), together = white.copy();
+        {
+            QPainter painter(&alone);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (clipped)
+                painter.setClipRect(QRectF(0, 0, 64, 40));
+            oneByOne(painter);
+        }
+        {
+            QPainter painter(&together);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (clipped)
+                painter.setClipRect(QRectF(0, 0, 64, 40));
+            gathered(painter);
+        }
+        EXPECT_GT(LargestChannelDifference(alone, white), 100);
+        EXPECT_EQ(together, alone);
+    }
 }
 
 // Lines gathered for a raster are drawn as each alone draws them, through
