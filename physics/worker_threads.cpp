@@ -3,6 +3,33 @@
 #include <algorithm>
 #include <system_error>
 
+TaskShare::TaskShare(std::size_t count, const std::function<void(std::size_t)>& task)
+    : task_(task), count_(count), failures_(count)
+{
+}
+
+void TaskShare::Work()
+{
+    for (std::size_t k; (k = next_.fetch_add(1)) < count_;) {
+        try {
+            task_(k);
+        } catch (...) {
+            failures_[k] = std::current_exception();
+        }
+        if (done_.fetch_add(1) + 1 == count_)
+            done_.notify_all();
+    }
+}
+
+void TaskShare::Finish()
+{
+    for (std::size_t d = done_.load(); d < count_; d = done_.load())
+        done_.wait(d);
+    for (const std::exception_ptr& failure : failures_)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 WorkerThreads::WorkerThreads() : WorkerThreads(WorkingThreads() - 1) {}
 
 WorkerThreads::WorkerThreads(unsigned helpers)
@@ -27,28 +54,17 @@ WorkerThreads::~WorkerThreads()
 
 void WorkerThreads::Run(std::size_t count, const std::function<void(std::size_t)>& task)
 {
-    const std::lock_guard turn(turn_);
-    {
-        std::unique_lock lock(mutex_);
-        // A helper woken late for the last call may still be looking for
-        // work in it.
-        finished_.wait(lock, [this] { return busy_ == 0; });
-        task_ = &task;
-        count_ = count;
-        next_ = 0;
-        pending_ = count;
-        failures_.assign(count, nullptr);
-        ++generation_;
-    }
-    if (count > 1)
+    const auto share = std::make_shared<TaskShare>(count, task);
+    if (count > 1 && !helpers_.empty()) {
+        {
+            const std::lock_guard lock(mutex_);
+            current_ = share;
+            ++generation_;
+        }
         wake_.notify_all();
-    work(task, count);
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return pending_ == 0 && busy_ == 0; });
-    task_ = nullptr;
-    for (const std::exception_ptr& failure : failures_)
-        if (failure)
-            std::rethrow_exception(failure);
+    }
+    share->Work();
+    share->Finish();
 }
 
 void WorkerThreads::serve()
@@ -60,40 +76,10 @@ void WorkerThreads::serve()
         if (stopping_)
             return;
         served = generation_;
-        if (next_ >= count_)
-            continue;
-        ++busy_;
-        const std::function<void(std::size_t)>& task = *task_;
-        const std::size_t count = count_;
+        const std::shared_ptr<TaskShare> share = current_;
         lock.unlock();
-        work(task, count);
+        share->Work();
         lock.lock();
-        if (--busy_ == 0)
-            finished_.notify_all();
-    }
-}
-
-// Takes the next task until none is left. The index is taken under the
-// lock: a chart's tasks are few and long, and the lock keeps every count in
-// one place.
-void WorkerThreads::work(const std::function<void(std::size_t)>& task, std::size_t count)
-{
-    for (;;) {
-        std::size_t k;
-        {
-            const std::lock_guard lock(mutex_);
-            if (next_ >= count)
-                return;
-            k = next_++;
-        }
-        try {
-            task(k);
-        } catch (...) {
-            failures_[k] = std::current_exception();
-        }
-        const std::lock_guard lock(mutex_);
-        if (--pending_ == 0)
-            finished_.notify_all();
     }
 }
 

@@ -1,38 +1,30 @@
 #include "render/side_by_side.h"
 
+#include "physics/worker_threads.h"
+
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <memory>
 
 namespace {
 
 // What the helpers share lives as long as the last of them.
-struct Shared {
-    const std::function<void(std::size_t)>* task;
-    std::size_t count;
-    std::atomic<std::size_t> next{0}, done{0};
+struct Helpers {
+    std::shared_ptr<TaskShare> share;
     std::atomic<int> unstarted; // helpers
 
     // Each helper wakes the next as it starts, so that the calling thread
     // pays for one wake-up, not for all of them.
-    static void startHelper(const std::shared_ptr<Shared>& shared)
+    static void start(const std::shared_ptr<Helpers>& helpers)
     {
-        if (shared->unstarted.fetch_sub(1) > 0 && shared->next.load() < shared->count)
-            QThreadPool::globalInstance()->start([shared] {
-                startHelper(shared);
-                shared->work();
+        if (helpers->unstarted.fetch_sub(1) > 0 && !helpers->share->AllTaken())
+            QThreadPool::globalInstance()->start([helpers] {
+                start(helpers);
+                helpers->share->Work();
             });
-    }
-    // Takes tasks until none is left.
-    void work()
-    {
-        for (std::size_t k; (k = next.fetch_add(1)) < count;) {
-            (*task)(k);
-            if (done.fetch_add(1) + 1 == count)
-                done.notify_all();
-        }
     }
 };
 
@@ -40,6 +32,7 @@ struct Shared {
 struct Beside {
     const std::function<void()>* there;
     std::atomic<bool> taken{false}, done{false};
+    std::exception_ptr failure;
 };
 
 } // namespace
@@ -52,14 +45,12 @@ void SideBySide(std::size_t count, int threads, const std::function<void(std::si
             task(k);
         return;
     }
-    const auto shared = std::make_shared<Shared>();
-    shared->task = &task;
-    shared->count = count;
+    const auto shared = std::make_shared<Helpers>();
+    shared->share = std::make_shared<TaskShare>(count, task);
     shared->unstarted = helpers;
-    Shared::startHelper(shared);
-    shared->work();
-    for (std::size_t d = shared->done.load(); d < count; d = shared->done.load())
-        shared->done.wait(d);
+    Helpers::start(shared);
+    shared->share->Work();
+    shared->share->Finish();
 }
 
 int SideBySideThreads()
@@ -74,14 +65,30 @@ void AtOnce(const std::function<void()>& here, const std::function<void()>& ther
     QThreadPool::globalInstance()->start([beside] {
         if (beside->taken.exchange(true))
             return;
-        (*beside->there)();
+        try {
+            (*beside->there)();
+        } catch (...) {
+            beside->failure = std::current_exception();
+        }
         beside->done = true;
         beside->done.notify_all();
     });
-    here();
+    // Whatever here() does, there() has ended before this returns: it may
+    // use what the caller holds.
+    std::exception_ptr failure;
+    try {
+        here();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!beside->taken.exchange(true)) {
+        if (failure)
+            std::rethrow_exception(failure);
         there();
         return;
     }
     beside->done.wait(false);
+    for (const std::exception_ptr& f : {failure, beside->failure})
+        if (f)
+            std::rethrow_exception(f);
 }

@@ -56,6 +56,19 @@ TEST(WorkerThreads, ServeCallAfterCallAndCallersInTurn)
     EXPECT_EQ(total.load(), 400 * 20 * 1001);
 }
 
+// A task may share work on the same threads: each caller works on its own
+// call until it is done, so nothing waits for itself.
+TEST(WorkerThreads, ServeACallFromOneOfTheirTasks)
+{
+    WorkerThreads workers(3);
+    std::vector<std::atomic<int>> inner(4 * 6);
+    workers.Run(4, [&](std::size_t outer) {
+        workers.Run(6, [&](std::size_t k) { inner[outer * 6 + k].fetch_add(1); });
+    });
+    for (const std::atomic<int>& runs : inner)
+        EXPECT_EQ(runs.load(), 1);
+}
+
 // Tasks that wait for one another finish only if they run at once: the
 // helpers are there.
 TEST(WorkerThreads, RunTasksAtOnce)
