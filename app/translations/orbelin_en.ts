@@ -28,10 +28,6 @@
         <translation>Search J or B names</translation>
     </message>
     <message>
-        <source>Ö&amp;ffnen</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
         <source>Doppelsternpulsare mit mindestens zwei relativistischen Effekten: %1</source>
         <extracomment>Above the list; %1 is how many binaries it holds.</extracomment>
         <translation>Binary pulsars with two or more relativistic effects: %1</translation>
@@ -60,10 +56,6 @@
     <message>
         <source>Name suchen</source>
         <translation>Search by name</translation>
-    </message>
-    <message>
-        <source>Ö&amp;ffnen</source>
-        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Kein Pulsar dieses Namens im Katalog.</source>
@@ -525,6 +517,13 @@ Without a window, orbelin-chart computes and draws the same (man orbelin-chart).
     <message>
         <source>Mausrad, +/- und Ziehen zoomen und verschieben; Pos1 zeigt alles</source>
         <translation>Mouse wheel, +/- and dragging zoom and pan; Home shows everything</translation>
+    </message>
+</context>
+<context>
+    <name>PulsarListDialog</name>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
     </message>
 </context>
 <context>
