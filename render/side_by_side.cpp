@@ -55,7 +55,7 @@ void SideBySide(std::size_t count, int threads, const std::function<void(std::si
 
 int SideBySideThreads()
 {
-    return std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, 4);
+    return std::min(int(WorkingThreads()), std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
 }
 
 void AtOnce(const std::function<void()>& here, const std::function<void()>& there)

@@ -11,8 +11,8 @@
 // by k. With threads of 1 (or a count of 1) everything runs here, in order.
 void SideBySide(std::size_t count, int threads, const std::function<void(std::size_t)>& task);
 
-// The threads worth sharing a chart's work among, this one included: the
-// pool's, but no more than four, for more wake too slowly to pay.
+// The threads worth sharing a chart's work among, this one included: as
+// many as the tracing takes (WorkingThreads), if the pool has them.
 int SideBySideThreads();
 
 // Runs here() on this thread and, at the same time, there() on one of the
